@@ -1,0 +1,64 @@
+#include "device/command_file.h"
+
+#include <array>
+#include <cstdio>
+
+#include "device/protocol.h"
+#include "platform/platform.h"
+
+namespace orvik::device {
+
+namespace {
+
+constexpr std::array<std::uint16_t, 256> make_crc16_table()
+{
+    std::array<std::uint16_t, 256> table{};
+    for (unsigned i = 0; i < 256; ++i) {
+        unsigned crc = i << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1;
+        table[i] = static_cast<std::uint16_t>(crc);
+    }
+    return table;
+}
+
+constexpr auto kCrc16Table = make_crc16_table();
+
+}  // namespace
+
+std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length)
+{
+    std::uint16_t crc = 0;
+    for (std::uint32_t i = 0; length > 2 && i < length - 2; ++i)
+        crc = static_cast<std::uint16_t>((crc << 8) ^ kCrc16Table[((crc >> 8) ^ data[i]) & 0xFF]);
+    return crc;
+}
+
+std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length)
+{
+    for (std::uint32_t offset = 0; offset + kSectorSize <= length; offset += kSectorSize) {
+        unsigned char* sector = sectors + offset;
+        sector[0] = kSectorMark;
+        const std::uint16_t crc = crc16_sector(sector, kSectorSize);
+        sector[kCrcOffset] = static_cast<unsigned char>(crc >> 8);
+        sector[kCrcOffset + 1] = static_cast<unsigned char>(crc & 0xFF);
+    }
+
+    const DeviceContext& context = device_context();
+    char path[256];
+    if (side == DriveSide::Label)
+        std::snprintf(path, sizeof path, "%.2s/%s", context.device_root, kCommandFile);
+    else
+        std::snprintf(path, sizeof path, "%c:\\%s", context.device_letter, kCommandFile);
+
+    platform::Platform& os = platform::current();
+    const platform::FileHandle file = os.create_for_replace(path);
+    if (file == platform::kInvalidFile)
+        return 0;
+    std::uint32_t written = 0;
+    const bool ok = os.write(file, sectors, length, &written);
+    os.close(file);
+    return ok ? written : 0;
+}
+
+}  // namespace orvik::device

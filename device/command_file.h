@@ -1,0 +1,18 @@
+// Command sectors and the command file "CMD.CMD".
+#pragma once
+
+#include <cstdint>
+
+#include "device/device_context.h"
+
+namespace orvik::device {
+
+// CRC-16/XMODEM over the first length - 2 bytes; 0 for a length of 2 or less.
+std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length);
+
+// Frames every whole 512-byte sector of the buffer in place (mark and CRC),
+// then replaces the side's "CMD.CMD" with all length bytes in one write.
+// Returns the bytes written, or 0 when the file could not be created or written.
+std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length);
+
+}  // namespace orvik::device

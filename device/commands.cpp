@@ -1,0 +1,79 @@
+#include "device/commands.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "device/command_file.h"
+#include "device/device_context.h"
+#include "device/protocol.h"
+#include "device/reply_files.h"
+
+namespace orvik::device {
+
+namespace {
+
+void put_code(unsigned char* sector, std::uint16_t code)
+{
+    sector[kCodeOffset] = static_cast<unsigned char>(code & 0xFF);
+    sector[kCodeOffset + 1] = static_cast<unsigned char>(code >> 8);
+}
+
+void put_bytes(unsigned char* field, std::uint32_t value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        field[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
+}
+
+std::uint32_t read_reply(unsigned char* buffer, std::uint32_t count)
+{
+    char path[260];
+    std::snprintf(path, sizeof path, "%c:\\%s", device_context().device_letter, kDriverFile);
+    return read_identity_file(path, buffer, count, 0);
+}
+
+}  // namespace
+
+void send_bare_command()
+{
+    unsigned char sector[kSectorSize] = {};
+    put_code(sector, kCommandBare);
+    send_commands(DriveSide::Label, sector, kSectorSize);
+}
+
+void write_cartridge_bytes(const std::int32_t* addresses, const unsigned char* values, int count)
+{
+    if (count < 1 || count > kMaxCartridgeWrites)
+        return;
+    unsigned char sectors[kMaxCartridgeWrites * kSectorSize] = {};
+    for (int i = 0; i < count; ++i) {
+        unsigned char* sector = sectors + i * kSectorSize;
+        put_code(sector, kCommandCartridgeWrite);
+        put_bytes(sector + kParameterOffset, static_cast<std::uint32_t>(addresses[i]), 3);
+        sector[kParameterOffset + 3] = values[i];
+    }
+    send_commands(DriveSide::Label, sectors, static_cast<std::uint32_t>(count) * kSectorSize);
+}
+
+int read_serial_number(unsigned char* buffer, std::uint32_t len)
+{
+    unsigned char sector[kSectorSize] = {};
+    put_code(sector, kCommandSerialNumber);
+    if (send_commands(DriveSide::Letter, sector, kSectorSize) == 0)
+        return 0;
+    return read_reply(buffer, len) != 0 ? 1 : 0;
+}
+
+std::uint16_t read_board_word(std::uint32_t address)
+{
+    unsigned char sector[kSectorSize] = {};
+    put_code(sector, kCommandBoardWord);
+    put_bytes(sector + kParameterOffset, address, 4);
+    send_commands(DriveSide::Letter, sector, kSectorSize);
+
+    unsigned char word[2] = {};
+    if (read_reply(word, sizeof word) == 0)
+        return 0;
+    return static_cast<std::uint16_t>(word[0] + 256 * word[1]);
+}
+
+}  // namespace orvik::device

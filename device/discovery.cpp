@@ -1,0 +1,99 @@
+#include "device/discovery.h"
+
+#include <atomic>
+#include <cstring>
+
+#include "device/device_context.h"
+#include "device/protocol.h"
+#include "device/reply_files.h"
+#include "platform/platform.h"
+
+namespace orvik::device {
+
+namespace {
+
+constexpr int kDriveCount = 26;
+constexpr int kFirstScannedDrive = 3;  // D: the letter scan leaves A, B and C alone
+
+std::atomic<std::FILE*> diagnostic_stream{nullptr};
+
+bool has_tag(const void* text, const char* tag)
+{
+    return std::memcmp(text, tag, 3) == 0;
+}
+
+bool is_removable(const char* root)
+{
+    return platform::current().drive_type(root) == platform::DriveType::Removable;
+}
+
+bool examine_letter(char letter, const char* tag)
+{
+    DeviceContext& context = device_context();
+    context.device_letter = letter;
+    const char root[3] = {letter, ':', '\0'};
+    if (!is_removable(root))
+        return false;
+    platform::current().volume_label(root, context.volume_label, sizeof context.volume_label);
+
+    char path[260];
+    std::snprintf(path, sizeof path, "%c:\\%s", letter, kDriverFile);
+    if (read_identity_file(path, reinterpret_cast<unsigned char*>(context.identity_string), 16, kIdentityOffset) == 0)
+        return false;
+    return !tag || has_tag(context.identity_string, tag);
+}
+
+}  // namespace
+
+void set_diagnostic_stream(std::FILE* stream)
+{
+    diagnostic_stream.store(stream);
+}
+
+bool find_device(const char* tag)
+{
+    DeviceContext& context = device_context();
+    platform::Platform& os = platform::current();
+    const std::uint32_t mask = os.logical_drives();
+    std::memcpy(context.device_root, "A:", 3);
+
+    for (int i = 0; i < kDriveCount; ++i) {
+        if (!(mask & (1u << i)))
+            continue;
+        context.device_root[0] = static_cast<char>('A' + i);
+        if (!is_removable(context.device_root))
+            continue;
+        char label[100] = {};
+        os.volume_label(context.device_root, label, sizeof label);
+        if (!has_tag(label, tag) && !has_tag(label, "GEN"))
+            continue;
+
+        char path[260];
+        std::snprintf(path, sizeof path, "%s\\%s", context.device_root, kDriverFile);
+        if (read_chunked(path, context.identity_block, sizeof context.identity_block, kIdentityOffset) == 0)
+            continue;
+        context.identity_block[16] = '\0';
+        std::FILE* stream = diagnostic_stream.load();
+        std::fprintf(stream ? stream : stdout, "FW:%s\n", reinterpret_cast<const char*>(context.identity_block));
+
+        if (!has_tag(context.identity_block, tag) && !has_tag(context.identity_block, "GEN"))
+            continue;
+        std::memcpy(context.device_name, context.identity_block, 16);
+        return true;
+    }
+    return false;
+}
+
+int open_device(char letter, const char* tag)
+{
+    if (letter != 0)
+        return examine_letter(letter, tag) ? 1 : 0;
+    const std::uint32_t mask = platform::current().logical_drives();
+    for (int i = kFirstScannedDrive; i < kDriveCount; ++i) {
+        if ((mask & (1u << i)) && examine_letter(static_cast<char>('A' + i), tag))
+            return 1;
+    }
+    return 0;
+}
+
+}  // namespace orvik::device

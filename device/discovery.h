@@ -1,0 +1,21 @@
+// Finding the reader among the drives.
+#pragma once
+
+#include <cstdio>
+
+namespace orvik::device {
+
+// The label search over drives A to Z: the first removable drive whose volume
+// label and identity both begin with tag (first three characters) or "GEN".
+// Prints "FW:<identity>" for every identity it reads. Writes the label side.
+bool find_device(const char* tag);
+
+// The letter scan over drives D to Z, or only the drive letter when it is not
+// 0: the first removable drive whose identity can be read and, when tag is not
+// null, begins with tag. Writes the letter side. 1 when found, 0 when not.
+int open_device(char letter, const char* tag);
+
+// Where the label search writes its "FW:" lines; standard output by default.
+void set_diagnostic_stream(std::FILE* stream);
+
+}  // namespace orvik::device

@@ -1,0 +1,218 @@
+#include "sim/reader_model.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "device/board_signature.h"
+#include "device/protocol.h"
+
+namespace orvik::sim {
+
+namespace {
+
+using namespace orvik::device;
+
+constexpr std::size_t kReplyArea = 2 * kReadUnit;
+constexpr std::size_t kIdentityArea = 2 * kReadUnit;
+constexpr std::uint32_t kDemoCartridgeSize = 0x200000;
+
+bool same_name(const std::string& a, const char* b)
+{
+    const std::size_t length = std::strlen(b);
+    if (a.size() != length)
+        return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (std::toupper(static_cast<unsigned char>(a[i])) != b[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<unsigned char> ReaderConfig::default_identity(const std::string& text)
+{
+    std::vector<unsigned char> block(kReadUnit, 0);
+    std::copy_n(text.begin(), std::min(text.size(), block.size()), block.begin());
+    return block;
+}
+
+std::map<std::uint32_t, std::uint16_t> ReaderConfig::board_words(std::uint16_t w0, std::uint16_t w1,
+                                                                 std::uint16_t w2, std::uint16_t w3)
+{
+    return {{kBoardWordBase, w0},
+            {kBoardWordBase + kBoardWordStride, w1},
+            {kBoardWordBase + 2 * kBoardWordStride, w2},
+            {kBoardWordBase + 3 * kBoardWordStride, w3}};
+}
+
+std::map<std::uint32_t, std::uint16_t> ReaderConfig::board_words_of_model(int model)
+{
+    const BoardSignature& row = kBoardSignatures.at(static_cast<std::size_t>(model));
+    return board_words(row.first_word, row.check_words[0], row.check_words[1], row.check_words[2]);
+}
+
+std::vector<unsigned char> ReaderConfig::demo_cartridge_image()
+{
+    std::vector<unsigned char> image(kDemoCartridgeSize, 0xFF);
+    std::fill_n(image.begin(), kReadUnit, 0x00);
+    const char notice[] = " LICENSED BY SNK CORPORATION";
+    std::copy_n(notice, sizeof notice - 1, image.begin());
+    image[0x20] = 0x00;  // game number 0x0100, low byte first
+    image[0x21] = 0x01;
+    image[0x22] = 0x00;  // version
+    image[0x23] = 0x10;  // colour
+    const char title[12] = {'C', 'o', 'o', 'l', 'C', 'o', 'o', 'l', 'J', 'A', 'M', '\0'};
+    std::copy_n(title, sizeof title, image.begin() + 0x24);
+    return image;
+}
+
+ReaderModel::ReaderModel(ReaderConfig config) : config_(std::move(config)), reply_(kReplyArea, 0)
+{
+    config_.identity_block.resize(kIdentityArea, 0);
+}
+
+std::optional<ReaderModel::File> ReaderModel::file_named(const std::string& name)
+{
+    for (File file : {File::Driver, File::Cartridge, File::Command}) {
+        if (same_name(name, name_of(file)))
+            return file;
+    }
+    return std::nullopt;
+}
+
+const char* ReaderModel::name_of(File file)
+{
+    switch (file) {
+    case File::Driver:
+        return kDriverFile;
+    case File::Cartridge:
+        return kCartridgeFile;
+    case File::Command:
+        return kCommandFile;
+    }
+    return "";
+}
+
+std::uint64_t ReaderModel::size(File file) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    switch (file) {
+    case File::Driver:
+        return kIdentityOffset + config_.identity_block.size();
+    case File::Cartridge:
+        return config_.cartridge.size();
+    case File::Command:
+        return command_.size();
+    }
+    return 0;
+}
+
+std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std::size_t count) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto* out = static_cast<unsigned char*>(buffer);
+    std::size_t delivered = 0;
+    switch (file) {
+    case File::Driver: {
+        const std::uint64_t end = kIdentityOffset + config_.identity_block.size();
+        for (std::uint64_t at = offset; delivered < count && at < end; ++at) {
+            if (at < reply_.size())
+                out[delivered++] = reply_[static_cast<std::size_t>(at)];
+            else if (at >= kIdentityOffset)
+                out[delivered++] = config_.identity_block[static_cast<std::size_t>(at - kIdentityOffset)];
+            else
+                out[delivered++] = 0;
+        }
+        break;
+    }
+    case File::Cartridge:
+        for (std::uint64_t at = offset; delivered < count && at < config_.cartridge.size(); ++at)
+            out[delivered++] = config_.cartridge.read(static_cast<std::uint32_t>(at));
+        break;
+    case File::Command:
+        for (std::uint64_t at = offset; delivered < count && at < command_.size(); ++at)
+            out[delivered++] = command_[static_cast<std::size_t>(at)];
+        break;
+    }
+    return delivered;
+}
+
+void ReaderModel::begin_command_file()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    command_.clear();
+    carried_out_ = 0;
+    files_.emplace_back();
+}
+
+void ReaderModel::write_command_file(std::uint64_t offset, const void* data, std::size_t count)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (files_.empty())
+        files_.emplace_back();
+    const auto end = static_cast<std::size_t>(offset) + count;
+    if (command_.size() < end)
+        command_.resize(end, 0);
+    std::memcpy(command_.data() + offset, data, count);
+    files_.back().length = command_.size();
+    // The reader acts on each sector as soon as all of it has arrived.
+    while ((carried_out_ + 1) * kSectorSize <= command_.size()) {
+        const DecodedSector sector = decode_sector(command_.data() + carried_out_ * kSectorSize);
+        ++carried_out_;
+        files_.back().sectors.push_back(sector);
+        if (sector.status == SectorStatus::Valid)
+            carry_out(sector);
+        else
+            rejected_.push_back(sector);
+    }
+}
+
+void ReaderModel::set_reply(const unsigned char* data, std::size_t size)
+{
+    std::fill(reply_.begin(), reply_.end(), 0);
+    std::copy_n(data, std::min(size, reply_.size()), reply_.begin());
+}
+
+void ReaderModel::carry_out(const DecodedSector& sector)
+{
+    switch (sector.code) {
+    case kCommandSerialNumber:
+        set_reply(config_.serial.data(), config_.serial.size());
+        break;
+    case kCommandBoardWord: {
+        const auto found = config_.board_memory.find(sector.address32());
+        const std::uint16_t word = found == config_.board_memory.end() ? 0 : found->second;
+        const unsigned char reply[2] = {static_cast<unsigned char>(word & 0xFF), static_cast<unsigned char>(word >> 8)};
+        set_reply(reply, sizeof reply);
+        break;
+    }
+    case kCommandCartridgeWrite:
+        config_.cartridge.write(sector.address24(), sector.data_byte());
+        break;
+    default:
+        // 0x0108 and codes the reader does not know change nothing it serves.
+        break;
+    }
+}
+
+std::vector<ReaderModel::CommandFileRecord> ReaderModel::command_files() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return files_;
+}
+
+std::vector<DecodedSector> ReaderModel::rejected_sectors() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return rejected_;
+}
+
+bool ReaderModel::cartridge_in_identifier_mode() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return config_.cartridge.in_identifier_mode();
+}
+
+}  // namespace orvik::sim

@@ -1,0 +1,78 @@
+// The simulated cartridge reader: what it serves in "O-DRIVER.DMP" and
+// "DUMP.ROM", and what it does with each command file written to "CMD.CMD".
+// One model serves the in-process backend and the FUSE file system.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/cartridge_model.h"
+#include "sim/command_decoder.h"
+
+namespace orvik::sim {
+
+struct ReaderConfig {
+    // Bytes 0 to 15 are the identity text; the tag is bytes 0 to 2.
+    std::vector<unsigned char> identity_block = default_identity("NGP ORVIK v1.02");
+    // Served in full as the reply to 0x04F0.
+    std::vector<unsigned char> serial = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x00, 0x00};
+    // 16-bit words answered to 0xE2F0; other addresses answer 0.
+    std::map<std::uint32_t, std::uint16_t> board_memory = board_words_of_model(0);
+    CartridgeModel cartridge = CartridgeModel::flash(demo_cartridge_image());
+
+    // A 1024-byte identity block that begins with text.
+    static std::vector<unsigned char> default_identity(const std::string& text);
+    // The four board words of a model of the board table (0 to 4).
+    static std::map<std::uint32_t, std::uint16_t> board_words_of_model(int model);
+    static std::map<std::uint32_t, std::uint16_t> board_words(std::uint16_t w0, std::uint16_t w1, std::uint16_t w2,
+                                                              std::uint16_t w3);
+    // A 2 MiB colour cartridge whose header names game 0x0100.
+    static std::vector<unsigned char> demo_cartridge_image();
+};
+
+class ReaderModel {
+public:
+    enum class File { Driver, Cartridge, Command };
+
+    struct CommandFileRecord {
+        std::vector<DecodedSector> sectors;  // as carried out, in order, rejected ones included
+        std::size_t length = 0;              // bytes written to the file
+    };
+
+    explicit ReaderModel(ReaderConfig config = {});
+
+    // The reader's three files by name, compared as FAT compares them.
+    static std::optional<File> file_named(const std::string& name);
+    static const char* name_of(File file);
+
+    std::uint64_t size(File file) const;
+    // Bytes delivered from offset; fewer at the end of the file.
+    std::size_t read(File file, std::uint64_t offset, void* buffer, std::size_t count) const;
+    // "CMD.CMD" created or truncated: a new command file begins.
+    void begin_command_file();
+    // Bytes of the command file; every sector they complete is carried out
+    // before this returns.
+    void write_command_file(std::uint64_t offset, const void* data, std::size_t count);
+
+    std::vector<CommandFileRecord> command_files() const;
+    std::vector<DecodedSector> rejected_sectors() const;
+    bool cartridge_in_identifier_mode() const;
+
+private:
+    void carry_out(const DecodedSector& sector);
+    void set_reply(const unsigned char* data, std::size_t size);
+
+    mutable std::mutex mutex_;
+    ReaderConfig config_;
+    std::vector<unsigned char> reply_;
+    std::vector<unsigned char> command_;
+    std::size_t carried_out_ = 0;
+    std::vector<CommandFileRecord> files_;
+    std::vector<DecodedSector> rejected_;
+};
+
+}  // namespace orvik::sim

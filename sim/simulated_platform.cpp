@@ -1,0 +1,333 @@
+#include "sim/simulated_platform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+#include "platform/drive_path.h"
+
+namespace orvik::sim {
+
+using platform::DriveType;
+using platform::FileHandle;
+using platform::kInvalidFile;
+
+namespace {
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+void SimulatedPlatform::attach(char letter, SimDrive drive)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    drives_[letter] = std::move(drive);
+}
+
+void SimulatedPlatform::detach(char letter)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    drives_.erase(letter);
+}
+
+void SimulatedPlatform::inject(Fault fault)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    fault.file = upper(fault.file);
+    faults_.push_back(std::move(fault));
+}
+
+void SimulatedPlatform::set_delay(std::chrono::milliseconds delay)
+{
+    delay_ms_.store(delay.count());
+}
+
+void SimulatedPlatform::pause() const
+{
+    if (const std::int64_t ms = delay_ms_.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void SimulatedPlatform::set_after_call(std::function<void(const Call&)> hook)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    after_call_ = std::move(hook);
+}
+
+std::vector<Call> SimulatedPlatform::calls() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return calls_;
+}
+
+void SimulatedPlatform::clear_calls()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    calls_.clear();
+}
+
+std::vector<unsigned char> SimulatedPlatform::file(char letter, const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto drive = drives_.find(letter);
+    if (drive == drives_.end())
+        return {};
+    const auto found = drive->second.files.find(upper(name));
+    return found == drive->second.files.end() ? std::vector<unsigned char>{} : found->second;
+}
+
+SimDrive* SimulatedPlatform::drive_locked(char letter)
+{
+    const auto found = drives_.find(letter);
+    return found == drives_.end() ? nullptr : &found->second;
+}
+
+const Fault* SimulatedPlatform::take_fault_locked(Fault::Kind kind, char letter, const std::string& name)
+{
+    for (Fault& fault : faults_) {
+        if (fault.kind != kind || fault.letter != letter || fault.file != name)
+            continue;
+        if (fault.skip > 0) {
+            --fault.skip;
+            continue;
+        }
+        return &fault;
+    }
+    return nullptr;
+}
+
+void SimulatedPlatform::apply_removal_locked(char letter, const std::string& name)
+{
+    if (take_fault_locked(Fault::Kind::RemoveDrive, letter, name))
+        drives_.erase(letter);
+}
+
+void SimulatedPlatform::finish(const Call& call)
+{
+    std::function<void(const Call&)> hook;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_.push_back(call);
+        hook = after_call_;
+    }
+    if (hook)
+        hook(call);
+}
+
+std::uint32_t SimulatedPlatform::logical_drives()
+{
+    pause();
+    Call call{Operation::LogicalDrives, {}};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [letter, drive] : drives_) {
+            if (letter >= 'A' && letter <= 'Z')
+                call.done |= 1u << (letter - 'A');
+        }
+        call.ok = true;
+    }
+    finish(call);
+    return call.done;
+}
+
+DriveType SimulatedPlatform::drive_type(const char* root)
+{
+    pause();
+    Call call{Operation::DriveType, root ? root : ""};
+    DriveType type = DriveType::NoRootDir;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto letter = platform::root_letter(root);
+        if (SimDrive* drive = letter ? drive_locked(*letter) : nullptr)
+            type = drive->type;
+        call.done = static_cast<std::uint32_t>(type);
+        call.ok = true;
+    }
+    finish(call);
+    return type;
+}
+
+bool SimulatedPlatform::volume_label(const char* root, char* label, std::uint32_t size)
+{
+    pause();
+    Call call{Operation::VolumeLabel, root ? root : "", 0, size};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto letter = platform::root_letter(root);
+        SimDrive* drive = letter ? drive_locked(*letter) : nullptr;
+        if (drive && !drive->label_fails && label && size > 0) {
+            const std::size_t length = std::min<std::size_t>(drive->label.size(), size - 1);
+            std::memcpy(label, drive->label.data(), length);
+            label[length] = '\0';
+            call.done = static_cast<std::uint32_t>(length);
+            call.ok = true;
+        }
+    }
+    finish(call);
+    return call.ok;
+}
+
+FileHandle SimulatedPlatform::open_locked(const char* path, bool writing, Call& call)
+{
+    const auto split = platform::split_drive_path(path);
+    SimDrive* drive = split ? drive_locked(split->letter) : nullptr;
+    if (!drive || split->relative.empty())
+        return kInvalidFile;
+    const std::string name = upper(split->relative);
+    if (take_fault_locked(Fault::Kind::OpenFails, split->letter, name))
+        return kInvalidFile;
+
+    const auto reader_file = drive->reader ? ReaderModel::file_named(name) : std::nullopt;
+    if (reader_file) {
+        // The reader serves its replies read-only and takes commands write-only.
+        if (writing != (*reader_file == ReaderModel::File::Command))
+            return kInvalidFile;
+        if (writing)
+            drive->reader->begin_command_file();
+    } else if (writing) {
+        drive->files[name].clear();
+    } else if (!drive->files.count(name)) {
+        return kInvalidFile;
+    }
+    const FileHandle handle = next_handle_++;
+    open_[handle] = OpenFile{split->letter, name, path, writing};
+    call.ok = true;
+    return handle;
+}
+
+FileHandle SimulatedPlatform::open_unbuffered_read(const char* path)
+{
+    pause();
+    Call call{Operation::OpenRead, path ? path : ""};
+    FileHandle handle;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        handle = open_locked(path, false, call);
+    }
+    finish(call);
+    return handle;
+}
+
+FileHandle SimulatedPlatform::create_for_replace(const char* path)
+{
+    pause();
+    Call call{Operation::Create, path ? path : ""};
+    FileHandle handle;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        handle = open_locked(path, true, call);
+    }
+    finish(call);
+    return handle;
+}
+
+void SimulatedPlatform::seek(FileHandle file, std::uint32_t position)
+{
+    pause();
+    Call call{Operation::Seek, {}, position};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = open_.find(file);
+        if (found != open_.end()) {
+            found->second.position = position;
+            call.path = found->second.path;
+            call.ok = true;
+        }
+    }
+    finish(call);
+}
+
+bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done)
+{
+    pause();
+    *done = 0;
+    Call call{Operation::Read, {}, 0, count};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = open_.find(file);
+        SimDrive* drive = found == open_.end() ? nullptr : drive_locked(found->second.letter);
+        if (drive && !found->second.writing) {
+            OpenFile& open = found->second;
+            call.path = open.path;
+            call.offset = open.position;
+            if (!take_fault_locked(Fault::Kind::ReadFails, open.letter, open.name)) {
+                std::uint32_t limit = count;
+                if (const Fault* short_read = take_fault_locked(Fault::Kind::ShortRead, open.letter, open.name))
+                    limit = std::min(limit, short_read->bytes);
+                const auto reader_file = drive->reader ? ReaderModel::file_named(open.name) : std::nullopt;
+                if (reader_file) {
+                    call.done = static_cast<std::uint32_t>(drive->reader->read(*reader_file, open.position, buffer, limit));
+                } else {
+                    const std::vector<unsigned char>& bytes = drive->files[open.name];
+                    if (open.position < bytes.size()) {
+                        call.done = std::min<std::uint32_t>(limit, static_cast<std::uint32_t>(bytes.size() - open.position));
+                        std::memcpy(buffer, bytes.data() + open.position, call.done);
+                    }
+                }
+                open.position += call.done;
+                *done = call.done;
+                call.ok = true;
+            }
+        }
+    }
+    finish(call);
+    return call.ok;
+}
+
+bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done)
+{
+    pause();
+    *done = 0;
+    Call call{Operation::Write, {}, 0, count};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = open_.find(file);
+        SimDrive* drive = found == open_.end() ? nullptr : drive_locked(found->second.letter);
+        if (drive && found->second.writing) {
+            OpenFile& open = found->second;
+            call.path = open.path;
+            call.offset = open.position;
+            if (!take_fault_locked(Fault::Kind::WriteFails, open.letter, open.name)) {
+                if (drive->reader && ReaderModel::file_named(open.name)) {
+                    drive->reader->write_command_file(open.position, data, count);
+                } else {
+                    std::vector<unsigned char>& bytes = drive->files[open.name];
+                    bytes.resize(std::max<std::size_t>(bytes.size(), open.position + std::size_t{count}));
+                    std::memcpy(bytes.data() + open.position, data, count);
+                }
+                open.position += count;
+                call.done = count;
+                *done = count;
+                call.ok = true;
+            }
+        }
+    }
+    finish(call);
+    return call.ok;
+}
+
+void SimulatedPlatform::close(FileHandle file)
+{
+    pause();
+    Call call{Operation::Close, {}};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = open_.find(file);
+        if (found != open_.end()) {
+            call.path = found->second.path;
+            call.ok = true;
+            const OpenFile closed = found->second;
+            open_.erase(found);
+            apply_removal_locked(closed.letter, closed.name);
+        }
+    }
+    finish(call);
+}
+
+}  // namespace orvik::sim

@@ -1,0 +1,109 @@
+// An in-process backend of the volume and file services: any number of drives
+// of any type, a simulated reader behind the reader files of a drive, faults
+// injected per file and operation, and a record of every call.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "sim/reader_model.h"
+
+namespace orvik::sim {
+
+enum class Operation { LogicalDrives, DriveType, VolumeLabel, OpenRead, Create, Seek, Read, Write, Close };
+
+struct SimDrive {
+    platform::DriveType type = platform::DriveType::Removable;
+    std::string label;
+    bool label_fails = false;
+    // Serves "O-DRIVER.DMP", "DUMP.ROM" and "CMD.CMD" when set.
+    std::shared_ptr<ReaderModel> reader;
+    // Any other files, by upper-case name.
+    std::map<std::string, std::vector<unsigned char>> files;
+};
+
+struct Fault {
+    enum class Kind {
+        OpenFails,   // opening (for reading or for replacing) fails
+        ReadFails,
+        ShortRead,   // a read delivers at most `bytes`
+        WriteFails,
+        RemoveDrive  // the drive is gone once the operation has been made
+    };
+    Kind kind;
+    char letter;
+    std::string file;     // upper-case name, such as "CMD.CMD"
+    std::uint32_t bytes = 0;
+    int skip = 0;         // let this many matching operations pass first
+};
+
+struct Call {
+    Operation op;
+    std::string path;  // the path or root as given; for handle calls, the path opened
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;  // asked
+    std::uint32_t done = 0;  // delivered or written
+    bool ok = false;
+};
+
+class SimulatedPlatform : public platform::Platform {
+public:
+    void attach(char letter, SimDrive drive);
+    void detach(char letter);
+    void inject(Fault fault);
+    // Every operation waits this long first, as a slow reader does.
+    void set_delay(std::chrono::milliseconds delay);
+    // Runs after each recorded call, outside the lock: tests use it to change
+    // the drives between two operations.
+    void set_after_call(std::function<void(const Call&)> hook);
+
+    std::vector<Call> calls() const;
+    void clear_calls();
+    // A plain file of a drive, as it stands now (the reader's files are in the model).
+    std::vector<unsigned char> file(char letter, const std::string& name) const;
+
+    std::uint32_t logical_drives() override;
+    platform::DriveType drive_type(const char* root) override;
+    bool volume_label(const char* root, char* label, std::uint32_t size) override;
+    platform::FileHandle open_unbuffered_read(const char* path) override;
+    platform::FileHandle create_for_replace(const char* path) override;
+    void seek(platform::FileHandle file, std::uint32_t position) override;
+    bool read(platform::FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done) override;
+    bool write(platform::FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done) override;
+    void close(platform::FileHandle file) override;
+
+private:
+    struct OpenFile {
+        char letter;
+        std::string name;  // upper case
+        std::string path;
+        bool writing;
+        std::uint32_t position = 0;
+    };
+
+    SimDrive* drive_locked(char letter);
+    const Fault* take_fault_locked(Fault::Kind kind, char letter, const std::string& name);
+    void apply_removal_locked(char letter, const std::string& name);
+    platform::FileHandle open_locked(const char* path, bool writing, Call& call);
+    void finish(const Call& call);
+    void pause() const;
+
+    mutable std::mutex mutex_;
+    std::map<char, SimDrive> drives_;
+    std::vector<Fault> faults_;
+    std::map<platform::FileHandle, OpenFile> open_;
+    platform::FileHandle next_handle_ = 1;
+    std::atomic<std::int64_t> delay_ms_{0};
+    std::function<void(const Call&)> after_call_;
+    std::vector<Call> calls_;
+};
+
+}  // namespace orvik::sim

@@ -97,6 +97,10 @@ const Fault* SimulatedPlatform::take_fault_locked(Fault::Kind kind, char letter,
             --fault.skip;
             continue;
         }
+        if (fault.times < 0)
+            continue;  // spent
+        if (fault.times > 0 && --fault.times == 0)
+            fault.times = -1;
         return &fault;
     }
     return nullptr;

@@ -43,6 +43,7 @@ struct Fault {
     std::string file;     // upper-case name, such as "CMD.CMD"
     std::uint32_t bytes = 0;
     int skip = 0;         // let this many matching operations pass first
+    int times = 0;        // then strike this many times; 0 for ever
 };
 
 struct Call {

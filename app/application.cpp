@@ -1,0 +1,38 @@
+#include "app/application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "app/gui.h"
+
+int run_application(int argc, char** argv)
+{
+    bool check = false;
+    for (int i = 1; i < argc; ++i)
+        check = check || std::strcmp(argv[i], "-check") == 0;
+    static_cast<void>(check);  // recognised, and without effect
+
+    bool run_in_progress = false;
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        QApplication::setStyle(QStringLiteral("macintosh"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Dummy Project"));
+        QCoreApplication::setApplicationName(QStringLiteral("Dummy name"));
+        Gui window;
+        window.show();
+        result = application.exec();
+        run_in_progress = window.isRunInProgress();
+    }
+    if (run_in_progress) {
+        // A run still blocked in the reader would go on using what the exit
+        // tears down; end the process here, without waiting for the run.
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
+    return result;
+}

@@ -1,0 +1,114 @@
+#include "cartridge/cartridge_report.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <QCoreApplication>
+
+#include "device/commands.h"
+#include "device/device_context.h"
+#include "device/discovery.h"
+#include "device/reply_files.h"
+#include "log/device_text.h"
+
+namespace orvik::cartridge {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Gui", text);
+}
+
+constexpr unsigned char kToshiba = 0x98;
+constexpr unsigned char kFlashDevice = 0x2F;
+constexpr unsigned char kBrisek = 0x85;
+constexpr unsigned char kOrvikV1 = 0x83;
+
+const QString kSeparator = QStringLiteral("<hr><br>");
+
+// A blank flash cartridge reads as erased bytes, an empty slot as a floating bus.
+bool is_blank(const unsigned char* block)
+{
+    const auto all = [block](unsigned char value) {
+        return std::all_of(block, block + kHeaderBlockSize, [value](unsigned char b) { return b == value; });
+    };
+    return all(0xFF) || all(0x00);
+}
+
+}  // namespace
+
+CartridgeReport run_cartridge_report(LineSink& sink)
+{
+    CartridgeReport report;
+    if (!device::find_device("NGP")) {
+        sink.line(tr("Can not found device."));
+        return report;
+    }
+    report.device_found = true;
+    const device::DeviceContext& context = device::device_context();
+    report.device_name = QString::fromUtf8(context.device_name, static_cast<int>(qstrnlen(context.device_name, 16)));
+    sink.line(tr("--Device information--"));
+    sink.line(withDeviceText(tr("Device: "), report.device_name));
+    sink.line(QString());
+
+    device::send_bare_command();
+    alignas(4096) unsigned char block[kHeaderBlockSize] = {};
+    device::read_cartridge_window(block, kHeaderBlockSize, 0);
+
+    const std::int32_t id_addresses[] = {0x5555, 0x2AAA, 0x5555};
+    const unsigned char id_values[] = {0xAA, 0x55, 0x90};
+    device::write_cartridge_bytes(id_addresses, id_values, 3);
+    const std::uint32_t n = device::read_cartridge_window(block, kHeaderBlockSize, 0);
+    // The reset goes out as three files, on every path from here.
+    const std::int32_t reset_addresses[] = {0x5555, 0x2AAA, 0x5555};
+    const unsigned char reset_values[] = {0xAA, 0x55, 0xF0};
+    for (int i = 0; i < 3; ++i)
+        device::write_cartridge_bytes(&reset_addresses[i], &reset_values[i], 1);
+
+    if (n != kHeaderBlockSize) {
+        sink.line(tr("Can not Detected Cartridge info."));
+        return report;
+    }
+    report.window_read = true;
+    std::copy_n(block, 4, report.flash_identifier.begin());
+    if (block[0] == kToshiba && block[1] == kFlashDevice && block[3] > 0x80) {
+        report.flash_recognised = true;
+        sink.line(tr("--Flash cart information--"));
+        if (block[3] == kBrisek) {
+            report.flash_type = QStringLiteral("Brisek");
+            sink.line(tr("Flash type: Brisek."));
+        }
+        if (block[3] == kOrvikV1) {
+            report.flash_type = QStringLiteral("Orvik V1");
+            sink.line(tr("Flash type: Orvik V1."));
+        }
+        sink.line(tr("Flash size: 32mbit."));
+    }
+    sink.line(QString());
+
+    CartridgeInfo& info = report.info;
+    device::read_cartridge_window(block, kHeaderBlockSize, 0);
+    report.header_parsed = parse_cartridge_header(block, info);
+    if (!report.header_parsed) {
+        report.blank = is_blank(block);
+        sink.line(report.blank ? tr("Cartridge is blank or no cartridge!") : tr("Can not detected cartridge info\n"));
+    } else {
+        const QString system = info.system == static_cast<std::int32_t>(kColourSystem) ? tr("Color") : tr("Monochrome");
+        sink.line(tr("--Game cart information--"));
+        if (info.found == 1) {
+            if (!info.english_title.isNull())
+                sink.line(withDeviceText(tr("Description: "), info.english_title));
+            if (!info.native_title.isNull())
+                sink.line(withDeviceText(tr("Title: "), info.native_title));
+            sink.line(tr("SIZE: ") + QString::number(info.size / 1024) + tr("KB"));
+        } else {
+            sink.line(withDeviceText(tr("Title: "), info.header_title));
+        }
+        sink.line(tr("System: ") + system);
+    }
+    sink.line(kSeparator);
+    return report;
+}
+
+}  // namespace orvik::cartridge

@@ -1,0 +1,29 @@
+// The cartridge report: finds the reader by its label, probes the cartridge's
+// flash chip, reads the header and names the game.
+#pragma once
+
+#include <array>
+
+#include <QString>
+
+#include "cartridge/cartridge_header.h"
+#include "log/line_sink.h"
+
+namespace orvik::cartridge {
+
+struct CartridgeReport {
+    bool device_found = false;
+    QString device_name;
+    bool window_read = false;  // the identifier read delivered a whole unit
+    std::array<unsigned char, 4> flash_identifier{};
+    bool flash_recognised = false;
+    QString flash_type;  // "Brisek", "Orvik V1", or empty
+    bool header_parsed = false;
+    bool blank = false;  // the header block is all 0xFF or all 0x00
+    CartridgeInfo info;
+};
+
+// Appends the report's lines to the sink, one entry a line.
+CartridgeReport run_cartridge_report(LineSink& sink);
+
+}  // namespace orvik::cartridge

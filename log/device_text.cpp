@@ -1,0 +1,13 @@
+#include "log/device_text.h"
+
+namespace orvik {
+
+QString withDeviceText(const QString& prefix, const QString& text)
+{
+    const QString line = prefix + text;
+    if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&')))
+        return line;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + line.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+}  // namespace orvik

@@ -1,0 +1,116 @@
+// Detect pressed on the window against the simulated reader.
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "device/board_signature.h"
+#include "tests/gui/window_fixture.h"
+
+namespace orvik::test {
+namespace {
+
+class DetectTest : public WindowFixture {};
+
+const QStringList kFound = {"Open device...", "Find: NGPREADER", "Firmware: NGP ORVIK v1.02", "",
+                            "Read serial number...", "SN: 123456789abcdef"};
+
+TEST_F(DetectTest, ThreeOutcomes)
+{
+    struct Scenario {
+        const char* name;
+        bool reader;
+        std::map<std::uint32_t, std::uint16_t> words;
+        QStringList entries;
+        std::vector<int> values;  // every value the progress bar takes
+    };
+    const Scenario scenarios[] = {
+        {"no reader", false, {}, {"Open device...", "Can not open device.", "<p>>Failure!</p>", "<hr><br>"}, {1, 0}},
+        {"board identified", true, sim::ReaderConfig::board_words_of_model(1),
+         kFound + QStringList{device::kBoardSignatures[1].board_line, "<p>>Success!</p>", "<hr><br>"},
+         {1, 9, 20, 30, 100, 0}},
+        {"board not identified", true, sim::ReaderConfig::board_words(0xF747, 0x1115, 0x6F44, 0x0000),
+         kFound + QStringList{"FW: ", "f747", "1115", "6f44", "0", "<p>>Success!</p>", "<hr><br>"},
+         {1, 9, 20, 30, 35, 40, 45, 100, 0}},
+    };
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        TearDown();
+        SetUp();
+        if (s.reader) {
+            sim::ReaderConfig config;
+            config.board_memory = s.words;
+            attach_reader('E', config);
+        }
+        EXPECT_EQ(click_detect_and_wait(), s.values);
+        EXPECT_EQ(console->toHtml(), log_after(s.entries));
+        EXPECT_EQ(bar->maximum(), 1);
+        EXPECT_EQ(bar->value(), 0);
+    }
+}
+
+TEST_F(DetectTest, ASecondRunReportsTheDrivesAsTheyAreThen)
+{
+    attach_reader('E', {}, "FIRST");
+    click_detect_and_wait();
+    sim.detach('E');
+    attach_reader('F', {}, "SECOND");
+    const std::vector<int> values = click_detect_and_wait();
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.front(), 1);
+    const QString text = console->toPlainText();
+    EXPECT_EQ(text.count("Open device..."), 2);
+    EXPECT_GT(text.indexOf("Find: SECOND"), text.indexOf("Find: FIRST"));
+}
+
+TEST_F(DetectTest, ASlowReaderKeepsTheWindowDrawingAndDetectDisabled)
+{
+    attach_reader('E');
+    sim.set_delay(std::chrono::milliseconds(25));
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int* count;
+        explicit PaintCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter(&paints);
+    console->viewport()->installEventFilter(&counter);
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [this] { console->viewport()->update(); });
+    ticker.start(20);
+
+    bool disabled_throughout = true;
+    bool partial_log_seen = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const QString text = console->toPlainText();
+        if (!text.contains(">Success!")) {
+            disabled_throughout = disabled_throughout && !detect->isEnabled();
+            partial_log_seen = partial_log_seen || text.contains("Open device...");
+        }
+    });
+    watcher.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    click_detect_and_wait(20000);
+    EXPECT_GT(clock.elapsed(), 300);
+    EXPECT_TRUE(disabled_throughout);
+    EXPECT_TRUE(partial_log_seen) << "lines arrive while the run is still going";
+    EXPECT_GT(paints, 5) << "the window kept painting during the run";
+}
+
+TEST_F(DetectTest, ASecondPressDuringARunDoesNothing)
+{
+    attach_reader('E');
+    sim.set_delay(std::chrono::milliseconds(5));
+    QTest::mouseClick(detect, Qt::LeftButton);
+    QTest::mouseClick(detect, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return detect->isEnabled(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(console->toPlainText().count("Open device..."), 1);
+}
+
+}  // namespace
+}  // namespace orvik::test

@@ -9,6 +9,14 @@
 
 #include "app/gui.h"
 
+void prepare_application(QApplication&)
+{
+    // A style the platform does not have leaves its default style in place.
+    QApplication::setStyle(QStringLiteral("macintosh"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Dummy Project"));
+    QCoreApplication::setApplicationName(QStringLiteral("Dummy name"));
+}
+
 int run_application(int argc, char** argv)
 {
     bool check = false;
@@ -20,9 +28,7 @@ int run_application(int argc, char** argv)
     int result = 0;
     {
         QApplication application(argc, argv);
-        QApplication::setStyle(QStringLiteral("macintosh"));
-        QCoreApplication::setOrganizationName(QStringLiteral("Dummy Project"));
-        QCoreApplication::setApplicationName(QStringLiteral("Dummy name"));
+        prepare_application(application);
         Gui window;
         window.show();
         result = application.exec();

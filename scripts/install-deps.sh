@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need, from Debian 12's packages.
+#   scripts/install-deps.sh [run|test]
+set -euo pipefail
+
+purpose="${1:-test}"
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qtbase5-dev qtbase5-dev-tools
+    libgtest-dev libgmock-dev googletest
+    libfuse3-dev fuse3
+    xvfb xauth
+)
+if [[ "$purpose" == run ]]; then
+    # Japanese game titles in the log.
+    packages+=(fonts-ipafont-gothic)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

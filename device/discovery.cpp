@@ -16,6 +16,14 @@ constexpr int kDriveCount = 26;
 constexpr int kFirstScannedDrive = 3;  // D: the letter scan leaves A, B and C alone
 
 std::atomic<std::FILE*> diagnostic_stream{nullptr};
+std::function<void(char, DriveVerdict)> discovery_observer;
+
+bool conclude(char letter, DriveVerdict verdict)
+{
+    if (discovery_observer)
+        discovery_observer(letter, verdict);
+    return verdict == DriveVerdict::Accepted;
+}
 
 bool has_tag(const void* text, const char* tag)
 {
@@ -33,14 +41,15 @@ bool examine_letter(char letter, const char* tag)
     context.device_letter = letter;
     const char root[3] = {letter, ':', '\0'};
     if (!is_removable(root))
-        return false;
+        return conclude(letter, DriveVerdict::NotRemovable);
     platform::current().volume_label(root, context.volume_label, sizeof context.volume_label);
 
     char path[260];
     std::snprintf(path, sizeof path, "%c:\\%s", letter, kDriverFile);
     if (read_identity_file(path, reinterpret_cast<unsigned char*>(context.identity_string), 16, kIdentityOffset) == 0)
-        return false;
-    return !tag || has_tag(context.identity_string, tag);
+        return conclude(letter, DriveVerdict::NoIdentity);
+    const bool tagged = !tag || has_tag(context.identity_string, tag);
+    return conclude(letter, tagged ? DriveVerdict::Accepted : DriveVerdict::IdentityWithoutTag);
 }
 
 }  // namespace
@@ -48,6 +57,11 @@ bool examine_letter(char letter, const char* tag)
 void set_diagnostic_stream(std::FILE* stream)
 {
     diagnostic_stream.store(stream);
+}
+
+void set_discovery_observer(std::function<void(char letter, DriveVerdict verdict)> observer)
+{
+    discovery_observer = std::move(observer);
 }
 
 bool find_device(const char* tag)
@@ -60,26 +74,35 @@ bool find_device(const char* tag)
     for (int i = 0; i < kDriveCount; ++i) {
         if (!(mask & (1u << i)))
             continue;
-        context.device_root[0] = static_cast<char>('A' + i);
-        if (!is_removable(context.device_root))
+        const char letter = static_cast<char>('A' + i);
+        context.device_root[0] = letter;
+        if (!is_removable(context.device_root)) {
+            conclude(letter, DriveVerdict::NotRemovable);
             continue;
+        }
         char label[100] = {};
         os.volume_label(context.device_root, label, sizeof label);
-        if (!has_tag(label, tag) && !has_tag(label, "GEN"))
+        if (!has_tag(label, tag) && !has_tag(label, "GEN")) {
+            conclude(letter, DriveVerdict::LabelWithoutTag);
             continue;
+        }
 
         char path[260];
         std::snprintf(path, sizeof path, "%s\\%s", context.device_root, kDriverFile);
-        if (read_chunked(path, context.identity_block, sizeof context.identity_block, kIdentityOffset) == 0)
+        if (read_chunked(path, context.identity_block, sizeof context.identity_block, kIdentityOffset) == 0) {
+            conclude(letter, DriveVerdict::NoIdentity);
             continue;
+        }
         context.identity_block[16] = '\0';
         std::FILE* stream = diagnostic_stream.load();
         std::fprintf(stream ? stream : stdout, "FW:%s\n", reinterpret_cast<const char*>(context.identity_block));
 
-        if (!has_tag(context.identity_block, tag) && !has_tag(context.identity_block, "GEN"))
+        if (!has_tag(context.identity_block, tag) && !has_tag(context.identity_block, "GEN")) {
+            conclude(letter, DriveVerdict::IdentityWithoutTag);
             continue;
+        }
         std::memcpy(context.device_name, context.identity_block, 16);
-        return true;
+        return conclude(letter, DriveVerdict::Accepted);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 namespace orvik::device {
 
@@ -17,5 +18,18 @@ int open_device(char letter, const char* tag);
 
 // Where the label search writes its "FW:" lines; standard output by default.
 void set_diagnostic_stream(std::FILE* stream);
+
+// What a search concluded about one drive it examined.
+enum class DriveVerdict {
+    NotRemovable,
+    LabelWithoutTag,     // label search only
+    NoIdentity,          // the identity file could not be opened or yielded no bytes
+    IdentityWithoutTag,  // the identity does not begin with the tag
+    Accepted,
+};
+
+// Told of every drive either search examines, for front ends that explain a
+// search; none by default. Set it while no search is running.
+void set_discovery_observer(std::function<void(char letter, DriveVerdict verdict)> observer);
 
 }  // namespace orvik::device

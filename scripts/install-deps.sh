@@ -11,6 +11,10 @@ packages=(
     libfuse3-dev fuse3
     xvfb xauth
 )
+if [[ "$purpose" == test ]]; then
+    # The Windows build of the core, and Wine to run its tests.
+    packages+=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64)
+fi
 if [[ "$purpose" == run ]]; then
     # Japanese game titles in the log.
     packages+=(fonts-ipafont-gothic)

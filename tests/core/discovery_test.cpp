@@ -199,6 +199,35 @@ TEST_F(DiscoveryTest, ALabelThatCannotBeReadKeepsTheLetterSidesOldLabel)
     EXPECT_FALSE(find_device("NGP"));
 }
 
+TEST_F(DiscoveryTest, AnObserverHearsWhyEachDriveWasPassedOver)
+{
+    using device::DriveVerdict;
+    attach_plain('C', DriveType::Fixed, "NGP");
+    attach_plain('D', DriveType::Removable, "USBSTICK");
+    attach_plain('E', DriveType::Removable, "NGP-NOFILE");
+    attach_identity('F', "NGP-OTHER", "XYZ identity");
+    attach_identity('G', "NGP-READER", "NGP identity");
+    std::vector<std::pair<char, DriveVerdict>> heard;
+    device::set_discovery_observer([&heard](char letter, DriveVerdict verdict) { heard.emplace_back(letter, verdict); });
+
+    EXPECT_TRUE(find_device("NGP"));
+    const std::vector<std::pair<char, DriveVerdict>> label_search = {{'C', DriveVerdict::NotRemovable},
+                                                                     {'D', DriveVerdict::LabelWithoutTag},
+                                                                     {'E', DriveVerdict::NoIdentity},
+                                                                     {'F', DriveVerdict::IdentityWithoutTag},
+                                                                     {'G', DriveVerdict::Accepted}};
+    EXPECT_EQ(heard, label_search);
+
+    heard.clear();
+    EXPECT_EQ(open_device(0, "NGP"), 1);
+    const std::vector<std::pair<char, DriveVerdict>> letter_scan = {{'D', DriveVerdict::NoIdentity},
+                                                                    {'E', DriveVerdict::NoIdentity},
+                                                                    {'F', DriveVerdict::IdentityWithoutTag},
+                                                                    {'G', DriveVerdict::Accepted}};
+    EXPECT_EQ(heard, letter_scan);
+    device::set_discovery_observer(nullptr);
+}
+
 TEST_F(DiscoveryTest, NoDrivesAtAll)
 {
     EXPECT_FALSE(find_device("NGP"));

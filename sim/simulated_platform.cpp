@@ -1,7 +1,6 @@
 #include "sim/simulated_platform.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <thread>
 
@@ -12,17 +11,6 @@ namespace orvik::sim {
 using platform::DriveType;
 using platform::FileHandle;
 using platform::kInvalidFile;
-
-namespace {
-
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 void SimulatedPlatform::attach(char letter, SimDrive drive)
 {
@@ -39,8 +27,7 @@ void SimulatedPlatform::detach(char letter)
 void SimulatedPlatform::inject(Fault fault)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    fault.file = upper(fault.file);
-    faults_.push_back(std::move(fault));
+    faults_.add(std::move(fault));
 }
 
 void SimulatedPlatform::set_delay(std::chrono::milliseconds delay)
@@ -78,7 +65,7 @@ std::vector<unsigned char> SimulatedPlatform::file(char letter, const std::strin
     const auto drive = drives_.find(letter);
     if (drive == drives_.end())
         return {};
-    const auto found = drive->second.files.find(upper(name));
+    const auto found = drive->second.files.find(upper_case(name));
     return found == drive->second.files.end() ? std::vector<unsigned char>{} : found->second;
 }
 
@@ -88,27 +75,9 @@ SimDrive* SimulatedPlatform::drive_locked(char letter)
     return found == drives_.end() ? nullptr : &found->second;
 }
 
-const Fault* SimulatedPlatform::take_fault_locked(Fault::Kind kind, char letter, const std::string& name)
-{
-    for (Fault& fault : faults_) {
-        if (fault.kind != kind || fault.letter != letter || fault.file != name)
-            continue;
-        if (fault.skip > 0) {
-            --fault.skip;
-            continue;
-        }
-        if (fault.times < 0)
-            continue;  // spent
-        if (fault.times > 0 && --fault.times == 0)
-            fault.times = -1;
-        return &fault;
-    }
-    return nullptr;
-}
-
 void SimulatedPlatform::apply_removal_locked(char letter, const std::string& name)
 {
-    if (take_fault_locked(Fault::Kind::RemoveDrive, letter, name))
+    if (faults_.take(Fault::Kind::RemoveDrive, letter, name))
         drives_.erase(letter);
 }
 
@@ -183,8 +152,8 @@ FileHandle SimulatedPlatform::open_locked(const char* path, bool writing, Call& 
     SimDrive* drive = split ? drive_locked(split->letter) : nullptr;
     if (!drive || split->relative.empty())
         return kInvalidFile;
-    const std::string name = upper(split->relative);
-    if (take_fault_locked(Fault::Kind::OpenFails, split->letter, name))
+    const std::string name = upper_case(split->relative);
+    if (faults_.take(Fault::Kind::OpenFails, split->letter, name))
         return kInvalidFile;
 
     const auto reader_file = drive->reader ? ReaderModel::file_named(name) : std::nullopt;
@@ -260,9 +229,9 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
             OpenFile& open = found->second;
             call.path = open.path;
             call.offset = open.position;
-            if (!take_fault_locked(Fault::Kind::ReadFails, open.letter, open.name)) {
+            if (!faults_.take(Fault::Kind::ReadFails, open.letter, open.name)) {
                 std::uint32_t limit = count;
-                if (const Fault* short_read = take_fault_locked(Fault::Kind::ShortRead, open.letter, open.name))
+                if (const Fault* short_read = faults_.take(Fault::Kind::ShortRead, open.letter, open.name))
                     limit = std::min(limit, short_read->bytes);
                 const auto reader_file = drive->reader ? ReaderModel::file_named(open.name) : std::nullopt;
                 if (reader_file) {
@@ -297,7 +266,7 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
             OpenFile& open = found->second;
             call.path = open.path;
             call.offset = open.position;
-            if (!take_fault_locked(Fault::Kind::WriteFails, open.letter, open.name)) {
+            if (!faults_.take(Fault::Kind::WriteFails, open.letter, open.name)) {
                 if (drive->reader && ReaderModel::file_named(open.name)) {
                     drive->reader->write_command_file(open.position, data, count);
                 } else {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "sim/fault_plan.h"
 #include "sim/reader_model.h"
 
 namespace orvik::sim {
@@ -28,22 +29,6 @@ struct SimDrive {
     std::shared_ptr<ReaderModel> reader;
     // Any other files, by upper-case name.
     std::map<std::string, std::vector<unsigned char>> files;
-};
-
-struct Fault {
-    enum class Kind {
-        OpenFails,   // opening (for reading or for replacing) fails
-        ReadFails,
-        ShortRead,   // a read delivers at most `bytes`
-        WriteFails,
-        RemoveDrive  // the drive is gone once the operation has been made
-    };
-    Kind kind;
-    char letter;
-    std::string file;     // upper-case name, such as "CMD.CMD"
-    std::uint32_t bytes = 0;
-    int skip = 0;         // let this many matching operations pass first
-    int times = 0;        // then strike this many times; 0 for ever
 };
 
 struct Call {
@@ -91,7 +76,6 @@ private:
     };
 
     SimDrive* drive_locked(char letter);
-    const Fault* take_fault_locked(Fault::Kind kind, char letter, const std::string& name);
     void apply_removal_locked(char letter, const std::string& name);
     platform::FileHandle open_locked(const char* path, bool writing, Call& call);
     void finish(const Call& call);
@@ -99,7 +83,7 @@ private:
 
     mutable std::mutex mutex_;
     std::map<char, SimDrive> drives_;
-    std::vector<Fault> faults_;
+    FaultPlan faults_;
     std::map<platform::FileHandle, OpenFile> open_;
     platform::FileHandle next_handle_ = 1;
     std::atomic<std::int64_t> delay_ms_{0};

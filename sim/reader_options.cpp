@@ -1,0 +1,245 @@
+#include "sim/reader_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "device/board_signature.h"
+
+namespace orvik::sim {
+
+namespace {
+
+bool parse_number(const std::string& text, int base, unsigned long max, unsigned long& value)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoul(text.c_str(), &end, base);
+    return errno == 0 && *end == '\0' && value <= max && text[0] != '-' && text[0] != '+';
+}
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        parts.push_back(part);
+    if (!text.empty() && text.back() == separator)
+        parts.emplace_back();
+    return parts;
+}
+
+std::string lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool parse_hex_list(const std::string& text, std::size_t count, unsigned long max, std::vector<unsigned long>& values)
+{
+    const auto parts = split(text, ',');
+    if (parts.size() != count)
+        return false;
+    values.clear();
+    for (const std::string& part : parts) {
+        unsigned long value = 0;
+        if (!parse_number(part, 16, max, value))
+            return false;
+        values.push_back(value);
+    }
+    return true;
+}
+
+// FILE[,bytes=N][,skip=N][,times=N]
+bool parse_fault(Fault::Kind kind, const std::string& text, Fault& fault)
+{
+    const auto parts = split(text, ',');
+    if (parts.empty() || parts[0].empty())
+        return false;
+    fault = Fault{kind, 0, parts[0]};
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const auto equals = parts[i].find('=');
+        unsigned long value = 0;
+        if (equals == std::string::npos || !parse_number(parts[i].substr(equals + 1), 10, 1u << 30, value))
+            return false;
+        const std::string key = parts[i].substr(0, equals);
+        if (key == "bytes")
+            fault.bytes = static_cast<std::uint32_t>(value);
+        else if (key == "skip")
+            fault.skip = static_cast<int>(value);
+        else if (key == "times")
+            fault.times = static_cast<int>(value);
+        else
+            return false;
+    }
+    return true;
+}
+
+std::optional<int> board_model(const std::string& text)
+{
+    unsigned long number = 0;
+    if (parse_number(text, 10, device::kBoardModelCount, number) && number >= 1)
+        return static_cast<int>(number - 1);
+    for (int i = 0; i < device::kBoardModelCount; ++i) {
+        const std::string model = lower(device::kBoardSignatures[i].model);
+        if (lower(text) == model || lower(text) == model.substr(0, model.find(' ')))
+            return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string reader_options_help()
+{
+    std::string boards;
+    for (const auto& row : device::kBoardSignatures)
+        boards += std::string(boards.empty() ? "" : ", ") + row.model;
+    return "Reader:\n"
+           "  --identity TEXT        identity text (first 16 bytes; the tag is the first 3) [NGP ORVIK v1.02]\n"
+           "  --serial HEX           serial number bytes, e.g. 0102030a0b00ff102000 [0123456789abcdef0000]\n"
+           "  --board MODEL          board model by name or number 1-5 (" + boards + ") [1]\n"
+           "  --board-words W0,W1,W2,W3  the four board words, hexadecimal\n"
+           "  --label TEXT           volume label, also served as .windows-label [NGPREADER]\n"
+           "Cartridge:\n"
+           "  --cartridge FILE       cartridge image [a 2 MiB demonstration header]\n"
+           "  --empty-slot           no cartridge (reads as 0xFF)\n"
+           "  --mask-rom             a mask ROM cartridge, which ignores flash commands\n"
+           "  --flash-id MM,DD,B2,TT flash identifier bytes, hexadecimal [98,2f,00,83]\n"
+           "Faults (FILE is O-DRIVER.DMP, DUMP.ROM or CMD.CMD; ,skip=N lets N operations pass first,\n"
+           "        ,times=N strikes N times only):\n"
+           "  --fail-open FILE[,...]     opening the file fails with EIO\n"
+           "  --fail-read FILE[,...]     reads fail with EIO\n"
+           "  --fail-write FILE[,...]    writes fail with EIO\n"
+           "  --short-read FILE,bytes=N[,...]  reads deliver at most N bytes\n"
+           "  --read-only            CMD.CMD cannot be created or written (EACCES)\n"
+           "  --delay MS             wait before every operation\n"
+           "  --unplug-after N       after N opens, reads and writes of the reader's files, everything fails\n"
+           "Other:\n"
+           "  --log FILE             append every operation served to FILE\n"
+           "  --help                 this text\n";
+}
+
+ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
+{
+    ParsedOptions parsed;
+    ReaderSimOptions& options = parsed.options;
+    std::optional<std::vector<unsigned char>> image;
+    std::optional<FlashIdentifier> flash_id;
+    bool mask_rom = false;
+    bool empty_slot = false;
+
+    auto fail = [&parsed](const std::string& message) {
+        parsed.error = message;
+        return parsed;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        const bool has_value = i + 1 < arguments.size();
+        const std::string value = has_value ? arguments[i + 1] : std::string();
+        static const std::vector<std::string> flags = {"--help", "--mask-rom", "--empty-slot", "--read-only"};
+        static const std::vector<std::string> valued = {
+            "--identity",  "--serial",    "--board",      "--board-words", "--label",
+            "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
+            "--short-read", "--delay",    "--unplug-after", "--log"};
+        if (option.rfind("--", 0) != 0) {
+            parsed.positional.push_back(option);
+            continue;
+        }
+        const bool is_flag = std::find(flags.begin(), flags.end(), option) != flags.end();
+        if (!is_flag && std::find(valued.begin(), valued.end(), option) == valued.end())
+            return fail("unknown option " + option);
+        if (!is_flag) {
+            if (!has_value)
+                return fail(option + " needs a value");
+            ++i;
+        }
+        unsigned long number = 0;
+        std::vector<unsigned long> list;
+        Fault fault{Fault::Kind::OpenFails, 0, {}};
+        if (option == "--help") {
+            parsed.help = true;
+        } else if (option == "--identity") {
+            options.reader.identity_block = ReaderConfig::default_identity(value);
+        } else if (option == "--serial") {
+            if (value.empty() || value.size() % 2 != 0)
+                return fail("--serial wants an even number of hexadecimal digits");
+            std::vector<unsigned char> serial;
+            for (std::size_t at = 0; at < value.size(); at += 2) {
+                if (!parse_number(value.substr(at, 2), 16, 0xFF, number))
+                    return fail("--serial wants hexadecimal digits: " + value);
+                serial.push_back(static_cast<unsigned char>(number));
+            }
+            options.reader.serial = serial;
+        } else if (option == "--board") {
+            const auto model = board_model(value);
+            if (!model)
+                return fail("unknown board model: " + value);
+            options.reader.board_memory = ReaderConfig::board_words_of_model(*model);
+        } else if (option == "--board-words") {
+            if (!parse_hex_list(value, 4, 0xFFFF, list))
+                return fail("--board-words wants four hexadecimal words, such as f747,1115,6f44,2b1");
+            options.reader.board_memory = ReaderConfig::board_words(
+                static_cast<std::uint16_t>(list[0]), static_cast<std::uint16_t>(list[1]),
+                static_cast<std::uint16_t>(list[2]), static_cast<std::uint16_t>(list[3]));
+        } else if (option == "--label") {
+            options.label = value;
+        } else if (option == "--cartridge") {
+            std::ifstream file(value, std::ios::binary);
+            if (!file)
+                return fail("cannot read the cartridge image " + value);
+            image = std::vector<unsigned char>(std::istreambuf_iterator<char>(file), {});
+        } else if (option == "--empty-slot") {
+            empty_slot = true;
+        } else if (option == "--mask-rom") {
+            mask_rom = true;
+        } else if (option == "--flash-id") {
+            if (!parse_hex_list(value, 4, 0xFF, list))
+                return fail("--flash-id wants four hexadecimal bytes, such as 98,2f,00,83");
+            flash_id = FlashIdentifier{static_cast<unsigned char>(list[0]), static_cast<unsigned char>(list[1]),
+                                       static_cast<unsigned char>(list[2]), static_cast<unsigned char>(list[3])};
+        } else if (option == "--fail-open" || option == "--fail-read" || option == "--fail-write"
+                   || option == "--short-read") {
+            const Fault::Kind kind = option == "--fail-open"    ? Fault::Kind::OpenFails
+                                     : option == "--fail-read"  ? Fault::Kind::ReadFails
+                                     : option == "--fail-write" ? Fault::Kind::WriteFails
+                                                                : Fault::Kind::ShortRead;
+            if (!parse_fault(kind, value, fault))
+                return fail(option + " wants FILE[,bytes=N][,skip=N][,times=N]: " + value);
+            options.faults.push_back(fault);
+        } else if (option == "--read-only") {
+            options.read_only = true;
+        } else if (option == "--delay") {
+            if (!parse_number(value, 10, 600000, number))
+                return fail("--delay wants milliseconds: " + value);
+            options.delay_ms = static_cast<int>(number);
+        } else if (option == "--unplug-after") {
+            if (!parse_number(value, 10, 1u << 30, number))
+                return fail("--unplug-after wants a count: " + value);
+            options.unplug_after = static_cast<long>(number);
+        } else if (option == "--log") {
+            options.log_path = value;
+        }
+    }
+    if (empty_slot && (image || mask_rom || flash_id))
+        return fail("--empty-slot takes no cartridge options");
+    if (mask_rom && flash_id)
+        return fail("--flash-id is for flash cartridges, not with --mask-rom");
+    std::vector<unsigned char> cartridge = image ? *image : ReaderConfig::demo_cartridge_image();
+    if (empty_slot)
+        options.reader.cartridge = CartridgeModel::empty_slot();
+    else if (mask_rom)
+        options.reader.cartridge = CartridgeModel::mask_rom(std::move(cartridge));
+    else
+        options.reader.cartridge = CartridgeModel::flash(std::move(cartridge), flash_id.value_or(FlashIdentifier{}));
+    return parsed;
+}
+
+}  // namespace orvik::sim

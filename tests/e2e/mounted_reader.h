@@ -1,0 +1,44 @@
+// Runs orvik-reader-sim on a temporary mount point for the length of a test,
+// and removes mount and folders again, whatever the test did.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace orvik::test {
+
+class MountedReader {
+public:
+    // Mounts the simulated reader with the given options. Check mounted()
+    // afterwards; why() says what went wrong when it did not mount.
+    explicit MountedReader(const std::vector<std::string>& options);
+    ~MountedReader();
+    MountedReader(const MountedReader&) = delete;
+    MountedReader& operator=(const MountedReader&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+    const std::string& mount_point() const { return mount_point_; }
+    // Stops the reader with the signal; its exit status, or -1 if it had to be killed.
+    int stop(int signal);
+    bool is_mounted() const;
+
+    // Every operation the reader served so far, a line each.
+    std::vector<std::string> operations() const;
+
+    // Whether this machine can mount FUSE file systems at all.
+    static bool fuse_usable(std::string& why);
+
+private:
+
+    std::string folder_;
+    std::string mount_point_;
+    std::string log_path_;
+    pid_t pid_ = -1;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+}  // namespace orvik::test

@@ -15,4 +15,4 @@ echo "== Windows cross-build of the core, its tests under Wine"
 cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DORVIK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-win -j "$jobs"
-scripts/wine-tests.sh build-win
+scripts/wine-tests.sh build build-win

@@ -1,18 +1,107 @@
 #!/usr/bin/env bash
-# Runs the Windows build's tests under Wine, in a Wine prefix of their own
-# that is made in a temporary folder and removed afterwards.
-#   scripts/wine-tests.sh BUILD_FOLDER
+# Runs the Windows build's tests under Wine, in a Wine prefix of their own made
+# in a temporary folder, and the drive tests through both backends:
+#   - the core tests;
+#   - the drive tests against simulated readers mounted with FUSE, once with
+#     the Linux backend and once under Wine with the Win32 backend, the
+#     mounts mapped as a Windows user has them (two readers and a stick as
+#     removable drives, a fixed drive);
+#   - the readers' operation logs of the two runs, which must show the same
+#     reads and writes.
+#   scripts/wine-tests.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
 
-build="$(cd "$1" && pwd)"
+native="$(cd "$1" && pwd)"
+windows="$(cd "$2" && pwd)"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-prefix="$(mktemp -d /tmp/orvik-wine-XXXXXX)"
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+work="$(mktemp -d /tmp/orvik-wine-XXXXXX)"
+prefix="$work/prefix"
+pids=()
+
 cleanup() {
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
+    for pid in "${pids[@]}"; do
+        kill -TERM "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+echo "-- Wine prefix in $prefix"
 "$wine" wineboot --init >/dev/null 2>&1 || true
-"$wine" "$build/tests/core/core_tests.exe" --gtest_brief=1
+
+echo "-- Core tests under Wine"
+"$wine" "$windows/tests/core/core_tests.exe" --gtest_brief=1
+
+if [[ ! -r /dev/fuse || ! -w /dev/fuse ]]; then
+    echo "SKIPPED: the drive tests need FUSE (/dev/fuse), which this machine does not offer."
+    exit 0
+fi
+
+mount_reader() {
+    local name="$1"
+    shift
+    mkdir "$work/$name"
+    "$native/sim/fuse/orvik-reader-sim" "$work/$name" --log "$work/$name.log" "$@" &
+    pids+=($!)
+    for _ in $(seq 100); do
+        grep -q " $work/$name " /proc/self/mountinfo && return 0
+        sleep 0.05
+    done
+    echo "could not mount the simulated reader at $work/$name" >&2
+    return 1
+}
+
+mount_reader reader
+mount_reader second --board kesto --label GEN-READER --identity "NGP second"
+mkdir "$work/stick" "$work/fixed"
+echo USBSTICK >"$work/stick/.windows-label"
+truncate -s 32768 "$work/fixed/O-DRIVER.DMP"
+printf 'NGP fixed disk' >>"$work/fixed/O-DRIVER.DMP"
+truncate -s 34816 "$work/fixed/O-DRIVER.DMP"
+
+# The reads and writes a reader served, as "operation file offset size".
+served() {
+    awk '$1 == "read" || $1 == "write" { if ($2 != ".windows-label") print $1, $2, $3, $4 }' "$1"
+}
+take_log() {
+    cp "$work/$1.log" "$work/$1-$2.log"
+    : >"$work/$1.log"
+}
+
+echo "-- Drive tests, Linux backend"
+ORVIK_DRIVES="E=$work/reader;F=$work/stick;H=$work/second" \
+    ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F \
+    "$native/tests/drives/drive_tests" --gtest_brief=1
+take_log reader linux
+take_log second linux
+
+echo "-- Drive tests, Win32 backend under Wine"
+for letter in e f g h; do
+    rm -f "$prefix/dosdevices/$letter:"
+done
+ln -s "$work/reader" "$prefix/dosdevices/e:"
+ln -s "$work/stick" "$prefix/dosdevices/f:"
+ln -s "$work/fixed" "$prefix/dosdevices/g:"
+ln -s "$work/second" "$prefix/dosdevices/h:"
+for drive in e:floppy f:floppy g:hd h:floppy; do
+    "$wine" reg add 'HKLM\Software\Wine\Drives' /v "${drive%%:*}:" /t REG_SZ /d "${drive#*:}" /f >/dev/null
+done
+# The registry reaches the drive settings once the server has written it.
+"$wineserver" -w
+ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F ORVIK_TEST_FIXED=G \
+    "$wine" "$windows/tests/drives/drive_tests.exe" --gtest_brief=1
+take_log reader wine
+take_log second wine
+
+echo "-- The readers saw the same reads and writes from both backends"
+for name in reader second; do
+    if ! diff <(served "$work/$name-linux.log") <(served "$work/$name-wine.log"); then
+        echo "the $name's operations differ between the Linux and the Win32 backend" >&2
+        exit 1
+    fi
+    echo "$name: $(served "$work/$name-wine.log" | wc -l) reads and writes, the same"
+done

@@ -1,0 +1,52 @@
+#include "cli/commands.h"
+
+#include <optional>
+
+#include <QJsonDocument>
+
+#include "cartridge/cartridge_report.h"
+#include "cli/json_report.h"
+#include "cli/log_printer.h"
+#include "cli/only_drive_platform.h"
+#include "cli/output.h"
+#include "workers/detection_run.h"
+
+namespace orvik::cli {
+
+namespace {
+
+void write_json(std::FILE* out, const QJsonObject& json)
+{
+    write_text(out, QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
+}
+
+}  // namespace
+
+bool run_detect(const Options& options, const Streams& streams)
+{
+    std::optional<ProgressBar> bar;
+    if (is_terminal(streams.err))
+        bar.emplace(streams.err);
+    LogPrinter printer(options.json ? nullptr : streams.out, bar ? &*bar : nullptr);
+    const DetectionResult result = run_detection(printer, options.drive);
+    const bool success = printer.last_verdict() == 1;
+    if (options.json)
+        write_json(streams.out, detection_json(result, success));
+    return success;
+}
+
+bool run_cart(const Options& options, const Streams& streams)
+{
+    std::optional<OnlyDrivePlatform> only_drive;
+    if (options.drive)
+        only_drive.emplace(options.drive);
+    // The report draws no progress, so no bar.
+    LogPrinter printer(options.json ? nullptr : streams.out, nullptr);
+    const cartridge::CartridgeReport report = cartridge::run_cartridge_report(printer);
+    const bool success = report.device_found && report.window_read && report.header_parsed;
+    if (options.json)
+        write_json(streams.out, cartridge_json(report, success));
+    return success;
+}
+
+}  // namespace orvik::cli

@@ -1,0 +1,58 @@
+#include "cli/drive_explainer.h"
+
+#include "cli/output.h"
+#include "platform/platform.h"
+
+namespace orvik::cli {
+
+namespace {
+
+QString label_of(char letter)
+{
+    const char root[3] = {letter, ':', '\0'};
+    char label[256] = {};
+    platform::current().volume_label(root, label, sizeof label);
+    return QString::fromUtf8(label);
+}
+
+}  // namespace
+
+QString drive_explanation(char letter, device::DriveVerdict verdict, const QString& label)
+{
+    const QString drive = QStringLiteral("drive %1: ").arg(QLatin1Char(letter));
+    switch (verdict) {
+    case device::DriveVerdict::NotRemovable:
+        return drive + QStringLiteral("passed over: not a removable drive");
+    case device::DriveVerdict::LabelWithoutTag:
+        return drive + QStringLiteral("passed over: its volume label \"%1\" lacks the reader's tag (NGP or GEN)").arg(label);
+    case device::DriveVerdict::NoIdentity:
+        return drive + QStringLiteral("passed over: no identity file (O-DRIVER.DMP could not be read)");
+    case device::DriveVerdict::IdentityWithoutTag:
+        return drive + QStringLiteral("passed over: its identity file lacks the reader's tag (NGP or GEN)");
+    case device::DriveVerdict::Accepted:
+        return drive + QStringLiteral("taken as the reader");
+    }
+    return drive;
+}
+
+DriveExplainer::DriveExplainer(std::FILE* stream) : stream_(stream)
+{
+    device::set_discovery_observer([this](char letter, device::DriveVerdict verdict) {
+        ++examined_;
+        const bool label_matters = verdict == device::DriveVerdict::LabelWithoutTag;
+        write_line(stream_, drive_explanation(letter, verdict, label_matters ? label_of(letter) : QString()));
+    });
+}
+
+DriveExplainer::~DriveExplainer()
+{
+    device::set_discovery_observer(nullptr);
+}
+
+void DriveExplainer::summarise() const
+{
+    if (examined_ == 0)
+        write_line(stream_, QStringLiteral("no drive was there to examine"));
+}
+
+}  // namespace orvik::cli

@@ -1,0 +1,86 @@
+#include "cli/json_report.h"
+
+#include <QJsonArray>
+
+namespace orvik::cli {
+
+namespace {
+
+QJsonValue text_or_null(bool known, const QString& text)
+{
+    return known ? QJsonValue(text) : QJsonValue();
+}
+
+QString hex(const unsigned char* bytes, std::size_t count)
+{
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(count)).toHex());
+}
+
+QJsonObject with_verdict(const char* command, bool success)
+{
+    return {{"command", QLatin1String(command)},
+            {"verdict", success ? QStringLiteral("success") : QStringLiteral("failure")}};
+}
+
+QJsonValue flash_json(const cartridge::CartridgeReport& report)
+{
+    if (!report.window_read)
+        return QJsonValue();
+    return QJsonObject{
+        {"identifier", hex(report.flash_identifier.data(), report.flash_identifier.size())},
+        {"recognised", report.flash_recognised},
+        {"type", text_or_null(!report.flash_type.isEmpty(), report.flash_type)},
+        // The report states 32 Mbit for every flash chip it recognises.
+        {"size_mbit", report.flash_recognised ? QJsonValue(32) : QJsonValue()},
+    };
+}
+
+QJsonValue game_json(const cartridge::CartridgeReport& report)
+{
+    if (!report.header_parsed)
+        return QJsonValue();
+    const cartridge::CartridgeInfo& info = report.info;
+    const bool catalogued = info.found == 1;
+    return QJsonObject{
+        {"game_number", info.game_number},
+        {"catalogued", catalogued},
+        {"header_title", info.header_title},
+        {"english_title", text_or_null(catalogued && !info.english_title.isNull(), info.english_title)},
+        {"native_title", text_or_null(catalogued && !info.native_title.isNull(), info.native_title)},
+        {"size", catalogued ? QJsonValue(info.size) : QJsonValue()},
+        {"system", info.system == static_cast<std::int32_t>(cartridge::kColourSystem) ? QStringLiteral("Color")
+                                                                                        : QStringLiteral("Monochrome")},
+    };
+}
+
+}  // namespace
+
+QJsonObject detection_json(const DetectionResult& result, bool success)
+{
+    QJsonObject json = with_verdict("detect", success);
+    const bool found = result.found;
+    json["drive"] = text_or_null(found, QString(QLatin1Char(result.drive)));
+    json["volume_label"] = text_or_null(found, result.volume_label);
+    json["firmware"] = text_or_null(found, result.firmware);
+    json["serial"] = text_or_null(found, hex(result.serial.data(), result.serial.size()));
+    json["serial_text"] = text_or_null(found, result.serial_text);
+    json["board"] = result.board ? QJsonValue(QLatin1String(result.board->model)) : QJsonValue();
+    QJsonArray words;
+    for (const std::uint16_t word : result.board_words)
+        words.append(QStringLiteral("%1").arg(word, 4, 16, QLatin1Char('0')));
+    json["board_words"] = found ? QJsonValue(words) : QJsonValue();
+    return json;
+}
+
+QJsonObject cartridge_json(const cartridge::CartridgeReport& report, bool success)
+{
+    QJsonObject json = with_verdict("cart", success);
+    json["device"] = text_or_null(report.device_found, report.device_name);
+    json["identifier_read"] = report.window_read;
+    json["flash"] = flash_json(report);
+    json["blank"] = report.blank;
+    json["game"] = game_json(report);
+    return json;
+}
+
+}  // namespace orvik::cli

@@ -1,0 +1,204 @@
+// orvik-cart's front end against the simulated reader: exit statuses, usage
+// errors, --drive, --verbose, what goes to which stream, and the progress bar.
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+#endif
+
+#include "cli/front_end.h"
+#include "tests/cli/cli_run.h"
+#include "tests/core/sim_fixture.h"
+
+namespace orvik::test {
+namespace {
+
+sim::ReaderConfig identified_as(const std::string& identity)
+{
+    sim::ReaderConfig config;
+    config.identity_block = sim::ReaderConfig::default_identity(identity);
+    return config;
+}
+
+class FrontEndTest : public SimFixture {};
+
+TEST_F(FrontEndTest, UsageErrorsExitWithTwoAndOneLineOnStandardError)
+{
+    attach_reader('E');
+    const QStringList cases[] = {
+        {}, {"--frob"}, {"detect", "--frob"}, {"scan"}, {"cart", "extra"}, {"detect", "--drive", "EE"},
+        {"cart", "--drive", "9"}, {"--json"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CliRun run = run_cli(arguments);
+        EXPECT_EQ(run.status, cli::kExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.startsWith("orvik-cart: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(" See orvik-cart --help.\n")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1);
+    }
+    EXPECT_TRUE(calls_of(sim::Operation::LogicalDrives).empty()) << "no search on a usage error";
+}
+
+TEST_F(FrontEndTest, HelpAndVersionGoToStandardOutput)
+{
+    const CliRun help = run_cli({"--help"});
+    EXPECT_EQ(help.status, cli::kExitSuccess);
+    EXPECT_TRUE(help.out.startsWith("Usage: orvik-cart [options] <command>\n"));
+    for (const char* word : {"detect", "cart", "--drive", "--json", "--verbose", "--version"})
+        EXPECT_TRUE(help.out.contains(word)) << word;
+    EXPECT_EQ(help.err, "");
+
+    const CliRun version = run_cli({"--version"});
+    EXPECT_EQ(version.status, cli::kExitSuccess);
+    EXPECT_EQ(version.out, "orvik-cart " ORVIK_PROJECT_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+TEST_F(FrontEndTest, ALetterWithNoDriveIsNoReader)
+{
+    attach_reader('E');
+    const struct {
+        QStringList arguments;
+        QString out;
+    } cases[] = {
+        {{"detect", "--drive", "Q"}, "Open device...\nCan not open device.\n>Failure!\n"},
+        {{"cart", "--drive", "q"}, "Can not found device.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliRun run = run_cli(c.arguments);
+        EXPECT_EQ(run.status, cli::kExitUnreadable);
+        EXPECT_TRUE(run.out.startsWith(c.out)) << run.out.toStdString();
+    }
+}
+
+TEST_F(FrontEndTest, DriveExaminesOnlyThatLetter)
+{
+    attach_reader('E', identified_as("NGP FIRST"), "NGPFIRST");
+    attach_reader('F', identified_as("NGP SECOND"), "NGPSECOND");
+    const struct {
+        QStringList arguments;
+        const char* line;
+    } cases[] = {
+        {{"detect"}, "Firmware: NGP FIRST\n"},
+        {{"detect", "--drive", "f"}, "Firmware: NGP SECOND\n"},
+        {{"cart"}, "Device: NGP FIRST\n"},
+        {{"cart", "--drive", "F"}, "Device: NGP SECOND\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        sim.clear_calls();
+        const CliRun run = run_cli(c.arguments);
+        EXPECT_EQ(run.status, cli::kExitSuccess);
+        EXPECT_TRUE(run.out.contains(c.line)) << run.out.toStdString();
+        EXPECT_EQ(&platform::current(), &sim) << "the backend is given back";
+    }
+    // With --drive F, the label search never looked at E.
+    for (const sim::Call& call : sim.calls())
+        EXPECT_NE(call.path.rfind("E:", 0), 0u) << call.path;
+}
+
+TEST_F(FrontEndTest, VerboseSaysWhyEachDriveWasPassedOver)
+{
+    attach_plain('C', platform::DriveType::Fixed, "SYSTEM");
+    attach_plain('D', platform::DriveType::Removable, "DATA");
+    attach_plain('E', platform::DriveType::Removable, "NGPSTICK");
+    attach_reader('F', identified_as("XYZ READER"), "NGPOTHER");
+    attach_reader('G');
+    const struct {
+        const char* command;
+        QStringList err;
+    } cases[] = {
+        {"cart",
+         {"drive C: passed over: not a removable drive",
+          "drive D: passed over: its volume label \"DATA\" lacks the reader's tag (NGP or GEN)",
+          "drive E: passed over: no identity file (O-DRIVER.DMP could not be read)", "FW:XYZ READER",
+          "drive F: passed over: its identity file lacks the reader's tag (NGP or GEN)", "FW:NGP ORVIK v1.02",
+          "drive G: taken as the reader", ""}},
+        // The letter scan starts at D and asks for no tag.
+        {"detect",
+         {"drive D: passed over: no identity file (O-DRIVER.DMP could not be read)",
+          "drive E: passed over: no identity file (O-DRIVER.DMP could not be read)", "drive F: taken as the reader",
+          ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const CliRun run = run_cli({c.command, "--verbose"});
+        EXPECT_EQ(run.status, cli::kExitSuccess);
+        EXPECT_EQ(run.err.split('\n'), c.err);
+        EXPECT_FALSE(run.out.contains("drive ")) << "explanations stay off standard output";
+        EXPECT_EQ(run_cli({c.command}).err.contains("drive "), false) << "only while --verbose asks";
+    }
+}
+
+TEST_F(FrontEndTest, VerboseSaysWhenThereWasNoDriveToExamine)
+{
+    for (const char* command : {"detect", "cart"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = run_cli({command, "-v"});
+        EXPECT_EQ(run.status, cli::kExitUnreadable);
+        EXPECT_EQ(run.err, "no drive was there to examine\n");
+    }
+}
+
+TEST_F(FrontEndTest, JsonModeKeepsStandardOutputForTheObject)
+{
+    attach_reader('E');
+    for (const char* command : {"detect", "cart"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = run_cli({command, "--json"});
+        EXPECT_EQ(run.status, cli::kExitSuccess);
+        QJsonParseError error{};
+        const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+        EXPECT_EQ(json.object().value("command").toString(), command);
+        EXPECT_EQ(json.object().value("verdict").toString(), "success");
+    }
+    EXPECT_EQ(run_cli({"cart", "--json"}).err, "FW:NGP ORVIK v1.02\n") << "the label search's line";
+    EXPECT_EQ(run_cli({"cart"}).err, "FW:NGP ORVIK v1.02\n") << "a diagnostic, not part of the log";
+}
+
+TEST_F(FrontEndTest, NoProgressBarWhenStandardErrorIsAFile)
+{
+    attach_reader('E');
+    const CliRun run = run_cli({"detect"});
+    EXPECT_EQ(run.status, cli::kExitSuccess);
+    EXPECT_EQ(run.err, "");
+}
+
+#ifndef _WIN32
+TEST_F(FrontEndTest, ProgressBarOnATerminal)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    std::FILE* terminal = std::fopen(ptsname(master), "w");
+    ASSERT_NE(terminal, nullptr);
+    attach_reader('E');
+
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(cli::run_front_end({"orvik-cart", "detect"}, out, terminal), cli::kExitSuccess);
+    std::fclose(terminal);
+    std::string drawn;
+    char chunk[4096];
+    for (ssize_t n; (n = read(master, chunk, sizeof chunk)) > 0;)
+        drawn.append(chunk, static_cast<std::size_t>(n));
+    close(master);
+
+    const QString text = QString::fromStdString(drawn);
+    for (const char* percent : {"  1%", "  9%", " 20%", " 30%", "100%"})
+        EXPECT_TRUE(text.contains(QStringLiteral("] ") + percent)) << percent;
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r") + QString(37, ' ') + QStringLiteral("\r")))
+        << "the bar is gone once the run has ended";
+    EXPECT_TRUE(drained(out).startsWith("Open device...\n")) << "the log itself is unchanged";
+}
+#endif
+
+}  // namespace
+}  // namespace orvik::test

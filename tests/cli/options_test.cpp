@@ -1,0 +1,80 @@
+// The command line as parse_arguments reads it.
+#include <gtest/gtest.h>
+
+#include "cli/options.h"
+
+namespace orvik::test {
+namespace {
+
+using cli::Command;
+using Action = cli::ParsedArguments::Action;
+
+struct Case {
+    QStringList arguments;  // after the program's name
+    Action action;
+    Command command = Command::Detect;
+    bool json = false;
+    bool verbose = false;
+    char drive = 0;
+};
+
+TEST(ParseArguments, AcceptedCommandLines)
+{
+    const Case cases[] = {
+        {{"detect"}, Action::Run},
+        {{"cart"}, Action::Run, Command::Cart},
+        {{"cart", "--json"}, Action::Run, Command::Cart, true},
+        {{"--json", "detect", "--verbose"}, Action::Run, Command::Detect, true, true},
+        {{"-jv", "cart"}, Action::Run, Command::Cart, true, true},
+        {{"detect", "--drive", "E"}, Action::Run, Command::Detect, false, false, 'E'},
+        {{"detect", "--drive=f"}, Action::Run, Command::Detect, false, false, 'F'},
+        {{"cart", "-d", "z"}, Action::Run, Command::Cart, false, false, 'Z'},
+        {{"cart", "-d", "A"}, Action::Run, Command::Cart, false, false, 'A'},
+        {{"--help"}, Action::Help},
+        {{"-h", "detect"}, Action::Help},
+        {{"frobnicate", "--help"}, Action::Help},
+        {{"--version"}, Action::Version},
+        {{"--version", "--help"}, Action::Help},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const cli::ParsedArguments parsed = cli::parse_arguments(QStringList{"orvik-cart"} + c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_TRUE(parsed.error.isEmpty());
+        if (c.action != Action::Run)
+            continue;
+        EXPECT_EQ(parsed.options.command, c.command);
+        EXPECT_EQ(parsed.options.json, c.json);
+        EXPECT_EQ(parsed.options.verbose, c.verbose);
+        EXPECT_EQ(parsed.options.drive, c.drive);
+    }
+}
+
+TEST(ParseArguments, UsageErrorsNameTheProblem)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{}, "Missing command: detect or cart."},
+        {{"--json"}, "Missing command: detect or cart."},
+        {{"scan"}, "Unknown command 'scan': expected detect or cart."},
+        {{"Detect"}, "Unknown command 'Detect': expected detect or cart."},
+        {{"detect", "cart"}, "Unexpected argument 'cart'."},
+        {{"detect", "--frob"}, "Unknown option 'frob'."},
+        {{"--frob", "--help"}, "Unknown option 'frob'."},
+        {{"detect", "--json=yes"}, "Unexpected value after '--json'."},
+        {{"detect", "--drive"}, "Missing value after '--drive'."},
+        {{"detect", "--drive", "EF"}, "Bad drive 'EF': expected one letter from A to Z."},
+        {{"detect", "--drive", "E:"}, "Bad drive 'E:': expected one letter from A to Z."},
+        {{"cart", "--drive", "1"}, "Bad drive '1': expected one letter from A to Z."},
+        {{"cart", "--drive", ""}, "Bad drive '': expected one letter from A to Z."},
+        {{"cart", "--drive", QString::fromUtf8("É")}, QString::fromUtf8("Bad drive 'É': expected one letter from A to Z.")},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const cli::ParsedArguments parsed = cli::parse_arguments(QStringList{"orvik-cart"} + arguments);
+        EXPECT_EQ(parsed.action, Action::UsageError);
+        EXPECT_EQ(parsed.error, error);
+    }
+}
+
+}  // namespace
+}  // namespace orvik::test

@@ -68,13 +68,12 @@ Tag parse_tag(const QString& inside)
 
 bool is_void(const QString& name)
 {
-    return name == QLatin1String("br") || name == QLatin1String("hr") || name == QLatin1String("img");
+    return name == QLatin1String("br") || name == QLatin1String("hr");
 }
 
 bool is_block(const QString& name)
 {
-    static const QStringList blocks = {"p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li", "pre", "table", "tr"};
-    return blocks.contains(name);
+    return name == QLatin1String("p") || name == QLatin1String("div") || name == QLatin1String("pre");
 }
 
 class HtmlLines {

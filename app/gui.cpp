@@ -9,14 +9,13 @@
 
 #include "cartridge/cartridge_report.h"
 #include "log/line_sink.h"
+#include "log/run_lines.h"
 #include "ui/about.h"
 #include "ui/console.h"
 #include "workers/dump_thread.h"
 #include "workers/flash_thread.h"
 
 namespace {
-
-const QString kSeparator = QStringLiteral("<hr><br>");
 
 class ConsoleSink : public orvik::LineSink {
 public:
@@ -72,8 +71,7 @@ Gui::Gui(QWidget* parent) : QWidget(parent)
     progressBar->setMinimum(0);
     progressBar->setMaximum(1);
     progressBar->setValue(0);
-    console->appendLine(kSeparator);
-    console->appendLine(kSeparator);
+    startup_info();
 }
 
 bool Gui::isRunInProgress() const
@@ -98,17 +96,16 @@ void Gui::dump()
 
 void Gui::startup_info()
 {
-    console->appendLine(kSeparator);
-    console->appendLine(kSeparator);
+    console->appendLine(orvik::separatorLine());
+    console->appendLine(orvik::separatorLine());
 }
 
 void Gui::print_error(int err)
 {
-    if (err == 0)
-        console->appendLine(tr("<p>>Failure!</p>"));
-    if (err == 1)
-        console->appendLine(tr("<p>>Success!</p>"));
-    console->appendLine(kSeparator);
+    const QString verdict = orvik::verdictLine(err);
+    if (!verdict.isNull())
+        console->appendLine(verdict);
+    console->appendLine(orvik::separatorLine());
     progressBar->setMinimum(0);
     progressBar->setMaximum(1);
     progressBar->setValue(0);

@@ -10,6 +10,7 @@
 #include "device/discovery.h"
 #include "device/reply_files.h"
 #include "log/device_text.h"
+#include "log/run_lines.h"
 
 namespace orvik::cartridge {
 
@@ -25,8 +26,6 @@ constexpr unsigned char kFlashDevice = 0x2F;
 constexpr unsigned char kBrisek = 0x85;
 constexpr unsigned char kOrvikV1 = 0x83;
 
-const QString kSeparator = QStringLiteral("<hr><br>");
-
 // A blank flash cartridge reads as erased bytes, an empty slot as a floating bus.
 bool is_blank(const unsigned char* block)
 {
@@ -37,6 +36,11 @@ bool is_blank(const unsigned char* block)
 }
 
 }  // namespace
+
+QString systemName(std::int32_t system)
+{
+    return system == static_cast<std::int32_t>(kColourSystem) ? tr("Color") : tr("Monochrome");
+}
 
 CartridgeReport run_cartridge_report(LineSink& sink)
 {
@@ -94,7 +98,6 @@ CartridgeReport run_cartridge_report(LineSink& sink)
         report.blank = is_blank(block);
         sink.line(report.blank ? tr("Cartridge is blank or no cartridge!") : tr("Can not detected cartridge info\n"));
     } else {
-        const QString system = info.system == static_cast<std::int32_t>(kColourSystem) ? tr("Color") : tr("Monochrome");
         sink.line(tr("--Game cart information--"));
         if (info.found == 1) {
             if (!info.english_title.isNull())
@@ -105,9 +108,9 @@ CartridgeReport run_cartridge_report(LineSink& sink)
         } else {
             sink.line(withDeviceText(tr("Title: "), info.header_title));
         }
-        sink.line(tr("System: ") + system);
+        sink.line(tr("System: ") + systemName(info.system));
     }
-    sink.line(kSeparator);
+    sink.line(separatorLine());
     return report;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <QString>
 
@@ -25,5 +26,8 @@ struct CartridgeReport {
 
 // Appends the report's lines to the sink, one entry a line.
 CartridgeReport run_cartridge_report(LineSink& sink);
+
+// "Color" for the colour system code, "Monochrome" for any other.
+QString systemName(std::int32_t system);
 
 }  // namespace orvik::cartridge

@@ -48,8 +48,7 @@ QJsonValue game_json(const cartridge::CartridgeReport& report)
         {"english_title", text_or_null(catalogued && !info.english_title.isNull(), info.english_title)},
         {"native_title", text_or_null(catalogued && !info.native_title.isNull(), info.native_title)},
         {"size", catalogued ? QJsonValue(info.size) : QJsonValue()},
-        {"system", info.system == static_cast<std::int32_t>(cartridge::kColourSystem) ? QStringLiteral("Color")
-                                                                                        : QStringLiteral("Monochrome")},
+        {"system", cartridge::systemName(info.system)},
     };
 }
 

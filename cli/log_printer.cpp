@@ -2,17 +2,9 @@
 
 #include "cli/output.h"
 #include "cli/visible_text.h"
+#include "log/run_lines.h"
 
 namespace orvik::cli {
-
-namespace {
-
-// What Gui::print_error appends after a run.
-const QString kSuccessLine = QStringLiteral("<p>>Success!</p>");
-const QString kFailureLine = QStringLiteral("<p>>Failure!</p>");
-const QString kSeparator = QStringLiteral("<hr><br>");
-
-}  // namespace
 
 void LogPrinter::line(const QString& text)
 {
@@ -37,11 +29,11 @@ void LogPrinter::verdict(int err)
     verdict_ = err;
     if (bar_)
         bar_->reset();
-    if (err == 0)
-        line(kFailureLine);
-    if (err == 1)
-        line(kSuccessLine);
-    line(kSeparator);
+    // What the window appends after a run.
+    const QString verdict = verdictLine(err);
+    if (!verdict.isNull())
+        line(verdict);
+    line(separatorLine());
 }
 
 }  // namespace orvik::cli

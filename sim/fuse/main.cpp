@@ -41,6 +41,8 @@ bool serve(const std::string& program, const std::string& mountpoint, orvik::sim
     fuse_args args = FUSE_ARGS_INIT(static_cast<int>(argv.size()), argv.data());
     const fuse_operations& operations = orvik::sim::ReaderFilesystem::operations();
     fuse* session = fuse_new(&args, &operations, sizeof operations, &filesystem);
+    // fuse_new may have copied the arguments; they are not needed any more.
+    fuse_opt_free_args(&args);
     if (!session)
         return false;
     bool served = false;

@@ -16,8 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (decoded.sectors.size() != size / 512 || decoded.trailing_bytes != size % 512)
         std::abort();
 
+    // A small cartridge keeps each run cheap; the flash chip is the same.
+    static const orvik::sim::ReaderConfig config = [] {
+        orvik::sim::ReaderConfig small;
+        small.cartridge = orvik::sim::CartridgeModel::flash(std::vector<unsigned char>(4096, 0x5A));
+        return small;
+    }();
     FuzzedDataProvider input(data, size);
-    orvik::sim::ReaderModel reader;
+    orvik::sim::ReaderModel reader(config);
     while (input.remaining_bytes() > 0) {
         if (input.ConsumeBool())
             reader.begin_command_file();

@@ -147,15 +147,18 @@ void ReaderModel::begin_command_file()
     files_.emplace_back();
 }
 
-void ReaderModel::write_command_file(std::uint64_t offset, const void* data, std::size_t count)
+bool ReaderModel::write_command_file(std::uint64_t offset, const void* data, std::size_t count)
 {
+    if (offset > kMaxCommandFile || count > kMaxCommandFile - offset)
+        return false;
     std::lock_guard<std::mutex> lock(mutex_);
     if (files_.empty())
         files_.emplace_back();
-    const auto end = static_cast<std::size_t>(offset) + count;
+    const auto end = static_cast<std::size_t>(offset + count);
     if (command_.size() < end)
         command_.resize(end, 0);
-    std::memcpy(command_.data() + offset, data, count);
+    if (count > 0)
+        std::memcpy(command_.data() + offset, data, count);
     files_.back().length = command_.size();
     // The reader acts on each sector as soon as all of it has arrived.
     while ((carried_out_ + 1) * kSectorSize <= command_.size()) {
@@ -167,6 +170,7 @@ void ReaderModel::write_command_file(std::uint64_t offset, const void* data, std
         else
             rejected_.push_back(sector);
     }
+    return true;
 }
 
 void ReaderModel::set_reply(const unsigned char* data, std::size_t size)

@@ -54,9 +54,12 @@ public:
     std::size_t read(File file, std::uint64_t offset, void* buffer, std::size_t count) const;
     // "CMD.CMD" created or truncated: a new command file begins.
     void begin_command_file();
+    // The largest command file the reader takes.
+    static constexpr std::uint64_t kMaxCommandFile = 1 << 20;
+
     // Bytes of the command file; every sector they complete is carried out
-    // before this returns.
-    void write_command_file(std::uint64_t offset, const void* data, std::size_t count);
+    // before this returns. False, with nothing written, past kMaxCommandFile.
+    bool write_command_file(std::uint64_t offset, const void* data, std::size_t count);
 
     std::vector<CommandFileRecord> command_files() const;
     std::vector<DecodedSector> rejected_sectors() const;

@@ -268,16 +268,19 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
             call.offset = open.position;
             if (!faults_.take(Fault::Kind::WriteFails, open.letter, open.name)) {
                 if (drive->reader && ReaderModel::file_named(open.name)) {
-                    drive->reader->write_command_file(open.position, data, count);
+                    call.ok = drive->reader->write_command_file(open.position, data, count);
                 } else {
                     std::vector<unsigned char>& bytes = drive->files[open.name];
                     bytes.resize(std::max<std::size_t>(bytes.size(), open.position + std::size_t{count}));
-                    std::memcpy(bytes.data() + open.position, data, count);
+                    if (count > 0)
+                        std::memcpy(bytes.data() + open.position, data, count);
+                    call.ok = true;
                 }
-                open.position += count;
-                call.done = count;
-                *done = count;
-                call.ok = true;
+                if (call.ok) {
+                    open.position += count;
+                    call.done = count;
+                    *done = count;
+                }
             }
         }
     }

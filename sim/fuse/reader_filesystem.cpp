@@ -315,8 +315,8 @@ int ReaderFilesystem::write(const std::string& path, const char* data, std::size
         }
         if (fails)
             result = -EIO;
-        else
-            model_.write_command_file(static_cast<std::uint64_t>(offset), data, size);
+        else if (!model_.write_command_file(static_cast<std::uint64_t>(offset), data, size))
+            result = -EFBIG;
     }
     log("write", path, offset, size, -1, result);
     return result;

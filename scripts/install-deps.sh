@@ -14,6 +14,8 @@ packages=(
 if [[ "$purpose" == test ]]; then
     # The Windows build of the core, and Wine to run its tests.
     packages+=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64)
+    # The fuzzers: clang with libFuzzer and the sanitizer runtimes.
+    packages+=(clang libclang-rt-14-dev)
 fi
 if [[ "$purpose" == run ]]; then
     # Japanese game titles in the log.

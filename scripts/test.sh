@@ -1,18 +1,51 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Exits non-zero on any failure.
+#   1. the native build and the whole suite (unit, window, command line, and
+#      end to end against the simulated reader mounted with FUSE);
+#   2. the Windows cross-build of the core, its tests under Wine, and the
+#      drive tests through the Win32 and the Linux backend;
+#   3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   4. the threaded tests built with ThreadSanitizer;
+#   5. each fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
 jobs="$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+suppressions="$PWD/tests/sanitizers"
 
 echo "== Native build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure -j "$jobs")
 
 echo "== Windows cross-build of the core, its tests under Wine"
 cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DORVIK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-win -j "$jobs"
 scripts/wine-tests.sh build build-win
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=address,undefined >/dev/null
+cmake --build build-asan -j "$jobs"
+(
+    cd build-asan
+    export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1"
+    export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --output-on-failure -j "$jobs"
+)
+
+echo "== ThreadSanitizer: workers, window, queued signals, close during a run"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=thread >/dev/null
+cmake --build build-tsan -j "$jobs" --target gui_tests close_during_run
+(
+    cd build-tsan
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/tsan.supp"
+    tests/gui/gui_tests --gtest_brief=1
+    tests/gui/close_during_run
+)
+
+echo "== Fuzzing"
+scripts/fuzz.sh 20

@@ -1,0 +1,59 @@
+// floor_cart READER_FOLDER: the system calls of "orvik-cart cart" against the
+// default simulated reader, and nothing else.
+#include "bench/floor_io.h"
+
+namespace {
+
+void cycle(unsigned char* sector, std::uint32_t address, unsigned char value)
+{
+    const unsigned char parameters[4] = {static_cast<unsigned char>(address), static_cast<unsigned char>(address >> 8),
+                                         static_cast<unsigned char>(address >> 16), value};
+    floor_io::frame(sector, 0x0208, parameters, 4);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    const char* reader = argv[1];
+    alignas(4096) unsigned char block[1024];
+    unsigned char sectors[3 * 512];
+
+    floor_io::read_label(reader);
+    floor_io::read_unbuffered(reader, "O-DRIVER.DMP", block, 1024, 0x8000);
+    floor_io::say(2, "FW:NGP ORVIK v1.02\n");
+    floor_io::say(1, "--Device information--\n");
+    floor_io::say(1, "Device: NGP ORVIK v1.02\n");
+    floor_io::say(1, "\n");
+    floor_io::frame(sectors, 0x0108, nullptr, 0);
+    floor_io::write_commands(reader, sectors, 512);
+    floor_io::read_unbuffered(reader, "DUMP.ROM", block, 1024, 0);
+    cycle(sectors, 0x5555, 0xAA);
+    cycle(sectors + 512, 0x2AAA, 0x55);
+    cycle(sectors + 1024, 0x5555, 0x90);
+    floor_io::write_commands(reader, sectors, 1536);
+    floor_io::read_unbuffered(reader, "DUMP.ROM", block, 1024, 0);
+    const std::uint32_t addresses[3] = {0x5555, 0x2AAA, 0x5555};
+    const unsigned char values[3] = {0xAA, 0x55, 0xF0};
+    for (int i = 0; i < 3; ++i) {
+        cycle(sectors, addresses[i], values[i]);
+        floor_io::write_commands(reader, sectors, 512);
+    }
+    floor_io::say(1, "--Flash cart information--\n");
+    floor_io::say(1, "Flash type: Orvik V1.\n");
+    floor_io::say(1, "Flash size: 32mbit.\n");
+    floor_io::say(1, "\n");
+    floor_io::read_unbuffered(reader, "DUMP.ROM", block, 1024, 0);
+    floor_io::say(1, "--Game cart information--\n");
+    floor_io::say(1, "Description: Cool Cool Jam (Jpn)\n");
+    floor_io::say(1, "Title: \xE3\x82\xAF\xE3\x83\xAB\xE3\x82\xAF\xE3\x83\xAB \xE3\x82\xB8\xE3\x83\xA3\xE3\x83\xA0\n");
+    floor_io::say(1, "SIZE: 2048KB\n");
+    floor_io::say(1, "System: Color\n");
+    floor_io::say(1, "\n");
+    floor_io::say(1, "----------------------------------------\n");
+    floor_io::say(1, "\n");
+    floor_io::say(1, "\n");
+    return 0;
+}

@@ -32,6 +32,27 @@ TEST(Crc32Block, KnownValues)
     EXPECT_EQ(crc32_block(1024, zeros.data()), 0xEFB5AF2Eu);
 }
 
+TEST(Crc32Block, MatchesABitwiseCrcAtEveryLengthAndAlignment)
+{
+    std::vector<unsigned char> bytes(200);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<unsigned char>((i * 167 + 13) ^ (i >> 3));
+    const auto bitwise = [](const unsigned char* data, int length) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (int i = 0; i < length; ++i) {
+            crc ^= data[i];
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        }
+        return ~crc;
+    };
+    for (int start = 0; start < 8; ++start) {
+        for (int length = 1; length <= 150; ++length)
+            ASSERT_EQ(crc32_block(length, bytes.data() + start), bitwise(bytes.data() + start, length))
+                << "start " << start << " length " << length;
+    }
+}
+
 TEST(ForceCrc32, GivesTheWantedChecksum)
 {
     std::vector<unsigned char> block = header_block({});

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian 12's packages.
-#   scripts/install-deps.sh [run|test]
+#   scripts/install-deps.sh [run|test|bench]
 set -euo pipefail
 
 purpose="${1:-test}"
@@ -16,6 +16,9 @@ if [[ "$purpose" == test ]]; then
     packages+=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64)
     # The fuzzers: clang with libFuzzer and the sanitizer runtimes.
     packages+=(clang libclang-rt-14-dev)
+fi
+if [[ "$purpose" == bench ]]; then
+    packages+=(libbenchmark-dev zlib1g-dev x11-utils strace)
 fi
 if [[ "$purpose" == run ]]; then
     # Japanese game titles in the log.

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Prints the benchmark table: orvik-cart against its floor programs over the
+# simulated reader mounted with FUSE, the window's start against a bare Qt
+# window under Xvfb, and CRC-32 and header parsing against zlib.
+#   bench/run-benchmarks.sh        (RUNS=31 by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs="${RUNS:-31}"
+scripts/install-deps.sh bench
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_BUILD_TESTS=OFF -DORVIK_BENCHMARKS=ON >/dev/null
+cmake --build build-bench >/dev/null
+
+work="$(mktemp -d /tmp/orvik-bench-XXXXXX)"
+sim_pid=""
+xvfb_pid=""
+cleanup() {
+    [[ -n "$sim_pid" ]] && kill -TERM "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir "$work/reader"
+build-bench/sim/fuse/orvik-reader-sim "$work/reader" --log "$work/operations.log" &
+sim_pid=$!
+until grep -q " $work/reader " /proc/self/mountinfo; do sleep 0.05; done
+export ORVIK_DRIVES="E=$work/reader"
+
+# Bash's own clock: no process is started to read it.
+now_ns() { local t="$EPOCHREALTIME"; echo "${t/./}000"; }
+median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# Median whole-process wall time in milliseconds.
+wall_ms() {
+    for _ in $(seq "$runs"); do
+        local start end
+        start=$(now_ns)
+        "$@" >/dev/null 2>&1
+        end=$(now_ns)
+        echo $(((end - start) / 1000))
+    done | median | awk '{ printf "%.2f", $1 / 1000 }'
+}
+
+# What one detect run asks of the reader, from the reader's own log.
+: >"$work/operations.log"
+build-bench/cli/orvik-cart detect >/dev/null 2>&1
+reader_ops=$(awk '$2 != ".windows-label" { n[$1]++ } END { printf "%d opens, %d reads, %d writes, %d closes", n["open"], n["read"], n["write"], n["close"] }' "$work/operations.log")
+
+echo "Measuring ($runs runs each)..." >&2
+detect=$(wall_ms build-bench/cli/orvik-cart detect)
+floor_detect=$(wall_ms build-bench/bench/floor_detect "$work/reader")
+cart=$(wall_ms build-bench/cli/orvik-cart cart)
+floor_cart=$(wall_ms build-bench/bench/floor_cart "$work/reader")
+
+# Start to window shown, and peak RSS, under Xvfb.
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+until xwininfo -root >/dev/null 2>&1; do sleep 0.05; done
+window_start() {
+    local title="$1"
+    shift
+    for _ in $(seq "$runs"); do
+        local start pid shown rss
+        start=$(now_ns)
+        "$@" >"$work/app.log" 2>&1 &
+        pid=$!
+        until xwininfo -name "$title" >/dev/null 2>&1; do
+            if (($(now_ns) - start > 20000000000)); then
+                echo "$title did not show within 20 s; alive: $(kill -0 "$pid" && echo yes)" >&2
+                cat "$work/app.log" "$work/xvfb.log" >&2
+                exit 1
+            fi
+            sleep 0.002
+        done
+        shown=$(now_ns)
+        sleep 0.3
+        rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        echo "$(((shown - start) / 1000)) $rss"
+    done >"$work/window"
+    awk '{ print $1 }' "$work/window" | median | awk '{ printf "%.1f ", $1 / 1000 }'
+    awk '{ print $2 }' "$work/window" | median | awk '{ printf "%.1f\n", $1 / 1024 }'
+}
+read -r tool_start tool_rss < <(window_start "Orvik Driver base dumper detector" build-bench/app/orvik-cart-driver)
+read -r bare_start bare_rss < <(window_start "Bare window" build-bench/bench/bare_window)
+
+crc=$(build-bench/bench/crc32_benchmark --benchmark_format=csv 2>/dev/null | awk -F, '/_1k/ { gsub(/"/, "", $1); print $1, $3 }')
+crc_ns() { awk -v name="$1" '$1 == name { printf "%.0f", $2 }' <<<"$crc"; }
+
+cat <<TABLE
+| measure | tool | floor or yardstick | ratio | goal |
+|---|---|---|---|---|
+| \`orvik-cart detect\`, wall time (ms) | $detect | $floor_detect | $(ratio "$detect" "$floor_detect") | ≤ 1.5 |
+| \`orvik-cart cart\`, wall time (ms) | $cart | $floor_cart | $(ratio "$cart" "$floor_cart") | |
+| window shown after start (ms) | $tool_start | $bare_start | $(ratio "$tool_start" "$bare_start") | ≤ 1.1 |
+| window peak RSS (MiB) | $tool_rss | $bare_rss | $(ratio "$tool_rss" "$bare_rss") | ≤ 1.1 |
+| \`crc32_block\`, 1 KiB (ns) | $(crc_ns crc32_block_1k) | $(crc_ns zlib_crc32_1k) (zlib) | $(ratio "$(crc_ns crc32_block_1k)" "$(crc_ns zlib_crc32_1k)") | ≤ 1.5 |
+| \`parse_cartridge_header\`, 1 KiB (ns) | $(crc_ns parse_cartridge_header_1k) | | | |
+
+One \`orvik-cart detect\` asked of the reader's files: $reader_ops.
+TABLE

@@ -174,30 +174,27 @@ FileHandle SimulatedPlatform::open_locked(const char* path, bool writing, Call& 
     return handle;
 }
 
-FileHandle SimulatedPlatform::open_unbuffered_read(const char* path)
+FileHandle SimulatedPlatform::open_call(const char* path, bool writing)
 {
     pause();
-    Call call{Operation::OpenRead, path ? path : ""};
+    Call call{writing ? Operation::Create : Operation::OpenRead, path ? path : ""};
     FileHandle handle;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        handle = open_locked(path, false, call);
+        handle = open_locked(path, writing, call);
     }
     finish(call);
     return handle;
 }
 
+FileHandle SimulatedPlatform::open_unbuffered_read(const char* path)
+{
+    return open_call(path, false);
+}
+
 FileHandle SimulatedPlatform::create_for_replace(const char* path)
 {
-    pause();
-    Call call{Operation::Create, path ? path : ""};
-    FileHandle handle;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        handle = open_locked(path, true, call);
-    }
-    finish(call);
-    return handle;
+    return open_call(path, true);
 }
 
 void SimulatedPlatform::seek(FileHandle file, std::uint32_t position)

@@ -77,6 +77,7 @@ private:
 
     SimDrive* drive_locked(char letter);
     void apply_removal_locked(char letter, const std::string& name);
+    platform::FileHandle open_call(const char* path, bool writing);
     platform::FileHandle open_locked(const char* path, bool writing, Call& call);
     void finish(const Call& call);
     void pause() const;

@@ -1,5 +1,6 @@
 // The flash worker: the detection worker's interface, and a run that reports
-// completion at once.
+// completion at once. It declares the signals itself rather than sharing a base
+// with DumpThread, so that each class's meta-object lists them as its own.
 #pragma once
 
 #include <atomic>

@@ -123,24 +123,34 @@ TEST_F(CommandFileTest, ANewFileReplacesTheOldOneWhole)
     EXPECT_EQ(sim.file('E', "CMD.CMD").size(), 512u);
 }
 
-TEST_F(CommandFileTest, AFileThatCannotBeCreatedIsNotWritten)
+TEST_F(CommandFileTest, FailuresReportZero)
 {
-    attach_reader('E');
-    select_drive('E');
-    unsigned char sector[512] = {};
-    sim.inject({sim::Fault::Kind::OpenFails, 'E', "CMD.CMD"});
-    EXPECT_EQ(device::send_commands(device::DriveSide::Letter, sector, 512), 0u);
-    EXPECT_TRUE(calls_of(sim::Operation::Write).empty());
-}
-
-TEST_F(CommandFileTest, AFailedWriteReportsZeroAndStillCloses)
-{
-    attach_reader('E');
-    select_drive('E');
-    unsigned char sector[512] = {};
-    sim.inject({sim::Fault::Kind::WriteFails, 'E', "CMD.CMD"});
-    EXPECT_EQ(device::send_commands(device::DriveSide::Letter, sector, 512), 0u);
-    EXPECT_EQ(calls_of(sim::Operation::Close).size(), 1u);
+    struct Case {
+        sim::Fault::Kind fault;
+        std::size_t writes;  // attempted
+        std::size_t closes;
+    };
+    const Case cases[] = {{sim::Fault::Kind::OpenFails, 0, 0}, {sim::Fault::Kind::WriteFails, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.fault));
+        sim::SimulatedPlatform fresh;
+        platform::install(&fresh);
+        sim::SimDrive drive;
+        drive.reader = std::make_shared<sim::ReaderModel>();
+        fresh.attach('E', drive);
+        select_drive('E');
+        fresh.inject({c.fault, 'E', "CMD.CMD"});
+        unsigned char sector[512] = {};
+        EXPECT_EQ(device::send_commands(device::DriveSide::Letter, sector, 512), 0u);
+        std::size_t writes = 0, closes = 0;
+        for (const sim::Call& call : fresh.calls()) {
+            writes += call.op == sim::Operation::Write;
+            closes += call.op == sim::Operation::Close;
+        }
+        EXPECT_EQ(writes, c.writes);
+        EXPECT_EQ(closes, c.closes) << "a file that was opened is closed again";
+        platform::install(&sim);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "sim/command_decoder.h"
+
 namespace floor_io {
 
 inline std::string path(const char* folder, const char* name)
@@ -30,13 +32,9 @@ inline void frame(unsigned char* sector, std::uint16_t code, const unsigned char
     sector[0] = 0x5A;
     sector[1] = static_cast<unsigned char>(code & 0xFF);
     sector[2] = static_cast<unsigned char>(code >> 8);
-    std::memcpy(sector + 3, parameters, static_cast<std::size_t>(count));
-    std::uint16_t crc = 0;
-    for (int i = 0; i < 510; ++i) {
-        crc ^= static_cast<std::uint16_t>(sector[i] << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = static_cast<std::uint16_t>((crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1);
-    }
+    if (count > 0)
+        std::memcpy(sector + 3, parameters, static_cast<std::size_t>(count));
+    const std::uint16_t crc = orvik::sim::reader_crc16(sector, 510);
     sector[510] = static_cast<unsigned char>(crc >> 8);
     sector[511] = static_cast<unsigned char>(crc & 0xFF);
 }

@@ -51,7 +51,7 @@ CartridgeReport run_cartridge_report(LineSink& sink)
     }
     report.device_found = true;
     const device::DeviceContext& context = device::device_context();
-    report.device_name = QString::fromUtf8(context.device_name, static_cast<int>(qstrnlen(context.device_name, 16)));
+    report.device_name = textFromDevice(context.device_name, 16);
     sink.line(tr("--Device information--"));
     sink.line(withDeviceText(tr("Device: "), report.device_name));
     sink.line(QString());

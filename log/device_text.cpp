@@ -10,4 +10,9 @@ QString withDeviceText(const QString& prefix, const QString& text)
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + line.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+QString textFromDevice(const char* bytes, std::size_t capacity)
+{
+    return QString::fromUtf8(bytes, static_cast<int>(qstrnlen(bytes, static_cast<uint>(capacity))));
+}
+
 }  // namespace orvik

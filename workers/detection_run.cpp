@@ -18,11 +18,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("DumpThread", text);
 }
 
-QString utf8_up_to_nul(const char* bytes, std::size_t capacity)
-{
-    return QString::fromUtf8(bytes, static_cast<int>(qstrnlen(bytes, static_cast<uint>(capacity))));
-}
-
 }  // namespace
 
 DetectionResult run_detection(RunSink& sink, char letter)
@@ -38,8 +33,8 @@ DetectionResult run_detection(RunSink& sink, char letter)
     const device::DeviceContext& context = device::device_context();
     result.found = true;
     result.drive = context.device_letter;
-    result.volume_label = utf8_up_to_nul(context.volume_label, sizeof context.volume_label);
-    result.firmware = utf8_up_to_nul(context.identity_string, 16);
+    result.volume_label = textFromDevice(context.volume_label, sizeof context.volume_label);
+    result.firmware = textFromDevice(context.identity_string, 16);
 
     sink.progress(9, 100);
     sink.line(withDeviceText(tr("Find: "), result.volume_label));

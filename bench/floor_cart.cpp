@@ -1,8 +1,13 @@
 // floor_cart READER_FOLDER: the system calls of "orvik-cart cart" against the
 // default simulated reader, and nothing else.
 #include "bench/floor_io.h"
+#include "device/flash_sequences.h"
 
 namespace {
+
+using orvik::device::BusCycle;
+using orvik::device::kIdentifierRead;
+using orvik::device::kReset;
 
 void cycle(unsigned char* sector, std::uint32_t address, unsigned char value)
 {
@@ -30,15 +35,12 @@ int main(int argc, char** argv)
     floor_io::frame(sectors, 0x0108, nullptr, 0);
     floor_io::write_commands(reader, sectors, 512);
     floor_io::read_unbuffered(reader, "DUMP.ROM", block, 1024, 0);
-    cycle(sectors, 0x5555, 0xAA);
-    cycle(sectors + 512, 0x2AAA, 0x55);
-    cycle(sectors + 1024, 0x5555, 0x90);
+    for (std::size_t i = 0; i < kIdentifierRead.size(); ++i)
+        cycle(sectors + 512 * i, kIdentifierRead[i].address, kIdentifierRead[i].value);
     floor_io::write_commands(reader, sectors, 1536);
     floor_io::read_unbuffered(reader, "DUMP.ROM", block, 1024, 0);
-    const std::uint32_t addresses[3] = {0x5555, 0x2AAA, 0x5555};
-    const unsigned char values[3] = {0xAA, 0x55, 0xF0};
-    for (int i = 0; i < 3; ++i) {
-        cycle(sectors, addresses[i], values[i]);
+    for (const BusCycle& reset : kReset) {
+        cycle(sectors, reset.address, reset.value);
         floor_io::write_commands(reader, sectors, 512);
     }
     floor_io::say(1, "--Flash cart information--\n");

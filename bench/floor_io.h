@@ -59,7 +59,7 @@ inline void read_unbuffered(const char* folder, const char* name, unsigned char*
 inline void write_commands(const char* folder, const unsigned char* sectors, std::size_t size)
 {
     const int fd = ::open(path(folder, "CMD.CMD").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::pwrite(fd, sectors, size, 0) < 0)
+    if (fd < 0 || ::pwrite(fd, sectors, size, 0) < 0 || ::fdatasync(fd) != 0)
         fail();
     ::close(fd);
 }

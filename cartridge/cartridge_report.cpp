@@ -8,6 +8,7 @@
 #include "device/commands.h"
 #include "device/device_context.h"
 #include "device/discovery.h"
+#include "device/flash_sequences.h"
 #include "device/reply_files.h"
 #include "log/device_text.h"
 #include "log/run_lines.h"
@@ -60,15 +61,10 @@ CartridgeReport run_cartridge_report(LineSink& sink)
     alignas(4096) unsigned char block[kHeaderBlockSize] = {};
     device::read_cartridge_window(block, kHeaderBlockSize, 0);
 
-    const std::int32_t id_addresses[] = {0x5555, 0x2AAA, 0x5555};
-    const unsigned char id_values[] = {0xAA, 0x55, 0x90};
-    device::write_cartridge_bytes(id_addresses, id_values, 3);
+    device::send_identifier_read();
     const std::uint32_t n = device::read_cartridge_window(block, kHeaderBlockSize, 0);
-    // The reset goes out as three files, on every path from here.
-    const std::int32_t reset_addresses[] = {0x5555, 0x2AAA, 0x5555};
-    const unsigned char reset_values[] = {0xAA, 0x55, 0xF0};
-    for (int i = 0; i < 3; ++i)
-        device::write_cartridge_bytes(&reset_addresses[i], &reset_values[i], 1);
+    // The reset goes out on every path from here.
+    device::send_reset();
 
     if (n != kHeaderBlockSize) {
         sink.line(tr("Can not Detected Cartridge info."));

@@ -53,6 +53,11 @@ bool OnlyDrivePlatform::write(platform::FileHandle file, const void* data, std::
     return inner_.write(file, data, count, done);
 }
 
+bool OnlyDrivePlatform::flush(platform::FileHandle file)
+{
+    return inner_.flush(file);
+}
+
 void OnlyDrivePlatform::close(platform::FileHandle file)
 {
     inner_.close(file);

@@ -22,6 +22,7 @@ public:
     void seek(platform::FileHandle file, std::uint32_t position) override;
     bool read(platform::FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done) override;
     bool write(platform::FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done) override;
+    bool flush(platform::FileHandle file) override;
     void close(platform::FileHandle file) override;
 
 private:

@@ -56,7 +56,9 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
     if (file == platform::kInvalidFile)
         return 0;
     std::uint32_t written = 0;
-    const bool ok = os.write(file, sectors, length, &written);
+    // The reader acts on the sectors when they reach it, and the reply is read
+    // straight after this returns, so they must be on the device by then.
+    const bool ok = os.write(file, sectors, length, &written) && os.flush(file);
     os.close(file);
     return ok ? written : 0;
 }

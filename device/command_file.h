@@ -11,8 +11,9 @@ namespace orvik::device {
 std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length);
 
 // Frames every whole 512-byte sector of the buffer in place (mark and CRC),
-// then replaces the side's "CMD.CMD" with all length bytes in one write.
-// Returns the bytes written, or 0 when the file could not be created or written.
+// then replaces the side's "CMD.CMD" with all length bytes in one write and
+// waits until they are on the device. Returns the bytes written, or 0 when the
+// file could not be created, written or flushed.
 std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length);
 
 }  // namespace orvik::device

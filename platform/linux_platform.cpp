@@ -292,6 +292,19 @@ bool LinuxPlatform::write(FileHandle handle, const void* data, std::uint32_t cou
     return true;
 }
 
+bool LinuxPlatform::flush(FileHandle handle)
+{
+    if (handle == kInvalidFile)
+        return false;
+    // close() leaves the data in the page cache, to be written back whenever
+    // the kernel likes (vfat's "flush" mount option waits 100 ms at most, and
+    // only when it is set), so the reader would answer a command it has not
+    // seen yet. fdatasync() returns once the sectors have reached the device.
+    // It works on every file system and any buffer; O_DIRECT | O_DSYNC writes
+    // would need sector-aligned memory and fail where O_DIRECT is refused.
+    return ::fdatasync(file_of(handle)->fd) == 0;
+}
+
 void LinuxPlatform::close(FileHandle handle)
 {
     if (handle == kInvalidFile)

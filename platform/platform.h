@@ -43,6 +43,9 @@ public:
     // One read or write call; *done receives the byte count (0 on failure).
     virtual bool read(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done) = 0;
     virtual bool write(FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done) = 0;
+    // Hands what was written to the device itself and waits until it is there;
+    // closing a file does not, where the system caches writes.
+    virtual bool flush(FileHandle file) = 0;
     virtual void close(FileHandle file) = 0;
 };
 

@@ -91,6 +91,13 @@ bool Win32Platform::write(FileHandle file, const void* data, std::uint32_t count
     return ok;
 }
 
+bool Win32Platform::flush(FileHandle file)
+{
+    // A drive with write caching on ("better performance") keeps the data
+    // after CloseHandle; FlushFileBuffers returns once the device has it.
+    return FlushFileBuffers(handle_of(file)) != 0;
+}
+
 void Win32Platform::close(FileHandle file)
 {
     CloseHandle(handle_of(file));

@@ -15,6 +15,7 @@ public:
     void seek(FileHandle file, std::uint32_t position) override;
     bool read(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done) override;
     bool write(FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done) override;
+    bool flush(FileHandle file) override;
     void close(FileHandle file) override;
 };
 

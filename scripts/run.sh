@@ -10,11 +10,13 @@ cd "$(dirname "$0")/.."
 
 mode="${1:-}"
 scripts/install-deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_BUILD_TESTS=OFF >/dev/null
-cmake --build build
+# A folder of its own: the test command's folder keeps its tests.
+build=build-run
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_BUILD_TESTS=OFF -DORVIK_CORE_ONLY=OFF >/dev/null
+cmake --build "$build"
 
 if [[ "$mode" == --real ]]; then
-    exec build/app/orvik-cart-driver
+    exec "$build/app/orvik-cart-driver"
 fi
 
 work="$(mktemp -d /tmp/orvik-run-XXXXXX)"
@@ -30,7 +32,7 @@ trap cleanup EXIT
 
 mkdir "$work/reader"
 tour_options=()
-build/sim/fuse/orvik-reader-sim "$work/reader" 2>"$work/sim.log" &
+"$build/sim/fuse/orvik-reader-sim" "$work/reader" 2>"$work/sim.log" &
 sim_pid=$!
 for _ in $(seq 50); do
     grep -q " $work/reader " /proc/self/mountinfo && break
@@ -48,10 +50,10 @@ fi
 
 if [[ -n "${DISPLAY:-}" && "$mode" != --headless && ${#tour_options[@]} -eq 0 ]]; then
     echo "Press Detect in the window. Close it to end."
-    build/app/orvik-cart-driver
+    "$build/app/orvik-cart-driver"
     exit 0
 fi
 
 mkdir -p out
 echo "Running the window under Xvfb: Detect, then the cartridge report and the About dialog."
-xvfb-run -a -s "-screen 0 1024x768x24" build/tools/orvik-window-tour "${tour_options[@]}" out
+xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/orvik-window-tour" "${tour_options[@]}" out

@@ -15,36 +15,39 @@ jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 suppressions="$PWD/tests/sanitizers"
 
+# Every option the tests rely on is set here, so a folder configured by hand
+# (or by scripts/run.sh, which has a folder of its own) cannot turn them off.
+everything=(-DORVIK_BUILD_TESTS=ON -DORVIK_CORE_ONLY=OFF -DORVIK_FUZZ=OFF -DORVIK_BENCHMARKS=OFF)
+
 echo "== Native build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${everything[@]}" -DORVIK_SANITIZE= >/dev/null
 cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure --no-tests=error -j "$jobs")
 
 echo "== Windows cross-build of the core, its tests under Wine"
 cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DORVIK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+    -DORVIK_CORE_ONLY=ON -DORVIK_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-win -j "$jobs"
 scripts/wine-tests.sh build build-win
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=address,undefined >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${everything[@]}" -DORVIK_SANITIZE=address,undefined >/dev/null
 cmake --build build-asan -j "$jobs"
 (
     cd build-asan
     export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1"
     export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    ctest --output-on-failure -j "$jobs"
+    ctest --output-on-failure --no-tests=error -j "$jobs"
 )
 
 echo "== ThreadSanitizer: workers, window, queued signals, close during a run"
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=thread >/dev/null
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${everything[@]}" -DORVIK_SANITIZE=thread >/dev/null
 cmake --build build-tsan -j "$jobs" --target gui_tests close_during_run
 (
     cd build-tsan
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/tsan.supp"
-    tests/gui/gui_tests --gtest_brief=1
-    tests/gui/close_during_run
+    ctest --output-on-failure --no-tests=error -L threaded -j "$jobs"
 )
 
 echo "== Fuzzing"

@@ -14,6 +14,7 @@ struct Fault {
         ReadFails,
         ShortRead,   // a read delivers at most `bytes`
         WriteFails,
+        FlushFails,  // the written data does not reach the device
         RemoveDrive  // the drive is gone once the file has been closed
     };
     Kind kind;

@@ -118,6 +118,7 @@ std::string reader_options_help()
            "  --fail-open FILE[,...]     opening the file fails with EIO\n"
            "  --fail-read FILE[,...]     reads fail with EIO\n"
            "  --fail-write FILE[,...]    writes fail with EIO\n"
+           "  --fail-flush FILE[,...]    flushes (fsync) fail with EIO\n"
            "  --short-read FILE,bytes=N[,...]  reads deliver at most N bytes\n"
            "  --read-only            CMD.CMD cannot be created or written (EACCES)\n"
            "  --delay MS             wait before every operation\n"
@@ -148,7 +149,7 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
         static const std::vector<std::string> valued = {
             "--identity",  "--serial",    "--board",      "--board-words", "--label",
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
-            "--short-read", "--delay",    "--unplug-after", "--log"};
+            "--fail-flush", "--short-read", "--delay",    "--unplug-after", "--log"};
         if (option.rfind("--", 0) != 0) {
             parsed.positional.push_back(option);
             continue;
@@ -206,10 +207,11 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             flash_id = FlashIdentifier{static_cast<unsigned char>(list[0]), static_cast<unsigned char>(list[1]),
                                        static_cast<unsigned char>(list[2]), static_cast<unsigned char>(list[3])};
         } else if (option == "--fail-open" || option == "--fail-read" || option == "--fail-write"
-                   || option == "--short-read") {
+                   || option == "--fail-flush" || option == "--short-read") {
             const Fault::Kind kind = option == "--fail-open"    ? Fault::Kind::OpenFails
                                      : option == "--fail-read"  ? Fault::Kind::ReadFails
                                      : option == "--fail-write" ? Fault::Kind::WriteFails
+                                     : option == "--fail-flush" ? Fault::Kind::FlushFails
                                                                 : Fault::Kind::ShortRead;
             if (!parse_fault(kind, value, fault))
                 return fail(option + " wants FILE[,bytes=N][,skip=N][,times=N]: " + value);

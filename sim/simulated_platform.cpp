@@ -285,6 +285,23 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
     return call.ok;
 }
 
+bool SimulatedPlatform::flush(FileHandle file)
+{
+    pause();
+    Call call{Operation::Flush, {}};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = open_.find(file);
+        // Writes reach the model as they are made; a flush has nothing to wait for.
+        if (found != open_.end() && drive_locked(found->second.letter) && found->second.writing) {
+            call.path = found->second.path;
+            call.ok = !faults_.take(Fault::Kind::FlushFails, found->second.letter, found->second.name);
+        }
+    }
+    finish(call);
+    return call.ok;
+}
+
 void SimulatedPlatform::close(FileHandle file)
 {
     pause();

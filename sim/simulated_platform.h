@@ -19,7 +19,7 @@
 
 namespace orvik::sim {
 
-enum class Operation { LogicalDrives, DriveType, VolumeLabel, OpenRead, Create, Seek, Read, Write, Close };
+enum class Operation { LogicalDrives, DriveType, VolumeLabel, OpenRead, Create, Seek, Read, Write, Flush, Close };
 
 struct SimDrive {
     platform::DriveType type = platform::DriveType::Removable;
@@ -64,6 +64,7 @@ public:
     void seek(platform::FileHandle file, std::uint32_t position) override;
     bool read(platform::FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done) override;
     bool write(platform::FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done) override;
+    bool flush(platform::FileHandle file) override;
     void close(platform::FileHandle file) override;
 
 private:

@@ -98,6 +98,11 @@ int op_write(const char* path, const char* data, size_t size, off_t offset, fuse
     return self().write(path, data, size, offset);
 }
 
+int op_fsync(const char* path, int, fuse_file_info*)
+{
+    return self().flush(path);
+}
+
 int op_release(const char* path, fuse_file_info*)
 {
     self().release(path);
@@ -115,6 +120,7 @@ fuse_operations make_operations()
     ops.truncate = op_truncate;
     ops.read = op_read;
     ops.write = op_write;
+    ops.fsync = op_fsync;
     ops.release = op_release;
     return ops;
 }
@@ -319,6 +325,21 @@ int ReaderFilesystem::write(const std::string& path, const char* data, std::size
             result = -EFBIG;
     }
     log("write", path, offset, size, -1, result);
+    return result;
+}
+
+int ReaderFilesystem::flush(const std::string& path)
+{
+    int result = 0;
+    // Not counted toward an unplug, which counts opens, reads and writes.
+    if (!serve(false)) {
+        result = -EIO;
+    } else {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (faults_.take(Fault::Kind::FlushFails, 0, path.substr(1)))
+            result = -EIO;
+    }
+    log("fsync", path, 0, 0, -1, result);
     return result;
 }
 

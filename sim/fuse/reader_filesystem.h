@@ -31,6 +31,8 @@ public:
     int truncate(const std::string& path, long long size);
     int read(const std::string& path, char* buffer, std::size_t size, long long offset);
     int write(const std::string& path, const char* data, std::size_t size, long long offset);
+    // Writes reach the model as they are made, so there is nothing to wait for.
+    int flush(const std::string& path);
     void release(const std::string& path);
     std::vector<std::string> names() const;
 

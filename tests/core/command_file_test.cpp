@@ -130,7 +130,8 @@ TEST_F(CommandFileTest, FailuresReportZero)
         std::size_t writes;  // attempted
         std::size_t closes;
     };
-    const Case cases[] = {{sim::Fault::Kind::OpenFails, 0, 0}, {sim::Fault::Kind::WriteFails, 1, 1}};
+    const Case cases[] = {
+        {sim::Fault::Kind::OpenFails, 0, 0}, {sim::Fault::Kind::WriteFails, 1, 1}, {sim::Fault::Kind::FlushFails, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.fault));
         sim::SimulatedPlatform fresh;
@@ -151,6 +152,23 @@ TEST_F(CommandFileTest, FailuresReportZero)
         EXPECT_EQ(closes, c.closes) << "a file that was opened is closed again";
         platform::install(&sim);
     }
+}
+
+// The reply is read as soon as send_commands returns, so the sectors must have
+// reached the device by then: written, flushed, and only then closed.
+TEST_F(CommandFileTest, CommandFileIsFlushedBeforeItIsClosed)
+{
+    attach_reader('E');
+    select_drive('E');
+    sim.clear_calls();
+    unsigned char sectors[1024] = {};
+    ASSERT_EQ(device::send_commands(device::DriveSide::Letter, sectors, sizeof sectors), 1024u);
+    std::vector<sim::Operation> operations;
+    for (const sim::Call& call : sim.calls())
+        operations.push_back(call.op);
+    const std::vector<sim::Operation> expected = {sim::Operation::Create, sim::Operation::Write,
+                                                  sim::Operation::Flush, sim::Operation::Close};
+    EXPECT_EQ(operations, expected);
 }
 
 }  // namespace

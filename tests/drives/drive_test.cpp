@@ -1,6 +1,6 @@
 // The device link through a real platform backend (Win32 under Wine, or
 // Linux) against simulated readers mounted as drives. The drives are set up
-// by scripts/drive-tests.sh and named by environment variables:
+// by scripts/wine-tests.sh and named by environment variables:
 //   ORVIK_TEST_READER         a reader with the default options
 //   ORVIK_TEST_SECOND_READER  a reader with --board kesto --label GEN-READER
 //                             --identity "NGP second"
@@ -18,6 +18,7 @@
 #include "device/commands.h"
 #include "device/device_context.h"
 #include "device/discovery.h"
+#include "device/flash_sequences.h"
 #include "device/reply_files.h"
 #include "platform/platform.h"
 
@@ -41,7 +42,7 @@ protected:
         stick = drive_from("ORVIK_TEST_STICK");
         fixed = drive_from("ORVIK_TEST_FIXED");
         if (!reader || !second || !stick)
-            GTEST_SKIP() << "run through scripts/drive-tests.sh, which mounts the drives";
+            GTEST_SKIP() << "run through scripts/wine-tests.sh, which mounts the drives";
         ASSERT_LT(reader, second) << "the first reader has the lower letter";
         device::device_context() = device::DeviceContext{};
         diagnostics = std::tmpfile();
@@ -123,17 +124,12 @@ TEST_F(DriveTest, FlashProbeThroughTheRealCalls)
     alignas(4096) unsigned char block[1024];
     ASSERT_EQ(device::read_cartridge_window(block, 1024, 0), 1024u);
     EXPECT_EQ(std::memcmp(block, " LICENSED BY SNK", 16), 0);
-    const std::int32_t id_addresses[] = {0x5555, 0x2AAA, 0x5555};
-    const unsigned char id_values[] = {0xAA, 0x55, 0x90};
-    device::write_cartridge_bytes(id_addresses, id_values, 3);
+    device::send_identifier_read();
     ASSERT_EQ(device::read_cartridge_window(block, 1024, 0), 1024u);
     EXPECT_EQ(block[0], 0x98);
     EXPECT_EQ(block[1], 0x2F);
     EXPECT_EQ(block[3], 0x83);
-    const std::int32_t reset_addresses[] = {0x5555, 0x2AAA, 0x5555};
-    const unsigned char reset_values[] = {0xAA, 0x55, 0xF0};
-    for (int i = 0; i < 3; ++i)
-        device::write_cartridge_bytes(&reset_addresses[i], &reset_values[i], 1);
+    device::send_reset();
     unsigned char unaligned[1025];
     ASSERT_EQ(device::read_cartridge_window(unaligned + 1, 1024, 0), 1024u);
     EXPECT_EQ(std::memcmp(unaligned + 1, " LICENSED BY SNK", 16), 0) << "back in array read";

@@ -124,6 +124,7 @@ TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
     const std::regex read_line(R"(read (O-DRIVER\.DMP|DUMP\.ROM) offset=(\d+) size=(\d+) .*)");
     const std::regex open_line(R"(open (O-DRIVER\.DMP|DUMP\.ROM) offset=0 size=0 flags=([A-Z|]+) result=0)");
     std::vector<std::size_t> command_writes;
+    std::size_t command_flushes = 0;
     int replies = 0;
     bool command_replaced = true;
     for (const std::string& line : reader->operations()) {
@@ -142,6 +143,9 @@ TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
             command_replaced = command_replaced && line.find("WRONLY") != std::string::npos;
         } else if (line.rfind("write CMD.CMD offset=0 size=", 0) == 0) {
             command_writes.push_back(std::stoul(line.substr(std::strlen("write CMD.CMD offset=0 size="))));
+        } else if (line.rfind("fsync CMD.CMD", 0) == 0) {
+            ++command_flushes;
+            EXPECT_EQ(command_flushes, command_writes.size()) << "each command file is flushed after its write";
         } else {
             EXPECT_TRUE(line.rfind("close ", 0) == 0 || line.find(".windows-label") != std::string::npos) << line;
         }
@@ -152,6 +156,7 @@ TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
     // read in one file of three sectors, the reset in three files of one.
     const std::vector<std::size_t> expected = {512, 512, 512, 512, 512, 512, 1536, 512, 512, 512};
     EXPECT_EQ(command_writes, expected);
+    EXPECT_EQ(command_flushes, expected.size());
 }
 
 struct FaultCase {

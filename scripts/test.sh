@@ -4,7 +4,8 @@
 #      end to end against the simulated reader mounted with FUSE);
 #   2. the Windows cross-build of the core, its tests under Wine, and the
 #      drive tests through the Win32 and the Linux backend;
-#   3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+#      and the window driven under Xvfb in that build;
 #   4. the threaded tests built with ThreadSanitizer;
 #   5. each fuzzer for a bounded time.
 set -euo pipefail
@@ -39,6 +40,11 @@ cmake --build build-asan -j "$jobs"
     export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --output-on-failure --no-tests=error -j "$jobs"
+    # The window on a real X server (xcb, fonts, the session bus), not only offscreen.
+    work="$(mktemp -d /tmp/orvik-asan-window-XXXXXX)"
+    QT_QPA_PLATFORM= xvfb-run -a -s "-screen 0 1024x768x24" tools/orvik-window-tour --simulated "$work" >"$work/tour.log" 2>&1 \
+        || { cat "$work/tour.log"; echo "the window under Xvfb failed in the AddressSanitizer build" >&2; exit 1; }
+    rm -rf "$work"
 )
 
 echo "== ThreadSanitizer: workers, window, queued signals, close during a run"

@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev googletest
     libfuse3-dev fuse3
     xvfb xauth
+    # The icon's fixed sizes and the manual pages are made at build time.
+    librsvg2-bin help2man
 )
 if [[ "$purpose" == test ]]; then
     # The Windows build of the core, and Wine to run its tests.

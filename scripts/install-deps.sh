@@ -23,6 +23,9 @@ if [[ "$purpose" == test ]]; then
     packages+=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64)
     # The fuzzers: clang with libFuzzer and the sanitizer runtimes.
     packages+=(clang libclang-rt-14-dev)
+    # The package checks: the menu entry's and the metadata's validators,
+    # lintian, and xwininfo to see the installed window.
+    packages+=(desktop-file-utils appstream lintian x11-utils)
 fi
 if [[ "$purpose" == bench ]]; then
     packages+=(libbenchmark-dev zlib1g-dev x11-utils strace)

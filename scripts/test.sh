@@ -6,7 +6,9 @@
 #      drive tests through the Win32 and the Linux backend;
 #   3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   4. the threaded tests built with ThreadSanitizer;
-#   5. each fuzzer for a bounded time.
+#   5. each fuzzer for a bounded time;
+#   6. the Debian package: built, its contents, validators and lintian, and
+#      the installed programs run from an unpacked copy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,3 +54,7 @@ cmake --build build-tsan -j "$jobs" --target gui_tests close_during_run
 
 echo "== Fuzzing"
 scripts/fuzz.sh 20
+
+echo "== Debian package: contents, validators, lintian, the installed programs"
+scripts/package.sh
+tests/package/check-package.sh build-package/*.deb

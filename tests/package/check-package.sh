@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a person gets it: its control fields and file
+# list, the menu entry and the AppStream metadata against their validators,
+# lintian, and the installed programs run from an unpacked copy: orvik-cart
+# against the simulated reader, and the window started from its menu entry.
+#   tests/package/check-package.sh PACKAGE.deb
+set -euo pipefail
+
+if (($# != 1)) || [[ ! -f "$1" ]]; then
+    echo "usage: $0 PACKAGE.deb (one package file)" >&2
+    exit 2
+fi
+here="$(cd "$(dirname "$0")" && pwd)"
+source_dir="$(cd "$here/../.." && pwd)"
+app_id=org.example.orvik_cart_driver
+
+work="$(mktemp -d /tmp/orvik-package-XXXXXX)"
+sim_pid=""
+cleanup() {
+    if [[ -n "$sim_pid" ]]; then
+        kill -TERM "$sim_pid" 2>/dev/null || true
+        wait "$sim_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# lintian runs as a user without privileges, who must read the package.
+chmod 755 "$work"
+deb="$work/$(basename "$1")"
+cp "$1" "$deb"
+chmod 644 "$deb"
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+bin="$root/usr/bin"
+desktop_file="$root/usr/share/applications/$app_id.desktop"
+
+passed=0
+failed=0
+# check NAME COMMAND...: runs one check, and shows its output when it fails.
+check() {
+    local name="$1" output
+    shift
+    if output="$("$@" 2>&1)"; then
+        echo "ok   $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $name"
+        sed 's/^/     /' <<<"$output"
+        failed=$((failed + 1))
+    fi
+}
+
+field() { dpkg-deb --field "$deb" "$1"; }
+version="$(field Version)"
+
+same_version() {
+    local changelog metainfo
+    changelog="$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)"
+    metainfo="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/usr/share/metainfo/$app_id.metainfo.xml" | head -n 1)"
+    echo "package $version, changelog $changelog, newest AppStream release $metainfo"
+    [[ "$changelog" == "$version" && "$metainfo" == "$version" ]]
+}
+
+control_fields() {
+    local depends
+    depends="$(field Depends)"
+    echo "Section: $(field Section)"
+    echo "Recommends: $(field Recommends)"
+    echo "Depends: $depends"
+    [[ "$(field Section)" == utils ]] &&
+        grep -qw fonts-ipafont-gothic <<<"$(field Recommends)" &&
+        # dpkg-shlibdeps found the libraries the three programs link.
+        grep -qw libqt5widgets5 <<<"$depends" &&
+        grep -qw libfuse3-3 <<<"$depends"
+}
+
+file_list() {
+    diff -u <(sort "$here/expected-files.txt") \
+        <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
+}
+
+lintian_errors() {
+    local run_as=()
+    if [[ $(id -u) -eq 0 ]]; then
+        # lintian is not meant to run as root.
+        run_as=(runuser -u nobody --)
+    fi
+    # Errors fail; warnings and notes are shown.
+    (cd "$work" && "${run_as[@]}" lintian --fail-on error --display-info "$deb")
+}
+
+version_runs() {
+    local output
+    output="$("$bin/orvik-cart" --version)"
+    echo "$output"
+    [[ "$output" == "orvik-cart $version" ]]
+}
+
+detect_runs() {
+    local output
+    output="$(ORVIK_DRIVES="E=$work/reader" timeout 60 "$bin/orvik-cart" detect)"
+    echo "$output"
+    grep -qF ">Success!" <<<"$output"
+}
+
+reader_mounted() {
+    for _ in $(seq 100); do
+        grep -qF " $work/reader " /proc/self/mountinfo && return 0
+        kill -0 "$sim_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$work/sim.log"
+    return 1
+}
+
+check "package, changelog and AppStream metadata name the same version" same_version
+check "control fields: section, recommended font, libraries from dpkg-shlibdeps" control_fields
+check "file list as in tests/package/expected-files.txt" file_list
+check "desktop-file-validate" desktop-file-validate "$desktop_file"
+check "appstreamcli validate --no-net --strict" \
+    appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml"
+check "appstreamcli validate-tree: metadata, menu entry and icon together" \
+    appstreamcli validate-tree --no-net --strict "$root"
+check "lintian reports no errors" lintian_errors
+check "installed orvik-cart --version" version_runs
+if [[ -r /dev/fuse && -w /dev/fuse ]]; then
+    mkdir "$work/reader"
+    "$bin/orvik-reader-sim" "$work/reader" >"$work/sim.log" 2>&1 &
+    sim_pid=$!
+    check "installed orvik-reader-sim mounts the simulated reader" reader_mounted
+    check "installed orvik-cart detect against it" detect_runs
+else
+    echo "skip installed orvik-reader-sim and orvik-cart detect: FUSE is not available here (no usable /dev/fuse)"
+fi
+# On the X display, whatever platform the test command chose for the others.
+check "installed window starts from its menu entry (under Xvfb)" \
+    env -u QT_QPA_PLATFORM PATH="$bin:$PATH" xvfb-run -a -s "-screen 0 1024x768x24" "$here/window-shows.sh" "$desktop_file"
+
+echo "package: $passed passed, $failed failed"
+((failed == 0))

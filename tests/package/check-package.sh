@@ -15,15 +15,7 @@ source_dir="$(cd "$here/../.." && pwd)"
 app_id=org.example.orvik_cart_driver
 
 work="$(mktemp -d /tmp/orvik-package-XXXXXX)"
-sim_pid=""
-cleanup() {
-    if [[ -n "$sim_pid" ]]; then
-        kill -TERM "$sim_pid" 2>/dev/null || true
-        wait "$sim_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 # lintian runs as a user without privileges, who must read the package.
 chmod 755 "$work"
 deb="$work/$(basename "$1")"
@@ -96,21 +88,26 @@ version_runs() {
     [[ "$output" == "orvik-cart $version" ]]
 }
 
-detect_runs() {
-    local output
-    output="$(ORVIK_DRIVES="E=$work/reader" timeout 60 "$bin/orvik-cart" detect)"
-    echo "$output"
-    grep -qF ">Success!" <<<"$output"
-}
-
-reader_mounted() {
+# The installed orvik-reader-sim mounts the reader for the installed
+# orvik-cart, and is stopped when the check ends.
+detect_against_simulated_reader() {
+    local reader="$work/reader" sim_pid
+    mkdir "$reader"
+    "$bin/orvik-reader-sim" "$reader" >"$work/sim.log" 2>&1 &
+    sim_pid=$!
+    trap "kill -TERM $sim_pid 2>/dev/null; wait $sim_pid" EXIT
     for _ in $(seq 100); do
-        grep -qF " $work/reader " /proc/self/mountinfo && return 0
+        grep -qF " $reader " /proc/self/mountinfo && break
         kill -0 "$sim_pid" 2>/dev/null || break
         sleep 0.1
     done
-    cat "$work/sim.log"
-    return 1
+    if ! grep -qF " $reader " /proc/self/mountinfo; then
+        echo "orvik-reader-sim did not mount the reader:"
+        cat "$work/sim.log"
+        return 1
+    fi
+    ORVIK_DRIVES="E=$reader" timeout 60 "$bin/orvik-cart" detect | tee "$work/detect.log"
+    grep -qF ">Success!" "$work/detect.log"
 }
 
 check "package, changelog and AppStream metadata name the same version" same_version
@@ -124,11 +121,7 @@ check "appstreamcli validate-tree: metadata, menu entry and icon together" \
 check "lintian reports no errors" lintian_errors
 check "installed orvik-cart --version" version_runs
 if [[ -r /dev/fuse && -w /dev/fuse ]]; then
-    mkdir "$work/reader"
-    "$bin/orvik-reader-sim" "$work/reader" >"$work/sim.log" 2>&1 &
-    sim_pid=$!
-    check "installed orvik-reader-sim mounts the simulated reader" reader_mounted
-    check "installed orvik-cart detect against it" detect_runs
+    check "installed orvik-cart detect against the installed orvik-reader-sim" detect_against_simulated_reader
 else
     echo "skip installed orvik-reader-sim and orvik-cart detect: FUSE is not available here (no usable /dev/fuse)"
 fi

@@ -71,6 +71,22 @@ file_list() {
         <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 }
 
+# The icon the menu entry names, at each size the theme is given.
+menu_icon() {
+    local icon apps="$root/usr/share/icons/hicolor"
+    icon="$(sed -n 's/^Icon=//p' "$desktop_file")"
+    for size in 48 128; do
+        if ! file "$apps/${size}x${size}/apps/$icon.png" | grep -qF "PNG image data, $size x $size,"; then
+            echo "no ${size}x${size} PNG named $icon"
+            return 1
+        fi
+    done
+    if [[ ! -f "$apps/scalable/apps/$icon.svg" ]]; then
+        echo "no scalable SVG named $icon"
+        return 1
+    fi
+}
+
 lintian_errors() {
     local run_as=()
     if [[ $(id -u) -eq 0 ]]; then
@@ -116,8 +132,9 @@ check "file list as in tests/package/expected-files.txt" file_list
 check "desktop-file-validate" desktop-file-validate "$desktop_file"
 check "appstreamcli validate --no-net --strict" \
     appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml"
-check "appstreamcli validate-tree: metadata, menu entry and icon together" \
+check "appstreamcli validate-tree: the metadata and its menu entry together" \
     appstreamcli validate-tree --no-net --strict "$root"
+check "the menu entry's icon, as SVG and as PNGs of 48 and 128 pixels" menu_icon
 check "lintian reports no errors" lintian_errors
 check "installed orvik-cart --version" version_runs
 if [[ -r /dev/fuse && -w /dev/fuse ]]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian 12's packages.
-#   scripts/install-deps.sh [run|test|bench]
+#   scripts/install-deps.sh [run|test|bench|package]
 set -euo pipefail
 
 purpose="${1:-test}"
@@ -10,12 +10,22 @@ packages=(
     libgtest-dev libgmock-dev googletest
     libfuse3-dev fuse3
     xvfb xauth
+    # The icon's fixed sizes and the manual pages are made at build time.
+    librsvg2-bin help2man
 )
+if [[ "$purpose" == test || "$purpose" == package ]]; then
+    # The Debian package: CPack finds its dependencies with dpkg-shlibdeps,
+    # which needs file.
+    packages+=(dpkg-dev file)
+fi
 if [[ "$purpose" == test ]]; then
     # The Windows build of the core, and Wine to run its tests.
     packages+=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64)
     # The fuzzers: clang with libFuzzer and the sanitizer runtimes.
     packages+=(clang libclang-rt-14-dev)
+    # The package checks: the menu entry's and the metadata's validators,
+    # lintian, and xwininfo to see the installed window.
+    packages+=(desktop-file-utils appstream lintian x11-utils)
 fi
 if [[ "$purpose" == bench ]]; then
     packages+=(libbenchmark-dev zlib1g-dev x11-utils strace)

@@ -7,7 +7,9 @@
 #   3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      and the window driven under Xvfb in that build;
 #   4. the threaded tests built with ThreadSanitizer;
-#   5. each fuzzer for a bounded time.
+#   5. each fuzzer for a bounded time;
+#   6. the Debian package: built, its contents, validators and lintian, and
+#      the installed programs run from an unpacked copy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,3 +60,7 @@ cmake --build build-tsan -j "$jobs" --target gui_tests close_during_run
 
 echo "== Fuzzing"
 scripts/fuzz.sh 20
+
+echo "== Debian package: contents, validators, lintian, the installed programs"
+scripts/package.sh
+tests/package/check-package.sh build-package/*.deb

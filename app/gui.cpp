@@ -8,8 +8,9 @@
 #include <QVBoxLayout>
 
 #include "cartridge/cartridge_report.h"
-#include "log/line_sink.h"
 #include "log/run_lines.h"
+#include "log/run_sink.h"
+#include "log/window_line.h"
 #include "ui/about.h"
 #include "ui/console.h"
 #include "workers/dump_thread.h"
@@ -17,10 +18,15 @@
 
 namespace {
 
-class ConsoleSink : public orvik::LineSink {
+// The cartridge report's entries, each as the line the log shows for it.
+class ConsoleSink : public orvik::EntrySink {
 public:
     explicit ConsoleSink(Console& console) : console_(console) {}
-    void line(const QString& text) override { console_.appendLine(text); }
+    void entry(const orvik::Entry& entry) override
+    {
+        if (const auto line = orvik::windowLine(entry))
+            console_.appendLine(*line);
+    }
 
 private:
     Console& console_;

@@ -11,7 +11,6 @@
 #include "device/flash_sequences.h"
 #include "device/reply_files.h"
 #include "log/device_text.h"
-#include "log/run_lines.h"
 
 namespace orvik::cartridge {
 
@@ -43,19 +42,19 @@ QString systemName(std::int32_t system)
     return system == static_cast<std::int32_t>(kColourSystem) ? tr("Color") : tr("Monochrome");
 }
 
-CartridgeReport run_cartridge_report(LineSink& sink)
+CartridgeReport run_cartridge_report(EntrySink& sink)
 {
     CartridgeReport report;
     if (!device::find_device("NGP")) {
-        sink.line(tr("Can not found device."));
+        sink.entry({EntryKind::NoLabelledDevice});
         return report;
     }
     report.device_found = true;
     const device::DeviceContext& context = device::device_context();
     report.device_name = textFromDevice(context.device_name, 16);
-    sink.line(tr("--Device information--"));
-    sink.line(withDeviceText(tr("Device: "), report.device_name));
-    sink.line(QString());
+    sink.entry({EntryKind::DeviceHeading});
+    sink.entry({EntryKind::DeviceName, report.device_name});
+    sink.entry({EntryKind::Gap});
 
     device::send_bare_command();
     alignas(4096) unsigned char block[kHeaderBlockSize] = {};
@@ -67,46 +66,46 @@ CartridgeReport run_cartridge_report(LineSink& sink)
     device::send_reset();
 
     if (n != kHeaderBlockSize) {
-        sink.line(tr("Can not Detected Cartridge info."));
+        sink.entry({EntryKind::IdentifierUnread});
         return report;
     }
     report.window_read = true;
     std::copy_n(block, 4, report.flash_identifier.begin());
     if (block[0] == kToshiba && block[1] == kFlashDevice && block[3] > 0x80) {
         report.flash_recognised = true;
-        sink.line(tr("--Flash cart information--"));
+        sink.entry({EntryKind::FlashHeading});
         if (block[3] == kBrisek) {
             report.flash_type = QStringLiteral("Brisek");
-            sink.line(tr("Flash type: Brisek."));
+            sink.entry({EntryKind::BrisekFlash});
         }
         if (block[3] == kOrvikV1) {
             report.flash_type = QStringLiteral("Orvik V1");
-            sink.line(tr("Flash type: Orvik V1."));
+            sink.entry({EntryKind::OrvikV1Flash});
         }
-        sink.line(tr("Flash size: 32mbit."));
+        sink.entry({EntryKind::FlashSize});
     }
-    sink.line(QString());
+    sink.entry({EntryKind::Gap});
 
     CartridgeInfo& info = report.info;
     device::read_cartridge_window(block, kHeaderBlockSize, 0);
     report.header_parsed = parse_cartridge_header(block, info);
     if (!report.header_parsed) {
         report.blank = is_blank(block);
-        sink.line(report.blank ? tr("Cartridge is blank or no cartridge!") : tr("Can not detected cartridge info\n"));
+        sink.entry({report.blank ? EntryKind::BlankCartridge : EntryKind::HeaderUnreadable});
     } else {
-        sink.line(tr("--Game cart information--"));
+        sink.entry({EntryKind::GameHeading});
         if (info.found == 1) {
             if (!info.english_title.isNull())
-                sink.line(withDeviceText(tr("Description: "), info.english_title));
+                sink.entry({EntryKind::EnglishTitle, info.english_title});
             if (!info.native_title.isNull())
-                sink.line(withDeviceText(tr("Title: "), info.native_title));
-            sink.line(tr("SIZE: ") + QString::number(info.size / 1024) + tr("KB"));
+                sink.entry({EntryKind::NativeTitle, info.native_title});
+            sink.entry({EntryKind::GameSize, {}, info.size});
         } else {
-            sink.line(withDeviceText(tr("Title: "), info.header_title));
+            sink.entry({EntryKind::HeaderTitle, info.header_title});
         }
-        sink.line(tr("System: ") + systemName(info.system));
+        sink.entry({EntryKind::System, systemName(info.system)});
     }
-    sink.line(separatorLine());
+    sink.entry({EntryKind::Separator});
     return report;
 }
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "cartridge/cartridge_header.h"
-#include "log/line_sink.h"
+#include "log/run_sink.h"
 
 namespace orvik::cartridge {
 
@@ -24,8 +24,8 @@ struct CartridgeReport {
     CartridgeInfo info;
 };
 
-// Appends the report's lines to the sink, one entry a line.
-CartridgeReport run_cartridge_report(LineSink& sink);
+// Reports to the sink as it goes, one entry a line of the log.
+CartridgeReport run_cartridge_report(EntrySink& sink);
 
 // "Color" for the colour system code, "Monochrome" for any other.
 QString systemName(std::int32_t system);

@@ -2,6 +2,23 @@
 // and size come from the MAME software lists (hash/ngp.xml, hash/ngpc.xml); the
 // game numbers are those confirmed by emulators' per-game tables keyed by the
 // header value. Where two rows share a number, the first one is returned.
+//
+// Of the 96 releases whose number such a table confirms, 13 have no row:
+// - not retail: Cool Cool Jam (Euro, USA, Sample), 4660; Wrestling Madness
+//   (Euro, USA, Prototype), 102;
+// - no size in any source (MAME has no set for them): Pocket Casino Series -
+//   Neo 21 (Jpn), 24, and Neo Baccarat (Jpn), 25;
+// - another version of a release that is here under the same number, which
+//   the first match would never return: Neo Dragon's Wild (World, v11), 21;
+//   Puzzle Bobble Mini (Euro, Jpn, v09), 32; Puyo Pop (World, v5), 65. (The
+//   Hanabi v5 row, 82, is here although the v3 row above it always wins.);
+// - Western editions of games whose Japanese release is here: Faselei! (Euro),
+//   144; Magical Drop Pocket (Euro, USA), 88; SNK Gals' Fighters (Euro, USA),
+//   147; Card Fighters' Clash, SNK and Capcom Cardfighter's Versions (Euro,
+//   USA), 103 and 104. Their numbers are their own, so such a cartridge is
+//   reported by its header title;
+// - Dokodemo Mahjong (Jpn), 51, 512 KiB: none of the reasons above holds; it
+//   was left out without one and is simply missing.
 #include "cartridge/catalogues.h"
 
 namespace orvik::cartridge {

@@ -8,30 +8,38 @@
 #include "cli/json_report.h"
 #include "cli/log_printer.h"
 #include "cli/only_drive_platform.h"
-#include "cli/output.h"
 #include "workers/detection_run.h"
 
 namespace orvik::cli {
 
 namespace {
 
-void write_json(std::FILE* out, const QJsonObject& json)
+void write_json(Output& out, const QJsonObject& json)
 {
-    write_text(out, QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
+    out.text(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
 }
 
 }  // namespace
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table = {
+        {"detect", "", 0, "find the reader; report its label, firmware, serial number and board", run_detect},
+        {"cart", "", 0, "report the cartridge: flash chip, header and game", run_cart},
+    };
+    return table;
+}
 
 bool run_detect(const Options& options, const Streams& streams)
 {
     std::optional<ProgressBar> bar;
     if (is_terminal(streams.err))
         bar.emplace(streams.err);
-    LogPrinter printer(options.json ? nullptr : streams.out, bar ? &*bar : nullptr);
+    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, bar ? &*bar : nullptr);
     const DetectionResult result = run_detection(printer, options.drive);
     const bool success = printer.last_verdict() == 1;
     if (options.json)
-        write_json(streams.out, detection_json(result, success));
+        write_json(*streams.out, detection_json(result, success));
     return success;
 }
 
@@ -41,11 +49,11 @@ bool run_cart(const Options& options, const Streams& streams)
     if (options.drive)
         only_drive.emplace(options.drive);
     // The report draws no progress, so no bar.
-    LogPrinter printer(options.json ? nullptr : streams.out, nullptr);
+    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, nullptr);
     const cartridge::CartridgeReport report = cartridge::run_cartridge_report(printer);
     const bool success = report.device_found && report.window_read && report.header_parsed;
     if (options.json)
-        write_json(streams.out, cartridge_json(report, success));
+        write_json(*streams.out, cartridge_json(report, success));
     return success;
 }
 

@@ -1,17 +1,31 @@
-// The two commands: each runs the window's own implementation and prints
-// what it reports, as the log or as JSON.
+// The commands: each runs the window's own implementation and prints what it
+// reports, as the log or as JSON.
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "cli/options.h"
+#include "cli/output.h"
 
 namespace orvik::cli {
 
 struct Streams {
-    std::FILE* out;
+    Output* out;  // the log or the JSON object
     std::FILE* err;
 };
+
+struct Command {
+    const char* name;
+    const char* arguments;  // the command's own, as --help shows them; "" for none
+    int most_arguments;
+    const char* summary;  // what --help says of it
+    // true when the run read what it was asked for.
+    bool (*run)(const Options& options, const Streams& streams);
+};
+
+// Every command, in the order --help lists them.
+const std::vector<Command>& commands();
 
 // true when the reader was found (detect) or the cartridge's header was read (cart).
 bool run_detect(const Options& options, const Streams& streams);

@@ -1,11 +1,13 @@
 #include "cli/front_end.h"
 
+#include <cstring>
 #include <optional>
 
 #include "cli/commands.h"
 #include "cli/drive_explainer.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/terminal_text.h"
 #include "cli/usage.h"
 #include "device/discovery.h"
 
@@ -14,26 +16,29 @@ namespace orvik::cli {
 namespace {
 
 // The label search's "FW:" line is a diagnostic, not part of the log the
-// window shows, so it stays off standard output.
-class DiagnosticsTo {
+// window shows, so it stays off standard output. It carries the device's own
+// text, so that is escaped as the log's is.
+class IdentityLinesTo {
 public:
-    explicit DiagnosticsTo(std::FILE* stream) { device::set_diagnostic_stream(stream); }
-    ~DiagnosticsTo() { device::set_diagnostic_stream(nullptr); }
-    DiagnosticsTo(const DiagnosticsTo&) = delete;
-    DiagnosticsTo& operator=(const DiagnosticsTo&) = delete;
+    explicit IdentityLinesTo(std::FILE* stream)
+    {
+        device::set_diagnostic_printer([stream](const char* identity) {
+            write_line(stream, QStringLiteral("FW:") + escape_controls(QString::fromUtf8(identity)));
+        });
+    }
+    ~IdentityLinesTo() { device::set_diagnostic_printer(nullptr); }
+    IdentityLinesTo(const IdentityLinesTo&) = delete;
+    IdentityLinesTo& operator=(const IdentityLinesTo&) = delete;
 };
 
-}  // namespace
-
-int run_front_end(const QStringList& arguments, std::FILE* out, std::FILE* err)
+int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
 {
-    const ParsedArguments parsed = parse_arguments(arguments);
     switch (parsed.action) {
     case ParsedArguments::Action::Help:
-        write_text(out, usage_text());
+        out.text(usage_text());
         return kExitSuccess;
     case ParsedArguments::Action::Version:
-        write_text(out, version_text());
+        out.text(version_text());
         return kExitSuccess;
     case ParsedArguments::Action::UsageError:
         write_line(err, QStringLiteral("orvik-cart: %1 See orvik-cart --help.").arg(parsed.error));
@@ -43,15 +48,27 @@ int run_front_end(const QStringList& arguments, std::FILE* out, std::FILE* err)
     }
 
     const Options& options = parsed.options;
-    DiagnosticsTo diagnostics(err);
+    IdentityLinesTo identity_lines(err);
     std::optional<DriveExplainer> explainer;
     if (options.verbose)
         explainer.emplace(err);
-    const Streams streams{out, err};
-    const bool read = options.command == Command::Detect ? run_detect(options, streams) : run_cart(options, streams);
+    const bool read = options.command->run(options, Streams{&out, err});
     if (explainer)
         explainer->summarise();
     return read ? kExitSuccess : kExitUnreadable;
+}
+
+}  // namespace
+
+int run_front_end(const QStringList& arguments, std::FILE* out, std::FILE* err)
+{
+    Output output(out);
+    const int status = run(parse_arguments(arguments), output, err);
+    if (output.error() == 0)
+        return status;
+    write_line(err, QStringLiteral("orvik-cart: could not write the output: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(output.error()))));
+    return kExitUnwritten;
 }
 
 }  // namespace orvik::cli

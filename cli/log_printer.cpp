@@ -1,21 +1,24 @@
 #include "cli/log_printer.h"
 
-#include "cli/output.h"
-#include "cli/visible_text.h"
+#include "cli/terminal_text.h"
 #include "log/run_lines.h"
 
 namespace orvik::cli {
 
-void LogPrinter::line(const QString& text)
+void LogPrinter::entry(const Entry& entry)
 {
-    if (!out_)
-        return;
-    if (bar_)
-        bar_->suspend();
-    for (const QString& visible : visible_lines(text))
-        write_line(out_, visible);
-    if (bar_)
-        bar_->resume();
+    switch (audience(entry.kind)) {
+    case Audience::Log:
+        print_log(terminal_text(entry));
+        break;
+    case Audience::Notice:
+        print_note(terminal_text(entry));
+        break;
+    case Audience::Detail:
+        if (verbose_)
+            print_note(terminal_text(entry));
+        break;
+    }
 }
 
 void LogPrinter::progress(int ile, int max)
@@ -30,10 +33,21 @@ void LogPrinter::verdict(int err)
     if (bar_)
         bar_->reset();
     // What the window appends after a run.
-    const QString verdict = verdictLine(err);
+    const QString verdict = verdictText(err);
     if (!verdict.isNull())
-        line(verdict);
-    line(separatorLine());
+        print_log(verdict);
+    entry({EntryKind::Separator});
+}
+
+void LogPrinter::print_log(const QString& text)
+{
+    if (log_)
+        beside_bar([&] { log_->line(text); });
+}
+
+void LogPrinter::print_note(const QString& text)
+{
+    beside_bar([&] { write_line(notes_, text); });
 }
 
 }  // namespace orvik::cli

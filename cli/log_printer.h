@@ -1,20 +1,25 @@
-// The run's sink for a terminal: the log as the window shows it, and the
-// progress bar.
+// The run's sink for a terminal: the log as the window shows it, the notes the
+// window does not show, and the progress bar.
 #pragma once
 
 #include <cstdio>
 
+#include "cli/output.h"
 #include "cli/progress_bar.h"
-#include "log/line_sink.h"
+#include "log/run_sink.h"
 
 namespace orvik::cli {
 
 class LogPrinter : public RunSink {
 public:
-    // out null prints no log (the JSON mode); bar null draws no progress.
-    LogPrinter(std::FILE* out, ProgressBar* bar) : out_(out), bar_(bar) {}
+    // log null prints no log (the JSON mode). Notices, and with verbose the
+    // system's reasons, go to notes. bar null draws no progress.
+    LogPrinter(Output* log, std::FILE* notes, bool verbose, ProgressBar* bar)
+        : log_(log), notes_(notes), verbose_(verbose), bar_(bar)
+    {
+    }
 
-    void line(const QString& text) override;
+    void entry(const Entry& entry) override;
     void progress(int ile, int max) override;
     // Ends the log as the window does after a run: the verdict line, then a separator.
     void verdict(int err) override;
@@ -22,7 +27,23 @@ public:
     int last_verdict() const { return verdict_; }
 
 private:
-    std::FILE* out_;
+    void print_log(const QString& text);
+    void print_note(const QString& text);
+    // The bar and the notes share a stream, and a terminal may show the log
+    // there too: the bar's line is cleared for the write and drawn again after it.
+    template <typename Write>
+    void beside_bar(Write write)
+    {
+        if (bar_)
+            bar_->suspend();
+        write();
+        if (bar_)
+            bar_->resume();
+    }
+
+    Output* log_;
+    std::FILE* notes_;
+    bool verbose_;
     ProgressBar* bar_;
     int verdict_ = 0;
 };

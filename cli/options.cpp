@@ -2,9 +2,13 @@
 
 #include <QCommandLineParser>
 
+#include "cli/commands.h"
+
 namespace orvik::cli {
 
 namespace {
+
+using Action = ParsedArguments::Action;
 
 ParsedArguments usage_error(const QString& error)
 {
@@ -13,54 +17,98 @@ ParsedArguments usage_error(const QString& error)
     return parsed;
 }
 
+// "detect or cart", for the messages that name what was expected.
+QString command_names()
+{
+    QStringList names;
+    for (const Command& command : commands())
+        names << QLatin1String(command.name);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+const Command* find_command(const QString& name)
+{
+    for (const Command& command : commands()) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString take_drive(const QString& value, Options& options)
+{
+    const QString letter = value.toUpper();
+    if (letter.size() != 1 || letter.at(0) < QLatin1Char('A') || letter.at(0) > QLatin1Char('Z'))
+        return QStringLiteral("Bad drive '%1': expected one letter from A to Z.").arg(value);
+    options.drive = letter.at(0).toLatin1();
+    return QString();
+}
+
+QString take_json(const QString&, Options& options)
+{
+    options.json = true;
+    return QString();
+}
+
+QString take_verbose(const QString&, Options& options)
+{
+    options.verbose = true;
+    return QString();
+}
+
 }  // namespace
+
+const std::vector<OptionSpec>& option_specs()
+{
+    static const std::vector<OptionSpec> specs = {
+        {{{"d", "drive"}, "examine only this drive (A to Z)", "LETTER"}, Action::Run, take_drive},
+        {{{"j", "json"}, "print one JSON object instead of the log"}, Action::Run, take_json},
+        {{{"v", "verbose"}, "say on standard error why each drive examined was passed over"}, Action::Run,
+         take_verbose},
+        {{{"h", "help"}, "print this help"}, Action::Help, nullptr},
+        {{QStringList{"version"}, "print the version"}, Action::Version, nullptr},
+    };
+    return specs;
+}
 
 ParsedArguments parse_arguments(const QStringList& arguments)
 {
-    // The usage text lives in usage.cpp; the parser only needs the names.
     QCommandLineParser parser;
-    const QCommandLineOption help({"h", "help"}, QString());
-    const QCommandLineOption version(QStringLiteral("version"), QString());
-    const QCommandLineOption json({"j", "json"}, QString());
-    const QCommandLineOption verbose({"v", "verbose"}, QString());
-    const QCommandLineOption drive({"d", "drive"}, QString(), QStringLiteral("letter"));
-    parser.addOptions({help, version, json, verbose, drive});
+    for (const OptionSpec& spec : option_specs())
+        parser.addOption(spec.option);
     if (!parser.parse(arguments))
         return usage_error(parser.errorText());
 
     ParsedArguments parsed;
-    if (parser.isSet(help)) {
-        parsed.action = ParsedArguments::Action::Help;
-        return parsed;
-    }
-    if (parser.isSet(version)) {
-        parsed.action = ParsedArguments::Action::Version;
-        return parsed;
+    for (const OptionSpec& spec : option_specs()) {
+        if (spec.action != Action::Run && parser.isSet(spec.option)) {
+            parsed.action = spec.action;
+            return parsed;
+        }
     }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usage_error(QStringLiteral("Missing command: detect or cart."));
-    if (positional.size() > 1)
-        return usage_error(QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1)));
-    const QString& command = positional.first();
-    if (command == QLatin1String("detect"))
-        parsed.options.command = Command::Detect;
-    else if (command == QLatin1String("cart"))
-        parsed.options.command = Command::Cart;
-    else
-        return usage_error(QStringLiteral("Unknown command '%1': expected detect or cart.").arg(command));
+        return usage_error(QStringLiteral("Missing command: %1.").arg(command_names()));
+    const Command* command = find_command(positional.first());
+    if (!command)
+        return usage_error(
+            QStringLiteral("Unknown command '%1': expected %2.").arg(positional.first(), command_names()));
+    if (positional.size() - 1 > command->most_arguments)
+        return usage_error(QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1 + command->most_arguments)));
+    parsed.options.command = command;
+    parsed.options.arguments = positional.mid(1);
 
-    if (parser.isSet(drive)) {
-        const QString letter = parser.value(drive).toUpper();
-        if (letter.size() != 1 || letter.at(0) < QLatin1Char('A') || letter.at(0) > QLatin1Char('Z'))
-            return usage_error(
-                QStringLiteral("Bad drive '%1': expected one letter from A to Z.").arg(parser.value(drive)));
-        parsed.options.drive = letter.at(0).toLatin1();
+    for (const OptionSpec& spec : option_specs()) {
+        if (!spec.take || !parser.isSet(spec.option))
+            continue;
+        const QString value = spec.option.valueName().isEmpty() ? QString() : parser.value(spec.option);
+        const QString error = spec.take(value, parsed.options);
+        if (!error.isNull())
+            return usage_error(error);
     }
-    parsed.options.json = parser.isSet(json);
-    parsed.options.verbose = parser.isSet(verbose);
-    parsed.action = ParsedArguments::Action::Run;
+    parsed.action = Action::Run;
     return parsed;
 }
 

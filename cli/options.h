@@ -1,15 +1,19 @@
-// What the command line asks for.
+// What the command line asks for, and the options it knows.
 #pragma once
 
+#include <vector>
+
+#include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 
 namespace orvik::cli {
 
-enum class Command { Detect, Cart };
+struct Command;
 
 struct Options {
-    Command command = Command::Detect;
+    const Command* command = nullptr;
+    QStringList arguments;  // the command's own, after its name
     bool json = false;
     bool verbose = false;
     char drive = 0;  // 'A' to 'Z', or 0 for every drive
@@ -21,6 +25,21 @@ struct ParsedArguments {
     Options options;
     QString error;  // one line naming the problem, for UsageError
 };
+
+// One option: its names, value name and description, which are what --help
+// shows, and what it does.
+struct OptionSpec {
+    QCommandLineOption option;
+    // Help and Version answer at once, whatever else the line holds; Run
+    // options are taken into the options of the run.
+    ParsedArguments::Action action;
+    // Takes the option's value (empty for a flag) into options; returns a
+    // usage error, or a null string. Null for Help and Version.
+    QString (*take)(const QString& value, Options& options);
+};
+
+// Every option, in the order --help lists them.
+const std::vector<OptionSpec>& option_specs();
 
 // arguments as main receives them, the program's name first. --help and
 // --version win over a missing or unknown command; an unknown option does not.

@@ -1,17 +1,36 @@
 #include "cli/output.h"
 
+#include <cerrno>
+
 namespace orvik::cli {
 
-void write_text(std::FILE* stream, const QString& text)
+int write_text(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size;
+    if (std::fflush(stream) == 0 && written)
+        return 0;
+    // The C library may fail a stream without saying why.
+    return errno != 0 ? errno : EIO;
 }
 
-void write_line(std::FILE* stream, const QString& text)
+int write_line(std::FILE* stream, const QString& text)
 {
-    write_text(stream, text + QLatin1Char('\n'));
+    return write_text(stream, text + QLatin1Char('\n'));
+}
+
+void Output::text(const QString& text)
+{
+    const int error = write_text(stream_, text);
+    if (error_ == 0)
+        error_ = error;
+}
+
+void Output::line(const QString& text)
+{
+    this->text(text + QLatin1Char('\n'));
 }
 
 }  // namespace orvik::cli

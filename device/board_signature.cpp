@@ -3,16 +3,11 @@
 namespace orvik::device {
 
 const std::array<BoardSignature, kBoardModelCount> kBoardSignatures = {{
-    {0xF747, {0x1115, 0x6F44, 0x02B1}, "Varnel V2",
-     "PCB TYPE is:<strong><span style=\"color: #00ff00;\">Varnel V2</span></strong>"},
-    {0x3E98, {0x7F9A, 0x6265, 0xDCD2}, "Kesto V2",
-     "PCB TYPE is:<strong><span style=\"color: #00ff00;\">Kesto V2</span></strong>"},
-    {0x3C3C, {0xB10F, 0x568E, 0xBA11}, "Ludra V2",
-     "PCB TYPE is:<strong><span style=\"color: #00ff00;\">Ludra V2</span></strong>"},
-    {0xEAA4, {0xF503, 0xD79E, 0xC7A3}, "Pimsa V2",
-     "PCB TYPE is:<strong><span style=\"color: #00ff00;\">Pimsa V2</span></strong>"},
-    {0x6BA0, {0x7299, 0x24E6, 0x0228}, "Rondix V2",
-     "PCB TYPE is:<strong><span style=\"color: #00ff00;\">Rondix V2</span></strong>"},
+    {0xF747, {0x1115, 0x6F44, 0x02B1}, "Varnel V2"},
+    {0x3E98, {0x7F9A, 0x6265, 0xDCD2}, "Kesto V2"},
+    {0x3C3C, {0xB10F, 0x568E, 0xBA11}, "Ludra V2"},
+    {0xEAA4, {0xF503, 0xD79E, 0xC7A3}, "Pimsa V2"},
+    {0x6BA0, {0x7299, 0x24E6, 0x0228}, "Rondix V2"},
 }};
 
 const BoardSignature* identify_board(const std::array<std::uint16_t, kBoardWordCount>& words)

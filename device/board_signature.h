@@ -14,8 +14,7 @@ inline constexpr int kBoardWordCount = 4;
 struct BoardSignature {
     std::uint16_t first_word;
     std::array<std::uint16_t, 3> check_words;
-    const char* model;       // "Varnel V2"
-    const char* board_line;  // the log line shown on a match
+    const char* model;  // "Varnel V2"
 };
 
 inline constexpr int kBoardModelCount = 5;

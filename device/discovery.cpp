@@ -16,6 +16,7 @@ constexpr int kDriveCount = 26;
 constexpr int kFirstScannedDrive = 3;  // D: the letter scan leaves A, B and C alone
 
 std::atomic<std::FILE*> diagnostic_stream{nullptr};
+std::function<void(const char*)> diagnostic_printer;
 std::function<void(char, DriveVerdict)> discovery_observer;
 
 bool conclude(char letter, DriveVerdict verdict)
@@ -59,6 +60,11 @@ void set_diagnostic_stream(std::FILE* stream)
     diagnostic_stream.store(stream);
 }
 
+void set_diagnostic_printer(std::function<void(const char* identity)> printer)
+{
+    diagnostic_printer = std::move(printer);
+}
+
 void set_discovery_observer(std::function<void(char letter, DriveVerdict verdict)> observer)
 {
     discovery_observer = std::move(observer);
@@ -94,8 +100,13 @@ bool find_device(const char* tag)
             continue;
         }
         context.identity_block[16] = '\0';
-        std::FILE* stream = diagnostic_stream.load();
-        std::fprintf(stream ? stream : stdout, "FW:%s\n", reinterpret_cast<const char*>(context.identity_block));
+        const char* identity = reinterpret_cast<const char*>(context.identity_block);
+        if (diagnostic_printer) {
+            diagnostic_printer(identity);
+        } else {
+            std::FILE* stream = diagnostic_stream.load();
+            std::fprintf(stream ? stream : stdout, "FW:%s\n", identity);
+        }
 
         if (!has_tag(context.identity_block, tag) && !has_tag(context.identity_block, "GEN")) {
             conclude(letter, DriveVerdict::IdentityWithoutTag);

@@ -19,6 +19,12 @@ int open_device(char letter, const char* tag);
 // Where the label search writes its "FW:" lines; standard output by default.
 void set_diagnostic_stream(std::FILE* stream);
 
+// Takes over the "FW:" lines, for a front end that words them itself: printer
+// gets each identity text (at most 16 bytes, NUL-terminated, as the device
+// gave it). Null gives the lines back to the stream. Set it while no search
+// is running.
+void set_diagnostic_printer(std::function<void(const char* identity)> printer);
+
 // What a search concluded about one drive it examined.
 enum class DriveVerdict {
     NotRemovable,

@@ -14,7 +14,7 @@
 #include "device/device_context.h"
 #include "device/discovery.h"
 #include "device/reply_files.h"
-#include "log/line_sink.h"
+#include "log/run_sink.h"
 #include "platform/platform.h"
 #include "sim/simulated_platform.h"
 #include "workers/detection_run.h"
@@ -23,7 +23,7 @@ namespace {
 
 class DiscardingSink : public orvik::RunSink {
 public:
-    void line(const QString&) override {}
+    void entry(const orvik::Entry&) override {}
     void progress(int, int) override {}
     void verdict(int) override {}
 };

@@ -18,4 +18,13 @@ QString verdictLine(int err)
     return QString();
 }
 
+QString verdictText(int err)
+{
+    if (err == 0)
+        return QStringLiteral(">Failure!");
+    if (err == 1)
+        return QStringLiteral(">Success!");
+    return QString();
+}
+
 }  // namespace orvik

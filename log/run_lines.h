@@ -13,4 +13,7 @@ QString separatorLine();
 // paragraphs; a null string for any other code.
 QString verdictLine(int err);
 
+// The same verdict as the text those paragraphs show, for a terminal.
+QString verdictText(int err);
+
 }  // namespace orvik

@@ -9,12 +9,13 @@ cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVIK_FUZZ=ON -DORVIK_SANITIZE=address,undefined -DORVIK_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target \
-    cartridge_header_fuzzer command_file_fuzzer reply_readers_fuzzer mountinfo_fuzzer drive_map_fuzzer
+cmake --build build-fuzz -j "$(nproc)" --target fuzzers
 
 work="$(mktemp -d /tmp/orvik-fuzz-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
-for target in cartridge_header_fuzzer command_file_fuzzer reply_readers_fuzzer mountinfo_fuzzer drive_map_fuzzer; do
+# fuzz/CMakeLists.txt is the one list of targets.
+mapfile -t targets <build-fuzz/fuzz/fuzzers.txt
+for target in "${targets[@]}"; do
     echo "-- $target for ${seconds}s"
     mkdir "$work/$target"
     # New inputs go to the scratch corpus; the seeds in the repository stay as they are.

@@ -22,6 +22,7 @@
 #include "app/gui.h"
 #include "platform/platform.h"
 #include "sim/simulated_platform.h"
+#include "tests/support/reader_drive.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ int main(int argc, char** argv)
     orvik::sim::SimulatedPlatform simulated;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         if (argument == QLatin1String("--simulated")) {
-            orvik::sim::SimDrive drive;
-            drive.label = "NGPREADER";
-            drive.reader = std::make_shared<orvik::sim::ReaderModel>();
-            simulated.attach('E', drive);
+            orvik::test::attach_reader(simulated, 'E');
             orvik::platform::install(&simulated);
         } else {
             folder = argument;

@@ -28,6 +28,8 @@ About::About(QWidget* parent) : QDialog(parent)
                                      "- test written by yourself games directly on console \n"
                                      "  (rewritable cartridge required).\n"),
                                   groupBox);
+    // The group's width is fixed: the description wraps inside it rather than being cut off.
+    descriptionLabel->setWordWrap(true);
     groupLayout->addWidget(descriptionLabel);
 
     mainLayout->addWidget(groupBox);

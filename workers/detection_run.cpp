@@ -1,9 +1,5 @@
 #include "workers/detection_run.h"
 
-#include <cstring>
-
-#include <QCoreApplication>
-
 #include "device/commands.h"
 #include "device/device_context.h"
 #include "device/discovery.h"
@@ -11,22 +7,13 @@
 
 namespace orvik {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DumpThread", text);
-}
-
-}  // namespace
-
 DetectionResult run_detection(RunSink& sink, char letter)
 {
     DetectionResult result;
-    sink.line(tr("Open device..."));
+    sink.entry({EntryKind::OpeningDevice});
     sink.progress(1, 100);
     if (device::open_device(letter, nullptr) == 0) {
-        sink.line(tr("Can not open device."));
+        sink.entry({EntryKind::NoDevice});
         sink.verdict(0);
         return result;
     }
@@ -37,16 +24,16 @@ DetectionResult run_detection(RunSink& sink, char letter)
     result.firmware = textFromDevice(context.identity_string, 16);
 
     sink.progress(9, 100);
-    sink.line(withDeviceText(tr("Find: "), result.volume_label));
-    sink.line(withDeviceText(tr("Firmware: "), result.firmware));
-    sink.line(QString());
-    sink.line(tr("Read serial number..."));
+    sink.entry({EntryKind::VolumeLabel, result.volume_label});
+    sink.entry({EntryKind::Firmware, result.firmware});
+    sink.entry({EntryKind::Gap});
+    sink.entry({EntryKind::ReadingSerial});
     sink.progress(20, 100);
 
     device::read_serial_number(result.serial.data(), static_cast<std::uint32_t>(result.serial.size()));
     for (int i = 0; i < 8; ++i)
         result.serial_text += QString::number(result.serial[i], 16);
-    sink.line(tr("SN: ") + result.serial_text);
+    sink.entry({EntryKind::SerialNumber, result.serial_text});
     sink.progress(30, 100);
 
     for (int k = 0; k < device::kBoardWordCount; ++k)
@@ -54,11 +41,11 @@ DetectionResult run_detection(RunSink& sink, char letter)
 
     result.board = device::identify_board(result.board_words);
     if (result.board) {
-        sink.line(QString::fromLatin1(result.board->board_line));
+        sink.entry({EntryKind::BoardModel, QString::fromLatin1(result.board->model)});
     } else {
-        sink.line(tr("FW: "));
+        sink.entry({EntryKind::BoardWordsHeading});
         for (int k = 0; k < device::kBoardWordCount; ++k) {
-            sink.line(QString::number(result.board_words[k], 16));
+            sink.entry({EntryKind::BoardWord, {}, result.board_words[k]});
             sink.progress(30 + 5 * k, 100);
         }
     }

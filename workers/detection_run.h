@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "device/board_signature.h"
-#include "log/line_sink.h"
+#include "log/run_sink.h"
 
 namespace orvik {
 

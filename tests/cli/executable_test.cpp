@@ -37,13 +37,20 @@ protected:
 
     QString folder() const { return root.path() + "/NGPREADER"; }
 
-    ProcessRun run(const QStringList& arguments) const
+    enum class StandardOutput { Pipe, FullDisk, Closed };
+
+    ProcessRun run(const QStringList& arguments, StandardOutput out = StandardOutput::Pipe) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ORVIK_DRIVES", "E=" + folder());
         process.setProcessEnvironment(environment);
-        process.start(ORVIK_CART_EXECUTABLE, arguments);
+        if (out == StandardOutput::FullDisk)
+            process.setStandardOutputFile("/dev/full");
+        if (out == StandardOutput::Closed)
+            process.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", ORVIK_CART_EXECUTABLE} + arguments);
+        else
+            process.start(ORVIK_CART_EXECUTABLE, arguments);
         EXPECT_TRUE(process.waitForFinished(20000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -102,6 +109,39 @@ TEST_F(ExecutableTest, JsonParses)
     EXPECT_EQ(report.value("verdict").toString(), "failure");
     EXPECT_EQ(cart.err, "FW:NGP ORVIK v1.02\n");
 }
+
+#ifndef _WIN32
+TEST_F(ExecutableTest, OutputThatCannotBeWrittenFailsTheRun)
+{
+    using Out = StandardOutput;
+    const struct {
+        QStringList arguments;
+        Out out;
+        const char* reason;
+    } cases[] = {
+        {{"detect"}, Out::FullDisk, "No space left on device"},
+        {{"detect", "--json"}, Out::FullDisk, "No space left on device"},
+        {{"cart", "--json"}, Out::FullDisk, "No space left on device"},
+        {{"--help"}, Out::FullDisk, "No space left on device"},
+        {{"detect"}, Out::Closed, "Bad file descriptor"},
+        {{"detect", "--json"}, Out::Closed, "Bad file descriptor"},
+        {{"--version"}, Out::Closed, "Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString() + (c.out == Out::Closed ? " >&-" : " >/dev/full"));
+        const ProcessRun run = this->run(c.arguments, c.out);
+        EXPECT_EQ(run.status, cli::kExitUnwritten);
+        EXPECT_TRUE(run.err.endsWith(QByteArray("orvik-cart: could not write the output: ") + c.reason + "\n"))
+            << run.err.toStdString();
+    }
+    // With standard output closed, the log found no other way out: not into the reader's files.
+    for (const QFileInfo& file : QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile opened(file.filePath());
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(opened.readAll().contains("Open device")) << file.fileName().toStdString();
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace orvik::test

@@ -1,5 +1,8 @@
 // orvik-cart's front end against the simulated reader: exit statuses, usage
-// errors, --drive, --verbose, what goes to which stream, and the progress bar.
+// errors, --drive, --verbose, what goes to which stream, the progress bar,
+// and control characters from the device.
+#include <algorithm>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -9,9 +12,12 @@
 #include <unistd.h>
 #endif
 
+#include "cli/commands.h"
 #include "cli/front_end.h"
+#include "cli/options.h"
 #include "tests/cli/cli_run.h"
 #include "tests/core/sim_fixture.h"
+#include "tests/support/cartridge_blocks.h"
 
 namespace orvik::test {
 namespace {
@@ -52,6 +58,23 @@ TEST_F(FrontEndTest, HelpAndVersionGoToStandardOutput)
     for (const char* word : {"detect", "cart", "--drive", "--json", "--verbose", "--version"})
         EXPECT_TRUE(help.out.contains(word)) << word;
     EXPECT_EQ(help.err, "");
+    // Each command and option is listed on a line of its own, with what it does.
+    const QStringList lines = help.out.split('\n');
+    const auto listed = [&lines](const QString& typed, const QString& description) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.trimmed().startsWith(typed) && line.endsWith(' ' + description);
+        });
+    };
+    for (const cli::Command& command : cli::commands())
+        EXPECT_TRUE(listed(command.name, command.summary)) << command.name;
+    for (const cli::OptionSpec& spec : cli::option_specs()) {
+        const QString long_name = "--" + spec.option.names().constLast();
+        EXPECT_TRUE(help.out.contains(long_name + (spec.option.valueName().isEmpty() ? "" : ' ' + spec.option.valueName())))
+            << long_name.toStdString();
+        EXPECT_TRUE(listed(spec.option.names().size() > 1 ? '-' + spec.option.names().constFirst() : long_name,
+                           spec.option.description()))
+            << long_name.toStdString();
+    }
 
     const CliRun version = run_cli({"--version"});
     EXPECT_EQ(version.status, cli::kExitSuccess);
@@ -161,6 +184,41 @@ TEST_F(FrontEndTest, JsonModeKeepsStandardOutputForTheObject)
     }
     EXPECT_EQ(run_cli({"cart", "--json"}).err, "FW:NGP ORVIK v1.02\n") << "the label search's line";
     EXPECT_EQ(run_cli({"cart"}).err, "FW:NGP ORVIK v1.02\n") << "a diagnostic, not part of the log";
+}
+
+// Control characters from the device or the cartridge, and how the terminal is
+// shown them: a label that would clear the screen, an identity that would
+// retitle the terminal and write over its own line, a title that would flip the
+// direction of its line.
+TEST_F(FrontEndTest, DeviceTextsReachTheTerminalEscaped)
+{
+    const std::string label = "NGP\x1b[2J";
+    const std::string identity = "NGP\x1b]0;x\x07\r>ok\x08";
+    sim::ReaderConfig config = identified_as(identity);
+    std::vector<unsigned char> image = header_block({" LICENSED BY SNK", 0x1234, 0x10, "\xe2\x80\xae" "A\x1b" "B"});
+    image.resize(0x80000, 0xFF);
+    config.cartridge = sim::CartridgeModel::mask_rom(image);
+    attach_reader('E', config, label);
+
+    const CliRun detect = run_cli({"detect"});
+    EXPECT_TRUE(detect.out.contains("Find: NGP\\x1b[2J\n")) << detect.out.toStdString();
+    EXPECT_TRUE(detect.out.contains("Firmware: NGP\\x1b]0;x\\x07\\x0d>ok\\x08\n")) << detect.out.toStdString();
+    const CliRun cart = run_cli({"cart"});
+    EXPECT_TRUE(cart.out.contains("Device: NGP\\x1b]0;x\\x07\\x0d>ok\\x08\n")) << cart.out.toStdString();
+    EXPECT_TRUE(cart.out.contains("Title: \\u202eA\\x1bB\n")) << cart.out.toStdString();
+    EXPECT_EQ(cart.err, "FW:NGP\\x1b]0;x\\x07\\x0d>ok\\x08\n");
+    for (const QString& text : {detect.out, cart.out, cart.err}) {
+        for (const QChar c : text)
+            EXPECT_TRUE(c == '\n' || (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format))
+                << "U+" << std::hex << c.unicode();
+    }
+
+    // JSON carries the texts as they are: its escapes are its own.
+    const QJsonObject detected = QJsonDocument::fromJson(run_cli({"detect", "--json"}).out.toUtf8()).object();
+    EXPECT_EQ(detected.value("volume_label").toString().toStdString(), label);
+    EXPECT_EQ(detected.value("firmware").toString().toStdString(), identity);
+    const QJsonObject reported = QJsonDocument::fromJson(run_cli({"cart", "--json"}).out.toUtf8()).object();
+    EXPECT_EQ(reported.value("game").toObject().value("header_title").toString(), QString::fromUtf8("\u202e" "A\x1b" "B"));
 }
 
 TEST_F(FrontEndTest, NoProgressBarWhenStandardErrorIsAFile)

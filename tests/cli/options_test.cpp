@@ -1,18 +1,18 @@
 // The command line as parse_arguments reads it.
 #include <gtest/gtest.h>
 
+#include "cli/commands.h"
 #include "cli/options.h"
 
 namespace orvik::test {
 namespace {
 
-using cli::Command;
 using Action = cli::ParsedArguments::Action;
 
 struct Case {
     QStringList arguments;  // after the program's name
     Action action;
-    Command command = Command::Detect;
+    const char* command = "detect";
     bool json = false;
     bool verbose = false;
     char drive = 0;
@@ -22,14 +22,14 @@ TEST(ParseArguments, AcceptedCommandLines)
 {
     const Case cases[] = {
         {{"detect"}, Action::Run},
-        {{"cart"}, Action::Run, Command::Cart},
-        {{"cart", "--json"}, Action::Run, Command::Cart, true},
-        {{"--json", "detect", "--verbose"}, Action::Run, Command::Detect, true, true},
-        {{"-jv", "cart"}, Action::Run, Command::Cart, true, true},
-        {{"detect", "--drive", "E"}, Action::Run, Command::Detect, false, false, 'E'},
-        {{"detect", "--drive=f"}, Action::Run, Command::Detect, false, false, 'F'},
-        {{"cart", "-d", "z"}, Action::Run, Command::Cart, false, false, 'Z'},
-        {{"cart", "-d", "A"}, Action::Run, Command::Cart, false, false, 'A'},
+        {{"cart"}, Action::Run, "cart"},
+        {{"cart", "--json"}, Action::Run, "cart", true},
+        {{"--json", "detect", "--verbose"}, Action::Run, "detect", true, true},
+        {{"-jv", "cart"}, Action::Run, "cart", true, true},
+        {{"detect", "--drive", "E"}, Action::Run, "detect", false, false, 'E'},
+        {{"detect", "--drive=f"}, Action::Run, "detect", false, false, 'F'},
+        {{"cart", "-d", "z"}, Action::Run, "cart", false, false, 'Z'},
+        {{"cart", "-d", "A"}, Action::Run, "cart", false, false, 'A'},
         {{"--help"}, Action::Help},
         {{"-h", "detect"}, Action::Help},
         {{"frobnicate", "--help"}, Action::Help},
@@ -43,7 +43,9 @@ TEST(ParseArguments, AcceptedCommandLines)
         EXPECT_TRUE(parsed.error.isEmpty());
         if (c.action != Action::Run)
             continue;
-        EXPECT_EQ(parsed.options.command, c.command);
+        ASSERT_NE(parsed.options.command, nullptr);
+        EXPECT_STREQ(parsed.options.command->name, c.command);
+        EXPECT_TRUE(parsed.options.arguments.isEmpty());
         EXPECT_EQ(parsed.options.json, c.json);
         EXPECT_EQ(parsed.options.verbose, c.verbose);
         EXPECT_EQ(parsed.options.drive, c.drive);

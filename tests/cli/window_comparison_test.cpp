@@ -10,6 +10,7 @@
 #include "tests/cli/window_text.h"
 #include "tests/gui/window_fixture.h"
 #include "tests/support/cartridge_blocks.h"
+#include "tests/support/reader_drive.h"
 
 namespace orvik::test {
 namespace {
@@ -23,14 +24,9 @@ struct Scenario {
     QJsonObject json;
 };
 
-Prepare reader_with(sim::ReaderConfig config, std::string label = "NGPREADER")
+Prepare reader_with(sim::ReaderConfig config, std::string label = kReaderLabel)
 {
-    return [config, label](sim::SimulatedPlatform& os) {
-        sim::SimDrive drive;
-        drive.label = label;
-        drive.reader = std::make_shared<sim::ReaderModel>(config);
-        os.attach('E', drive);
-    };
+    return [config, label](sim::SimulatedPlatform& os) { attach_reader(os, 'E', config, label); };
 }
 
 Prepare reader_with_words(std::map<std::uint32_t, std::uint16_t> words)

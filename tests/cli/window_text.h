@@ -6,7 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "cli/visible_text.h"
+#include "cli/terminal_text.h"
 
 namespace orvik::test {
 

@@ -11,6 +11,7 @@
 #include "device/device_context.h"
 #include "platform/platform.h"
 #include "sim/simulated_platform.h"
+#include "tests/support/reader_drive.h"
 
 namespace orvik::test {
 
@@ -24,14 +25,9 @@ protected:
     void TearDown() override { platform::install(nullptr); }
 
     std::shared_ptr<sim::ReaderModel> attach_reader(char letter, sim::ReaderConfig config = {},
-                                                    std::string label = "NGPREADER")
+                                                    std::string label = kReaderLabel)
     {
-        auto reader = std::make_shared<sim::ReaderModel>(std::move(config));
-        sim::SimDrive drive;
-        drive.label = std::move(label);
-        drive.reader = reader;
-        sim.attach(letter, std::move(drive));
-        return reader;
+        return test::attach_reader(sim, letter, std::move(config), std::move(label));
     }
 
     void attach_plain(char letter, platform::DriveType type, std::string label = "DATA",

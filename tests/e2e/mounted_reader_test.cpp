@@ -8,11 +8,11 @@
 #include <fstream>
 #include <regex>
 
-#include "device/board_signature.h"
 #include "platform/linux_platform.h"
 #include "sim/reader_options.h"
 #include "tests/e2e/mounted_reader.h"
 #include "tests/gui/window_fixture.h"
+#include "tests/support/board_lines.h"
 #include "tests/support/cartridge_blocks.h"
 
 namespace orvik::test {
@@ -168,7 +168,7 @@ struct FaultCase {
 
 const QStringList kFoundHead = {"Open device...", "Find: NGPREADER", "Firmware: NGP ORVIK v1.02", "",
                                 "Read serial number..."};
-const QString kVarnel = QString::fromLatin1(device::kBoardSignatures[0].board_line);
+const QString kVarnel = kBoardLines[0];
 const QStringList kSuccess = {"<p>>Success!</p>", "<hr><br>"};
 const QStringList kDeviceLines = {"--Device information--", "Device: NGP ORVIK v1.02", ""};
 const QStringList kFullReport = kDeviceLines

@@ -62,6 +62,19 @@ TEST(AboutDialog, GroupKeepsItsWidthWithLongTexts)
     EXPECT_EQ(group->width(), 400);
 }
 
+TEST(AboutDialog, DescriptionWrapsInsideTheGroupsFixedWidth)
+{
+    About dialog;
+    dialog.show();
+    auto* group = dialog.findChild<QGroupBox*>();
+    auto* description = qobject_cast<QLabel*>(group->layout()->itemAt(3)->widget());
+    ASSERT_NE(description, nullptr);
+    EXPECT_TRUE(description->wordWrap());
+    EXPECT_LE(description->geometry().right(), group->contentsRect().right());
+    EXPECT_LE(description->minimumSizeHint().width(), description->width()) << "no line runs past the edge";
+    EXPECT_GE(description->height(), description->heightForWidth(description->width())) << "no line is cut off";
+}
+
 class AboutSlotTest : public WindowFixture {};
 
 TEST_F(AboutSlotTest, EveryWayOfClosingEndsTheSlot)

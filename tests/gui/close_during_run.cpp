@@ -9,11 +9,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 
 #include "app/application.h"
 #include "platform/platform.h"
 #include "sim/simulated_platform.h"
+#include "tests/support/reader_drive.h"
 
 namespace {
 
@@ -39,10 +39,7 @@ int main(int argc, char** argv)
 {
     // Lives for the whole process: the blocked run still holds it at exit.
     static orvik::sim::SimulatedPlatform reader_drives;
-    orvik::sim::SimDrive drive;
-    drive.label = "NGPREADER";
-    drive.reader = std::make_shared<orvik::sim::ReaderModel>();
-    reader_drives.attach('E', drive);
+    orvik::test::attach_reader(reader_drives, 'E');
     reader_drives.set_delay(std::chrono::milliseconds(3000));
     orvik::platform::install(&reader_drives);
     return run_application(argc, argv);

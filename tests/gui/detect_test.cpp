@@ -2,8 +2,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "device/board_signature.h"
 #include "tests/gui/window_fixture.h"
+#include "tests/support/board_lines.h"
 
 namespace orvik::test {
 namespace {
@@ -25,7 +25,7 @@ TEST_F(DetectTest, ThreeOutcomes)
     const Scenario scenarios[] = {
         {"no reader", false, {}, {"Open device...", "Can not open device.", "<p>>Failure!</p>", "<hr><br>"}, {1, 0}},
         {"board identified", true, sim::ReaderConfig::board_words_of_model(1),
-         kFound + QStringList{device::kBoardSignatures[1].board_line, "<p>>Success!</p>", "<hr><br>"},
+         kFound + QStringList{kBoardLines[1], "<p>>Success!</p>", "<hr><br>"},
          {1, 9, 20, 30, 100, 0}},
         {"board not identified", true, sim::ReaderConfig::board_words(0xF747, 0x1115, 0x6F44, 0x0000),
          kFound + QStringList{"FW: ", "f747", "1115", "6f44", "0", "<p>>Success!</p>", "<hr><br>"},

@@ -11,13 +11,13 @@
 namespace orvik::test {
 namespace {
 
-struct MethodSpec {
+struct ExpectedMethod {
     const char* signature;
     QMetaMethod::MethodType type;
     QList<QByteArray> parameter_names;
 };
 
-void expect_methods(const QMetaObject& meta, const std::vector<MethodSpec>& expected)
+void expect_methods(const QMetaObject& meta, const std::vector<ExpectedMethod>& expected)
 {
     ASSERT_EQ(meta.methodCount() - meta.methodOffset(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -3,6 +3,8 @@
 
 #include "device/board_signature.h"
 #include "tests/core/sim_fixture.h"
+#include "tests/support/board_lines.h"
+#include "tests/support/reader_drive.h"
 #include "tests/support/recording_sink.h"
 #include "workers/detection_run.h"
 
@@ -19,17 +21,6 @@ struct Scenario {
     std::vector<int> progress;
     int verdict;
 };
-
-std::shared_ptr<sim::ReaderModel> reader(sim::SimulatedPlatform& os, char letter, sim::ReaderConfig config = {},
-                                         std::string label = "NGPREADER")
-{
-    auto model = std::make_shared<sim::ReaderModel>(std::move(config));
-    sim::SimDrive drive;
-    drive.label = std::move(label);
-    drive.reader = model;
-    os.attach(letter, drive);
-    return model;
-}
 
 sim::ReaderConfig with_words(std::uint16_t w0, std::uint16_t w1, std::uint16_t w2, std::uint16_t w3)
 {
@@ -56,7 +47,7 @@ TEST_F(DetectionRunTest, Scenarios)
     std::vector<Scenario> scenarios = {
         {"no drives", [](sim::SimulatedPlatform&) {}, {"Open device...", "Can not open device."}, {1}, 0},
         {"reader only on C",
-         [](sim::SimulatedPlatform& os) { reader(os, 'C'); },
+         [](sim::SimulatedPlatform& os) { test::attach_reader(os, 'C'); },
          {"Open device...", "Can not open device."},
          {1},
          0},
@@ -72,39 +63,40 @@ TEST_F(DetectionRunTest, Scenarios)
          0},
         {"identity file missing",
          [](sim::SimulatedPlatform& os) {
-             reader(os, 'E');
+             test::attach_reader(os, 'E');
              os.inject({sim::Fault::Kind::OpenFails, 'E', "O-DRIVER.DMP"});
          },
          {"Open device...", "Can not open device."},
          {1},
          0},
-        {"board words of row 4", [](sim::SimulatedPlatform& os) { reader(os, 'E', with_words(0xEAA4, 0xF503, 0xD79E, 0xC7A3)); },
-         kHead + QStringList{device::kBoardSignatures[3].board_line}, identified, 1},
+        {"board words of row 4",
+         [](sim::SimulatedPlatform& os) { test::attach_reader(os, 'E', with_words(0xEAA4, 0xF503, 0xD79E, 0xC7A3)); },
+         kHead + QStringList{kBoardLines[3]}, identified, 1},
         {"third check word differs",
-         [](sim::SimulatedPlatform& os) { reader(os, 'E', with_words(0xF747, 0x1115, 0x6F44, 0x0000)); },
+         [](sim::SimulatedPlatform& os) { test::attach_reader(os, 'E', with_words(0xF747, 0x1115, 0x6F44, 0x0000)); },
          kHead + QStringList{"FW: ", "f747", "1115", "6f44", "0"}, unidentified, 1},
         {"first word in no row",
-         [](sim::SimulatedPlatform& os) { reader(os, 'E', with_words(0x1234, 0x1115, 0x6F44, 0x02B1)); },
+         [](sim::SimulatedPlatform& os) { test::attach_reader(os, 'E', with_words(0x1234, 0x1115, 0x6F44, 0x02B1)); },
          kHead + QStringList{"FW: ", "1234", "1115", "6f44", "2b1"}, unidentified, 1},
         {"serial bytes with zeros and single digits",
          [](sim::SimulatedPlatform& os) {
              sim::ReaderConfig config;
              config.serial = {0x01, 0x02, 0x0A, 0x0B, 0x00, 0xFF, 0x10, 0x20, 0xAB, 0xCD};
-             reader(os, 'E', config);
+             test::attach_reader(os, 'E', config);
          },
-         QStringList{kHead.mid(0, 5)} + QStringList{"SN: 12ab0ff1020", device::kBoardSignatures[0].board_line},
+         QStringList{kHead.mid(0, 5)} + QStringList{"SN: 12ab0ff1020", kBoardLines[0]},
          identified, 1},
         {"serial read fails",
          [](sim::SimulatedPlatform& os) {
-             reader(os, 'E');
+             test::attach_reader(os, 'E');
              // The identity read passes; the serial reply read fails once.
              os.inject({sim::Fault::Kind::ReadFails, 'E', "O-DRIVER.DMP", 0, 1, 1});
          },
-         QStringList{kHead.mid(0, 5)} + QStringList{"SN: 00000000", device::kBoardSignatures[0].board_line},
+         QStringList{kHead.mid(0, 5)} + QStringList{"SN: 00000000", kBoardLines[0]},
          identified, 1},
         {"every reply read fails after the identity",
          [](sim::SimulatedPlatform& os) {
-             reader(os, 'E');
+             test::attach_reader(os, 'E');
              os.inject({sim::Fault::Kind::ReadFails, 'E', "O-DRIVER.DMP", 0, 1});
          },
          QStringList{kHead.mid(0, 5)} + QStringList{"SN: 00000000", "FW: ", "0", "0", "0", "0"}, unidentified, 1},
@@ -112,29 +104,29 @@ TEST_F(DetectionRunTest, Scenarios)
          [](sim::SimulatedPlatform& os) {
              sim::ReaderConfig config;
              config.identity_block = sim::ReaderConfig::default_identity("NGP0123456789ABCDEFGH");
-             reader(os, 'E', config);
+             test::attach_reader(os, 'E', config);
          },
          QStringList{"Open device...", "Find: NGPREADER", "Firmware: NGP0123456789ABC"} + kHead.mid(3)
-             + QStringList{device::kBoardSignatures[0].board_line},
+             + QStringList{kBoardLines[0]},
          identified, 1},
         {"identity that begins with NUL",
          [](sim::SimulatedPlatform& os) {
              sim::ReaderConfig config;
              config.identity_block = sim::ReaderConfig::default_identity(std::string("\0NGP", 4));
-             reader(os, 'E', config);
+             test::attach_reader(os, 'E', config);
          },
          QStringList{"Open device...", "Find: NGPREADER", "Firmware: "} + kHead.mid(3)
-             + QStringList{device::kBoardSignatures[0].board_line},
+             + QStringList{kBoardLines[0]},
          identified, 1},
         {"label and identity in UTF-8",
          [](sim::SimulatedPlatform& os) {
              sim::ReaderConfig config;
              config.identity_block = sim::ReaderConfig::default_identity("NGP r\xC3\xA9v");
-             reader(os, 'E', config, "LECTEUR \xC3\xA9");
+             test::attach_reader(os, 'E', config, "LECTEUR \xC3\xA9");
          },
          QStringList{"Open device...", QString::fromUtf8("Find: LECTEUR \xC3\xA9"),
                      QString::fromUtf8("Firmware: NGP r\xC3\xA9v")}
-             + kHead.mid(3) + QStringList{device::kBoardSignatures[0].board_line},
+             + kHead.mid(3) + QStringList{kBoardLines[0]},
          identified, 1},
     };
     for (int model = 0; model < device::kBoardModelCount; ++model) {
@@ -142,9 +134,9 @@ TEST_F(DetectionRunTest, Scenarios)
                              [model](sim::SimulatedPlatform& os) {
                                  sim::ReaderConfig config;
                                  config.board_memory = sim::ReaderConfig::board_words_of_model(model);
-                                 reader(os, 'E', config);
+                                 test::attach_reader(os, 'E', config);
                              },
-                             kHead + QStringList{device::kBoardSignatures[model].board_line}, identified, 1});
+                             kHead + QStringList{kBoardLines[model]}, identified, 1});
     }
 
     for (const Scenario& s : scenarios) {
@@ -158,7 +150,7 @@ TEST_F(DetectionRunTest, Scenarios)
         EXPECT_EQ(sink.progress_values, s.progress);
         EXPECT_EQ(sink.maxima, std::vector<int>(s.progress.size(), 100));
         EXPECT_EQ(sink.verdicts, std::vector<int>{s.verdict});
-        EXPECT_EQ(sink.verdict_after_lines, sink.lines.size()) << "the verdict comes last";
+        EXPECT_EQ(sink.verdict_after_entries, static_cast<int>(sink.entries.size())) << "the verdict comes last";
         platform::install(&sim);
     }
 }
@@ -188,6 +180,24 @@ TEST_F(DetectionRunTest, MarkupInDeviceTextsIsShownAsText)
     ASSERT_GE(sink.lines.size(), 3);
     EXPECT_EQ(sink.lines[1], "<p style=\"white-space:pre-wrap\">Find: A&amp;B &lt;i&gt;x&lt;/i&gt;</p>");
     EXPECT_EQ(sink.lines[2], "<p style=\"white-space:pre-wrap\">Firmware: NGP&lt;b&gt;&amp;amp;</p>");
+    // The entries carry the texts as the device gave them; only the window's line escapes them.
+    ASSERT_GE(sink.entries.size(), 3u);
+    EXPECT_EQ(sink.entries[1].kind, EntryKind::VolumeLabel);
+    EXPECT_EQ(sink.entries[1].text, "A&B <i>x</i>");
+    EXPECT_EQ(sink.entries[2].kind, EntryKind::Firmware);
+    EXPECT_EQ(sink.entries[2].text, "NGP<b>&amp;");
+}
+
+TEST_F(DetectionRunTest, BoardWordsAreEntriesOfTheirOwn)
+{
+    attach_reader('E', with_words(0x1234, 0x1115, 0x6F44, 0x02B1));
+    const RecordingSink sink = run();
+    std::vector<std::int64_t> words;
+    for (const Entry& entry : sink.entries) {
+        if (entry.kind == EntryKind::BoardWord)
+            words.push_back(entry.number);
+    }
+    EXPECT_EQ(words, (std::vector<std::int64_t>{0x1234, 0x1115, 0x6F44, 0x02B1}));
 }
 
 TEST_F(DetectionRunTest, TwoRunsInARowEachSearchAfresh)

@@ -1,17 +1,24 @@
-// Records what a run reports, in order.
+// Records what a run reports, in order: the entries, and the lines the window
+// shows for them.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-#include "log/line_sink.h"
+#include "log/run_sink.h"
+#include "log/window_line.h"
 
 namespace orvik::test {
 
 class RecordingSink : public RunSink {
 public:
-    void line(const QString& text) override { lines << text; }
+    void entry(const Entry& entry) override
+    {
+        entries.push_back(entry);
+        if (const auto line = windowLine(entry))
+            lines << *line;
+    }
     void progress(int ile, int max) override
     {
         progress_values.push_back(ile);
@@ -20,14 +27,15 @@ public:
     void verdict(int err) override
     {
         verdicts.push_back(err);
-        verdict_after_lines = lines.size();
+        verdict_after_entries = static_cast<int>(entries.size());
     }
 
+    std::vector<Entry> entries;
     QStringList lines;
     std::vector<int> progress_values;
     std::vector<int> maxima;
     std::vector<int> verdicts;
-    int verdict_after_lines = -1;
+    int verdict_after_entries = -1;
 };
 
 }  // namespace orvik::test

@@ -1,110 +1,23 @@
-#define FUSE_USE_VERSION 31
 #include "sim/disk/disk_filesystem.h"
 
 #include <fcntl.h>
-#include <fuse.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "device/protocol.h"
+#include "sim/fuse/uncached_operations.h"
 
 namespace orvik::sim {
 
 namespace {
 
 constexpr const char* kDiskName = "disk.img";
-
-DiskFilesystem& self()
-{
-    return *static_cast<DiskFilesystem*>(fuse_get_context()->private_data);
-}
-
-void* init(fuse_conn_info* connection, fuse_config* config)
-{
-    // Nothing is cached: every sector the loop device asks for reaches the disk.
-    config->direct_io = 1;
-    config->kernel_cache = 0;
-    config->entry_timeout = 0;
-    config->attr_timeout = 0;
-    config->negative_timeout = 0;
-    if (connection->capable & FUSE_CAP_ATOMIC_O_TRUNC)
-        connection->want |= FUSE_CAP_ATOMIC_O_TRUNC;
-    return fuse_get_context()->private_data;
-}
-
-int op_getattr(const char* path, struct stat* stat, fuse_file_info*)
-{
-    return self().attributes(path, *stat);
-}
-
-int op_readdir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags)
-{
-    if (std::strcmp(path, "/") != 0)
-        return -ENOTDIR;
-    const auto flags = static_cast<fuse_fill_dir_flags>(0);
-    fill(buffer, ".", nullptr, 0, flags);
-    fill(buffer, "..", nullptr, 0, flags);
-    for (const char* name : DiskFilesystem::kNames)
-        fill(buffer, name, nullptr, 0, flags);
-    return 0;
-}
-
-int op_open(const char* path, fuse_file_info* info)
-{
-    info->direct_io = 1;
-    return self().open(path, info->flags);
-}
-
-int op_create(const char*, mode_t, fuse_file_info*)
-{
-    return -EACCES;
-}
-
-int op_truncate(const char* path, off_t size, fuse_file_info*)
-{
-    return self().truncate(path, size);
-}
-
-int op_read(const char* path, char* buffer, size_t size, off_t offset, fuse_file_info*)
-{
-    return self().read(path, buffer, size, offset);
-}
-
-int op_write(const char* path, const char* data, size_t size, off_t offset, fuse_file_info*)
-{
-    return self().write(path, data, size, offset);
-}
-
-int op_fsync(const char* path, int, fuse_file_info*)
-{
-    return self().flush(path);
-}
-
-int op_release(const char* path, fuse_file_info*)
-{
-    self().release(path);
-    return 0;
-}
-
-fuse_operations make_operations()
-{
-    fuse_operations ops{};
-    ops.init = init;
-    ops.getattr = op_getattr;
-    ops.readdir = op_readdir;
-    ops.open = op_open;
-    ops.create = op_create;
-    ops.truncate = op_truncate;
-    ops.read = op_read;
-    ops.write = op_write;
-    ops.fsync = op_fsync;
-    ops.release = op_release;
-    return ops;
-}
+const char* const kNames[] = {kDiskName, "files", "layout"};
 
 // Bytes of text from offset, as a read of a file holding it delivers them.
 int read_text(const std::string& text, char* buffer, std::size_t size, long long offset)
@@ -118,8 +31,6 @@ int read_text(const std::string& text, char* buffer, std::size_t size, long long
 
 }  // namespace
 
-const char* const DiskFilesystem::kNames[3] = {kDiskName, "files", "layout"};
-
 DiskFilesystem::DiskFilesystem(const ReaderSimOptions& options)
     : disk_(options.reader), label_(options.label), service_(options)
 {
@@ -127,8 +38,12 @@ DiskFilesystem::DiskFilesystem(const ReaderSimOptions& options)
 
 const fuse_operations& DiskFilesystem::operations()
 {
-    static const fuse_operations ops = make_operations();
-    return ops;
+    return UncachedOperations<DiskFilesystem>::get();
+}
+
+std::vector<std::string> DiskFilesystem::names() const
+{
+    return {std::begin(kNames), std::end(kNames)};
 }
 
 DiskFilesystem::Entry DiskFilesystem::entry_of(const std::string& path)
@@ -136,7 +51,7 @@ DiskFilesystem::Entry DiskFilesystem::entry_of(const std::string& path)
     if (path == "/")
         return Entry::Root;
     const Entry entries[] = {Entry::Disk, Entry::Files, Entry::Layout};
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
         if (path.substr(1) == kNames[i])
             return entries[i];
     }
@@ -182,12 +97,12 @@ int DiskFilesystem::attributes(const std::string& path, struct stat& stat)
     return -ENOENT;
 }
 
-int DiskFilesystem::open(const std::string& path, int flags)
+int DiskFilesystem::open(const std::string& path, int flags, bool create)
 {
     const Entry entry = entry_of(path);
     const bool writing = (flags & O_ACCMODE) != O_RDONLY;
     if (entry == Entry::None)
-        return -ENOENT;
+        return create ? -EACCES : -ENOENT;
     if (writing && (entry == Entry::Root || entry == Entry::Files))
         return -EACCES;
     if (entry == Entry::Layout && (flags & O_TRUNC))

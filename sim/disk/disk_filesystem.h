@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "sim/disk/block_reader.h"
 #include "sim/fuse/reader_service.h"
@@ -30,15 +31,14 @@ public:
 
     // Each returns 0 or a byte count on success and -errno on failure.
     int attributes(const std::string& path, struct stat& stat);
-    int open(const std::string& path, int flags);
+    int open(const std::string& path, int flags, bool create);
     int truncate(const std::string& path, long long size);
     int read(const std::string& path, char* buffer, std::size_t size, long long offset);
     int write(const std::string& path, const char* data, std::size_t size, long long offset);
     // The disk's cache flush, as the loop device passes it on.
     int flush(const std::string& path);
     void release(const std::string& path);
-
-    static const char* const kNames[3];
+    std::vector<std::string> names() const;
 
 private:
     enum class Entry { None, Root, Disk, Files, Layout };

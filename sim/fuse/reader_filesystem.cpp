@@ -1,113 +1,19 @@
-#define FUSE_USE_VERSION 31
 #include "sim/fuse/reader_filesystem.h"
 
 #include <fcntl.h>
-#include <fuse.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "sim/fuse/uncached_operations.h"
+
 namespace orvik::sim {
 
 namespace {
 
 constexpr const char* kLabelFile = ".windows-label";
-
-ReaderFilesystem& self()
-{
-    return *static_cast<ReaderFilesystem*>(fuse_get_context()->private_data);
-}
-
-void* init(fuse_conn_info* connection, fuse_config* config)
-{
-    // Nothing is cached: every read and write reaches the reader model.
-    config->direct_io = 1;
-    config->kernel_cache = 0;
-    config->entry_timeout = 0;
-    config->attr_timeout = 0;
-    config->negative_timeout = 0;
-    // A replacing open arrives as one open with O_TRUNC, as CreateFile would do it.
-    if (connection->capable & FUSE_CAP_ATOMIC_O_TRUNC)
-        connection->want |= FUSE_CAP_ATOMIC_O_TRUNC;
-    return fuse_get_context()->private_data;
-}
-
-int op_getattr(const char* path, struct stat* stat, fuse_file_info*)
-{
-    return self().attributes(path, *stat);
-}
-
-int op_readdir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags)
-{
-    struct stat stat {};
-    const int found = self().attributes(path, stat);
-    if (found < 0)
-        return found;
-    if (!S_ISDIR(stat.st_mode))
-        return -ENOTDIR;
-    fill(buffer, ".", nullptr, 0, static_cast<fuse_fill_dir_flags>(0));
-    fill(buffer, "..", nullptr, 0, static_cast<fuse_fill_dir_flags>(0));
-    for (const std::string& name : self().names())
-        fill(buffer, name.c_str(), nullptr, 0, static_cast<fuse_fill_dir_flags>(0));
-    return 0;
-}
-
-int op_open(const char* path, fuse_file_info* info)
-{
-    info->direct_io = 1;
-    return self().open(path, info->flags, false);
-}
-
-int op_create(const char* path, mode_t, fuse_file_info* info)
-{
-    info->direct_io = 1;
-    return self().open(path, info->flags, true);
-}
-
-int op_truncate(const char* path, off_t size, fuse_file_info*)
-{
-    return self().truncate(path, size);
-}
-
-int op_read(const char* path, char* buffer, size_t size, off_t offset, fuse_file_info*)
-{
-    return self().read(path, buffer, size, offset);
-}
-
-int op_write(const char* path, const char* data, size_t size, off_t offset, fuse_file_info*)
-{
-    return self().write(path, data, size, offset);
-}
-
-int op_fsync(const char* path, int, fuse_file_info*)
-{
-    return self().flush(path);
-}
-
-int op_release(const char* path, fuse_file_info*)
-{
-    self().release(path);
-    return 0;
-}
-
-fuse_operations make_operations()
-{
-    fuse_operations ops{};
-    ops.init = init;
-    ops.getattr = op_getattr;
-    ops.readdir = op_readdir;
-    ops.open = op_open;
-    ops.create = op_create;
-    ops.truncate = op_truncate;
-    ops.read = op_read;
-    ops.write = op_write;
-    ops.fsync = op_fsync;
-    ops.release = op_release;
-    return ops;
-}
 
 }  // namespace
 
@@ -118,8 +24,7 @@ ReaderFilesystem::ReaderFilesystem(const ReaderSimOptions& options)
 
 const fuse_operations& ReaderFilesystem::operations()
 {
-    static const fuse_operations ops = make_operations();
-    return ops;
+    return UncachedOperations<ReaderFilesystem>::get();
 }
 
 std::vector<std::string> ReaderFilesystem::names() const

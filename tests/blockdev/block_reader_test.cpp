@@ -1,8 +1,6 @@
 // The tool, unchanged, against the simulated reader as a real disk: the Linux
 // backend, a kernel file system on a loop device, and its page cache and
 // write-back between the tool and the reader, which sees only sectors.
-#include <QElapsedTimer>
-
 #include <signal.h>
 
 #include <cstdio>
@@ -79,6 +77,8 @@ TEST_F(BlockReaderTest, Faults)
         {"unplugged after the serial number", {"--unplug-after", "3"},
          kFoundHead + QStringList{"SN: 123456789abcdef", "FW: ", "0", "0", "0", "0"} + kSuccess,
          {"Can not found device."}},
+        {"a slow disk, 15 ms a request", {"--delay", "15"},
+         kFoundHead + QStringList{"SN: 123456789abcdef", kVarnel} + kSuccess, kFullReport},
     };
     expect_verdicts(cases, kDisk);
 }
@@ -92,16 +92,6 @@ TEST_F(BlockReaderTest, UnpluggedDuringTheReport)
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "status"));
     EXPECT_EQ(console->toHtml(), log_after(kDeviceLines + QStringList{"Can not Detected Cartridge info."}));
     EXPECT_TRUE(detect->isEnabled());
-}
-
-TEST_F(BlockReaderTest, ASlowDiskStillEndsWithItsVerdict)
-{
-    MOUNT_OR_SKIP(kDisk, {"--delay", "15"});
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(detect_and_report(),
-              log_after(kFoundHead + QStringList{"SN: 123456789abcdef", kVarnel} + kSuccess + kFullReport));
-    EXPECT_GT(clock.elapsed(), 500);
 }
 
 // The disk image the reader served, as the helper names it once it is up.

@@ -21,18 +21,7 @@ constexpr auto kDisk = MountedReader::Form::Disk;
 
 TEST_F(BlockReaderTest, SameLogAsTheInProcessReader)
 {
-    const HomebrewImage image;
-    for (const auto& options : same_log_scenarios(image.path())) {
-        std::string name;
-        for (const std::string& option : options)
-            name += option + " ";
-        SCOPED_TRACE(name);
-        TearDown();
-        SetUp();
-        MOUNT_OR_SKIP(kDisk, options);
-        EXPECT_EQ(detect_and_report(), in_process_log(options));
-        EXPECT_TRUE(detect->isEnabled());
-    }
+    expect_same_log_as_in_process(kDisk);
 }
 
 TEST_F(BlockReaderTest, EveryCommandReachesTheReaderBeforeItsReplyIsRead)

@@ -16,19 +16,7 @@ constexpr auto kFiles = MountedReader::Form::Files;
 
 TEST_F(MountedReaderTest, SameLogAsTheInProcessReader)
 {
-    const HomebrewImage image;
-    for (const auto& options : same_log_scenarios(image.path())) {
-        std::string name;
-        for (const std::string& option : options)
-            name += option + " ";
-        SCOPED_TRACE(name);
-        TearDown();
-        SetUp();
-        MOUNT_OR_SKIP(kFiles, options);
-        const QString mounted = detect_and_report();
-        EXPECT_EQ(mounted, in_process_log(options));
-        EXPECT_TRUE(detect->isEnabled());
-    }
+    expect_same_log_as_in_process(kFiles);
 }
 
 TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)

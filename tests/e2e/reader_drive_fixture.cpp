@@ -77,6 +77,11 @@ void ReaderDriveFixture::expect_verdicts(const std::vector<FaultCase>& cases, Mo
     }
 }
 
+namespace {
+
+// Readers that must give the same log over a drive as in the process: each
+// board, flash chip and cartridge kind, and drives that are not readers.
+// homebrew_image is a cartridge image file the scenarios may name.
 std::vector<std::vector<std::string>> same_log_scenarios(const std::string& homebrew_image)
 {
     return {
@@ -90,6 +95,17 @@ std::vector<std::vector<std::string>> same_log_scenarios(const std::string& home
         {"--identity", "XYZ not a reader", "--label", "USBSTICK"},
     };
 }
+
+// Writes a 512 KiB image whose header names a homebrew game; removes it when done.
+class HomebrewImage {
+public:
+    HomebrewImage();
+    ~HomebrewImage();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 HomebrewImage::HomebrewImage()
 {
@@ -106,6 +122,24 @@ HomebrewImage::~HomebrewImage()
 {
     std::error_code ignored;
     fs::remove(path_, ignored);
+}
+
+}  // namespace
+
+void ReaderDriveFixture::expect_same_log_as_in_process(MountedReader::Form form)
+{
+    const HomebrewImage image;
+    for (const auto& options : same_log_scenarios(image.path())) {
+        std::string name;
+        for (const std::string& option : options)
+            name += option + " ";
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        MOUNT_OR_SKIP(form, options);
+        EXPECT_EQ(detect_and_report(), in_process_log(options));
+        EXPECT_TRUE(detect->isEnabled());
+    }
 }
 
 const QStringList kFoundHead = {"Open device...", "Find: NGPREADER", "Firmware: NGP ORVIK v1.02", "",

@@ -33,6 +33,9 @@ protected:
     QString detect_and_report();
     // The same, against the in-process backend holding the same reader.
     QString in_process_log(const std::vector<std::string>& options);
+    // For each of the scenarios below, a reader of its own: Detect and the
+    // report give the same log as against the in-process reader.
+    void expect_same_log_as_in_process(MountedReader::Form form);
     // For each case, a reader of its own: Detect and the report give the
     // case's log within 30 s, and Detect can be pressed again.
     void expect_verdicts(const std::vector<FaultCase>& cases, MountedReader::Form form);
@@ -50,21 +53,6 @@ protected:
             FAIL() << reader->why();                                                   \
         }                                                                              \
     } while (0)
-
-// Readers that must give the same log over a drive as in the process: each
-// board, flash chip and cartridge kind, and drives that are not readers.
-// homebrew_image is a cartridge image file the scenarios may name.
-std::vector<std::vector<std::string>> same_log_scenarios(const std::string& homebrew_image);
-// Writes a 512 KiB image whose header names a homebrew game; removes it when done.
-class HomebrewImage {
-public:
-    HomebrewImage();
-    ~HomebrewImage();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // The logs' building blocks.
 extern const QStringList kFoundHead;  // Detect up to the serial number

@@ -9,6 +9,10 @@ packages=(
     qtbase5-dev qtbase5-dev-tools
     libgtest-dev libgmock-dev googletest
     libfuse3-dev fuse3
+    # The block-level reader: loop devices, a kernel file system and its
+    # extent map (mount: losetup; e2fsprogs: mkfs.ext4, filefrag; dosfstools:
+    # mkfs.vfat, where the kernel has vfat).
+    mount util-linux e2fsprogs dosfstools
     xvfb xauth
     # The icon's fixed sizes and the manual pages are made at build time.
     librsvg2-bin help2man

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Exits non-zero on any failure.
 #   1. the native build and the whole suite (unit, window, command line, and
-#      end to end against the simulated reader mounted with FUSE);
+#      end to end against the simulated reader mounted with FUSE and as a real
+#      disk under a kernel file system on a loop device);
 #   2. the Windows cross-build of the core, its tests under Wine, and the
-#      drive tests through the Win32 and the Linux backend;
+#      drive tests through the Win32 and the Linux backend, the write side
+#      also over the reader as a real disk;
 #   3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      and the window driven under Xvfb in that build;
 #   4. the threaded tests built with ThreadSanitizer;

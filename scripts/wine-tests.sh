@@ -7,10 +7,16 @@
 #     mounts mapped as a Windows user has them (two readers and a stick as
 #     removable drives, a fixed drive);
 #   - the readers' operation logs of the two runs, which must show the same
-#     reads and writes.
+#     reads and writes;
+#   - through both backends again, over the reader as a real disk under a
+#     kernel file system (scripts/block-reader.sh): every command reaches the
+#     reader before the command file is closed. Only the write side can be
+#     proven there: Wine reads through the page cache, whatever
+#     FILE_FLAG_NO_BUFFERING asks, so its replies are proven on the drives above.
 #   scripts/wine-tests.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
 
+scripts="$(cd "$(dirname "$0")" && pwd)"
 native="$(cd "$1" && pwd)"
 windows="$(cd "$2" && pwd)"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -108,3 +114,33 @@ for name in reader second; do
     fi
     echo "$name: $(served "$work/$name-wine.log" | wc -l) reads and writes, the same"
 done
+
+echo "-- Commands reach a reader on a real disk before the command file is closed"
+mkdir "$work/disk-reader"
+ORVIK_DISK_SIM="$native/sim/disk/orvik-disk-sim" \
+    "$scripts/block-reader.sh" "$work/disk-reader" --log "$work/disk.log" >"$work/disk-reader.out" 2>&1 &
+block=$!
+pids+=($block)
+for _ in $(seq 600); do
+    grep -q '^ready: ' "$work/disk-reader.out" || ! kill -0 "$block" 2>/dev/null && break
+    sleep 0.1
+done
+if ! grep -q '^ready: ' "$work/disk-reader.out"; then
+    status=0
+    wait "$block" || status=$?
+    if ((status == 77)); then
+        grep '^SKIPPED' "$work/disk-reader.out"
+        exit 0
+    fi
+    cat "$work/disk-reader.out" >&2
+    exit 1
+fi
+ORVIK_DRIVES="I=$work/disk-reader" ORVIK_TEST_BLOCK_READER=I ORVIK_TEST_BLOCK_LOG="$work/disk.log" \
+    "$native/tests/blockdev/block_write_tests" --gtest_brief=1
+rm -f "$prefix/dosdevices/i:"
+ln -s "$work/disk-reader" "$prefix/dosdevices/i:"
+"$wine" reg add 'HKLM\Software\Wine\Drives' /v i: /t REG_SZ /d floppy /f >/dev/null
+"$wineserver" -w
+log_for_wine="Z:${work//\//\\}\\disk.log"
+ORVIK_TEST_BLOCK_READER=I ORVIK_TEST_BLOCK_LOG="$log_for_wine" \
+    "$wine" "$windows/tests/blockdev/block_write_tests.exe" --gtest_brief=1

@@ -173,6 +173,16 @@ bool ReaderModel::write_command_file(std::uint64_t offset, const void* data, std
     return true;
 }
 
+std::optional<std::uint16_t> ReaderModel::take_sector(const unsigned char* sector)
+{
+    const DecodedSector decoded = decode_sector(sector);
+    if (decoded.status != SectorStatus::Valid)
+        return std::nullopt;
+    std::lock_guard<std::mutex> lock(mutex_);
+    carry_out(decoded);
+    return decoded.code;
+}
+
 void ReaderModel::set_reply(const unsigned char* data, std::size_t size)
 {
     std::fill(reply_.begin(), reply_.end(), 0);

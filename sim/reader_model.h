@@ -61,6 +61,11 @@ public:
     // before this returns. False, with nothing written, past kMaxCommandFile.
     bool write_command_file(std::uint64_t offset, const void* data, std::size_t count);
 
+    // A sector as the reader sees it on its disk, where it cannot tell files
+    // apart: carried out when it carries the mark and a valid CRC-16, and its
+    // code returned; any other sector is data and changes nothing.
+    std::optional<std::uint16_t> take_sector(const unsigned char* sector);
+
     std::vector<CommandFileRecord> command_files() const;
     std::vector<DecodedSector> rejected_sectors() const;
     bool cartridge_in_identifier_mode() const;

@@ -4,12 +4,10 @@
 
 #include <sys/stat.h>
 
-#include <atomic>
-#include <cstdio>
-#include <mutex>
 #include <string>
+#include <vector>
 
-#include "sim/fault_plan.h"
+#include "sim/fuse/reader_service.h"
 #include "sim/reader_model.h"
 #include "sim/reader_options.h"
 
@@ -20,7 +18,6 @@ namespace orvik::sim {
 class ReaderFilesystem {
 public:
     explicit ReaderFilesystem(const ReaderSimOptions& options);
-    ~ReaderFilesystem();
 
     // Operations that route every call to the instance given as FUSE's private data.
     static const fuse_operations& operations();
@@ -39,20 +36,13 @@ public:
 private:
     enum class Entry { None, Root, Label, Reader };
     Entry entry_of(const std::string& path, ReaderModel::File* file) const;
-    // Waits the configured delay and counts a served operation toward an unplug.
-    bool serve(bool counts);
     void log(const char* operation, const std::string& path, long long offset, std::size_t size, int flags,
              int result);
 
     ReaderModel model_;
     std::string label_;
     bool read_only_;
-    int delay_ms_;
-    long unplug_after_;
-    std::atomic<long> served_{0};
-    std::mutex mutex_;  // the fault plan and the log
-    FaultPlan faults_;
-    std::FILE* log_ = nullptr;
+    ReaderService service_;
 };
 
 }  // namespace orvik::sim

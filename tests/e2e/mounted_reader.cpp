@@ -1,6 +1,7 @@
 #include "tests/e2e/mounted_reader.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,9 @@ namespace orvik::test {
 namespace fs = std::filesystem;
 
 namespace {
+
+// block-reader.sh's answer where the machine does not allow its mounts.
+constexpr int kNotAllowed = 77;
 
 bool wait_for(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
@@ -41,40 +45,68 @@ bool MountedReader::fuse_usable(std::string& why)
     return true;
 }
 
-MountedReader::MountedReader(const std::vector<std::string>& options)
+MountedReader::MountedReader(const std::vector<std::string>& options, Form form) : form_(form)
 {
     std::string pattern = (fs::temp_directory_path() / "orvik-reader-XXXXXX").string();
     folder_ = ::mkdtemp(pattern.data());
     mount_point_ = folder_ + "/mnt";
     log_path_ = folder_ + "/operations.log";
+    output_path_ = folder_ + "/output.txt";
     fs::create_directory(mount_point_);
-    if (!fuse_usable(why_))
+    if (!fuse_usable(why_)) {
+        not_allowed_ = true;
         return;
+    }
 
-    std::vector<std::string> arguments = {ORVIK_READER_SIM, mount_point_, "--log", log_path_};
+    const char* program = form == Form::Files ? ORVIK_READER_SIM : ORVIK_BLOCK_READER;
+    std::vector<std::string> arguments = {program, mount_point_, "--log", log_path_};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    const std::string output = folder_ + "/output.txt";
     pid_ = ::fork();
     if (pid_ == 0) {
-        std::freopen(output.c_str(), "w", stdout);
-        std::freopen(output.c_str(), "a", stderr);
+        // Should the test die, the reader is told to unmount and detach.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        std::freopen(output_path_.c_str(), "w", stdout);
+        std::freopen(output_path_.c_str(), "a", stderr);
+        ::setenv("ORVIK_DISK_SIM", ORVIK_DISK_SIM, 1);
         ::execv(argv[0], argv.data());
         std::_Exit(127);
     }
     int status = 0;
-    mounted_ = wait_for(
-        [&] { return is_mounted() || ::waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::seconds(10))
-               && is_mounted();
+    bool ended = false;
+    wait_for(
+        [&] {
+            ended = ::waitpid(pid_, &status, WNOHANG) == pid_;
+            return ended || ready();
+        },
+        std::chrono::seconds(60));
+    mounted_ = !ended && ready();
+    if (ended)
+        pid_ = -1;
     if (!mounted_) {
-        std::ifstream text(output);
-        std::stringstream said;
-        said << text.rdbuf();
-        why_ = "orvik-reader-sim did not mount: " + said.str();
+        not_allowed_ = form == Form::Files || (ended && WIFEXITED(status) && WEXITSTATUS(status) == kNotAllowed);
+        why_ = std::string(program) + " did not mount: " + output();
     }
+}
+
+bool MountedReader::ready() const
+{
+    if (form_ == Form::Files)
+        return is_mounted();
+    // The drive is mounted before its files are written; the script says when
+    // the reader knows where they lie.
+    return output().find("\nready: ") != std::string::npos;
+}
+
+std::string MountedReader::output() const
+{
+    std::ifstream text(output_path_);
+    std::stringstream said;
+    said << '\n' << text.rdbuf();
+    return said.str();
 }
 
 int MountedReader::stop(int signal)
@@ -83,7 +115,7 @@ int MountedReader::stop(int signal)
         return -1;
     ::kill(pid_, signal);
     int status = 0;
-    const bool ended = wait_for([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::seconds(10));
+    const bool ended = wait_for([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::seconds(30));
     if (!ended) {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, &status, 0);
@@ -96,7 +128,8 @@ MountedReader::~MountedReader()
 {
     stop(SIGTERM);
     if (is_mounted()) {
-        const std::string unmount = "fusermount3 -u -z '" + mount_point_ + "' 2>/dev/null";
+        const std::string unmount = (form_ == Form::Files ? "fusermount3 -u -z '" : "umount -l '") + mount_point_
+                                    + "' 2>/dev/null";
         static_cast<void>(std::system(unmount.c_str()));
     }
     std::error_code ignored;

@@ -1,5 +1,7 @@
-// Runs orvik-reader-sim on a temporary mount point for the length of a test,
-// and removes mount and folders again, whatever the test did.
+// Runs a simulated reader on a temporary mount point for the length of a test,
+// and removes mount and folders again, whatever the test did. The reader comes
+// in two forms: its files served by orvik-reader-sim, or a whole disk served
+// by orvik-disk-sim under a kernel file system (scripts/block-reader.sh).
 #pragma once
 
 #include <sys/types.h>
@@ -11,14 +13,19 @@ namespace orvik::test {
 
 class MountedReader {
 public:
+    enum class Form { Files, Disk };
+
     // Mounts the simulated reader with the given options. Check mounted()
     // afterwards; why() says what went wrong when it did not mount.
-    explicit MountedReader(const std::vector<std::string>& options);
+    explicit MountedReader(const std::vector<std::string>& options, Form form = Form::Files);
     ~MountedReader();
     MountedReader(const MountedReader&) = delete;
     MountedReader& operator=(const MountedReader&) = delete;
 
     bool mounted() const { return mounted_; }
+    // Not mounted because this machine does not allow it (no FUSE, no loop
+    // devices, no root), rather than because something failed.
+    bool not_allowed_here() const { return not_allowed_; }
     const std::string& why() const { return why_; }
     const std::string& mount_point() const { return mount_point_; }
     // Stops the reader with the signal; its exit status, or -1 if it had to be killed.
@@ -27,17 +34,23 @@ public:
 
     // Every operation the reader served so far, a line each.
     std::vector<std::string> operations() const;
+    // What the reader's program said on its standard output and error.
+    std::string output() const;
 
     // Whether this machine can mount FUSE file systems at all.
     static bool fuse_usable(std::string& why);
 
 private:
+    bool ready() const;
 
+    Form form_;
     std::string folder_;
     std::string mount_point_;
     std::string log_path_;
+    std::string output_path_;
     pid_t pid_ = -1;
     bool mounted_ = false;
+    bool not_allowed_ = false;
     std::string why_;
 };
 

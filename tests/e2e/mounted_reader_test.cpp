@@ -1,125 +1,27 @@
 // The tool, unchanged, against the simulated reader mounted as a real drive:
 // the Linux backend, real files and the kernel in between.
 #include <QElapsedTimer>
-#include <QRegularExpression>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 
-#include "platform/linux_platform.h"
-#include "sim/reader_options.h"
-#include "tests/e2e/mounted_reader.h"
-#include "tests/gui/window_fixture.h"
-#include "tests/support/board_lines.h"
-#include "tests/support/cartridge_blocks.h"
+#include "tests/e2e/reader_drive_fixture.h"
 
 namespace orvik::test {
 namespace {
 
-namespace fs = std::filesystem;
+class MountedReaderTest : public ReaderDriveFixture {};
 
-class MountedReaderTest : public WindowFixture {
-protected:
-    // Mounts the reader with these options and points drive E at it.
-    bool mount(const std::vector<std::string>& options)
-    {
-        reader = std::make_unique<MountedReader>(options);
-        if (!reader->mounted())
-            return false;
-        platform::LinuxPlatformConfig config;
-        config.drive_map = "E=" + reader->mount_point();
-        linux_backend = std::make_unique<platform::LinuxPlatform>(config);
-        platform::install(linux_backend.get());
-        return true;
-    }
-
-    void TearDown() override
-    {
-        WindowFixture::TearDown();
-        platform::install(nullptr);
-        linux_backend.reset();
-        reader.reset();
-    }
-
-    // Detect, then the cartridge report, as a user and a script would.
-    QString detect_and_report()
-    {
-        click_detect_and_wait(30000);
-        EXPECT_TRUE(QMetaObject::invokeMethod(window.get(), "status"));
-        return console->toHtml();
-    }
-
-    // The same, against the in-process backend holding the same reader.
-    QString in_process_log(const std::vector<std::string>& options)
-    {
-        const sim::ParsedOptions parsed = sim::parse_reader_options(options);
-        EXPECT_TRUE(parsed.error.empty()) << parsed.error;
-        sim::SimulatedPlatform in_process;
-        sim::SimDrive drive;
-        drive.label = parsed.options.label;
-        drive.reader = std::make_shared<sim::ReaderModel>(parsed.options.reader);
-        in_process.attach('E', drive);
-        platform::install(&in_process);
-        device::device_context() = device::DeviceContext{};
-        Gui other;
-        auto* other_detect = other.findChild<QPushButton*>();
-        QTest::mouseClick(other_detect, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return other_detect->isEnabled(); }, 30000));
-        QMetaObject::invokeMethod(&other, "status");
-        platform::install(linux_backend.get());
-        device::device_context() = device::DeviceContext{};
-        return other.findChild<QTextEdit*>()->toHtml();
-    }
-
-    std::unique_ptr<MountedReader> reader;
-    std::unique_ptr<platform::LinuxPlatform> linux_backend;
-};
-
-#define MOUNT_OR_SKIP(...)                                             \
-    do {                                                               \
-        if (!mount(__VA_ARGS__))                                       \
-            GTEST_SKIP() << "no FUSE mount possible: " << reader->why(); \
-    } while (0)
+constexpr auto kFiles = MountedReader::Form::Files;
 
 TEST_F(MountedReaderTest, SameLogAsTheInProcessReader)
 {
-    const std::string image = (fs::temp_directory_path() / "orvik-e2e-homebrew.ngc").string();
-    {
-        std::vector<unsigned char> block = header_block({"COPYRIGHT BY SNK", 0x1234, 0x00, "HOMEBREW"});
-        block.resize(0x80000, 0xFF);
-        std::ofstream(image, std::ios::binary).write(reinterpret_cast<const char*>(block.data()),
-                                                     static_cast<std::streamsize>(block.size()));
-    }
-    const std::vector<std::vector<std::string>> scenarios = {
-        {},
-        {"--board", "Pimsa V2", "--flash-id", "98,2f,00,85"},
-        {"--board-words", "f747,1115,6f44,0", "--serial", "01020a0b00ff10200000"},
-        {"--mask-rom", "--cartridge", image},
-        {"--flash-id", "98,2f,7f,81", "--cartridge", image},
-        {"--empty-slot", "--board", "rondix"},
-        {"--identity", "GEN <reader> & co", "--label", "GEN-LABEL"},
-        {"--identity", "XYZ not a reader", "--label", "USBSTICK"},
-    };
-    for (const auto& options : scenarios) {
-        std::string name;
-        for (const std::string& option : options)
-            name += option + " ";
-        SCOPED_TRACE(name);
-        TearDown();
-        SetUp();
-        MOUNT_OR_SKIP(options);
-        const QString mounted = detect_and_report();
-        EXPECT_EQ(mounted, in_process_log(options));
-        EXPECT_TRUE(detect->isEnabled());
-    }
-    fs::remove(image);
+    expect_same_log_as_in_process(kFiles);
 }
 
 TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
 {
-    MOUNT_OR_SKIP({});
+    MOUNT_OR_SKIP(kFiles, {});
     detect_and_report();
     const std::regex read_line(R"(read (O-DRIVER\.DMP|DUMP\.ROM) offset=(\d+) size=(\d+) .*)");
     const std::regex open_line(R"(open (O-DRIVER\.DMP|DUMP\.ROM) offset=0 size=0 flags=([A-Z|]+) result=0)");
@@ -159,29 +61,6 @@ TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
     EXPECT_EQ(command_flushes, expected.size());
 }
 
-struct FaultCase {
-    const char* name;
-    std::vector<std::string> options;
-    QStringList detect;  // the Detect run's entries, verdict and separator included
-    QStringList report;
-};
-
-const QStringList kFoundHead = {"Open device...", "Find: NGPREADER", "Firmware: NGP ORVIK v1.02", "",
-                                "Read serial number..."};
-const QString kVarnel = kBoardLines[0];
-const QStringList kSuccess = {"<p>>Success!</p>", "<hr><br>"};
-const QStringList kDeviceLines = {"--Device information--", "Device: NGP ORVIK v1.02", ""};
-const QStringList kFullReport = kDeviceLines
-                                + QStringList{"--Flash cart information--", "Flash type: Orvik V1.",
-                                              "Flash size: 32mbit.", "", "--Game cart information--",
-                                              "Description: Cool Cool Jam (Jpn)",
-                                              QString::fromUtf8("Title: クルクル ジャム"), "SIZE: 2048KB",
-                                              "System: Color", "<hr><br>"};
-const QStringList kUnflashedReport = kDeviceLines
-                                     + QStringList{"", "--Game cart information--", "Description: Cool Cool Jam (Jpn)",
-                                                   QString::fromUtf8("Title: クルクル ジャム"), "SIZE: 2048KB",
-                                                   "System: Color", "<hr><br>"};
-
 TEST_F(MountedReaderTest, Faults)
 {
     const std::vector<FaultCase> cases = {
@@ -198,17 +77,7 @@ TEST_F(MountedReaderTest, Faults)
          kFoundHead + QStringList{"SN: 123456789abcdef", "FW: ", "0", "0", "0", "0"} + kSuccess,
          {"Can not found device."}},
     };
-    for (const FaultCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        MOUNT_OR_SKIP(c.options);
-        QElapsedTimer clock;
-        clock.start();
-        EXPECT_EQ(detect_and_report(), log_after(c.detect + c.report));
-        EXPECT_TRUE(detect->isEnabled());
-        EXPECT_LT(clock.elapsed(), 30000);
-    }
+    expect_verdicts(cases, kFiles);
 }
 
 TEST_F(MountedReaderTest, UnpluggedDuringTheReport)
@@ -216,7 +85,7 @@ TEST_F(MountedReaderTest, UnpluggedDuringTheReport)
     // Counting the reader's opens, reads and writes: the label search's identity
     // read (2), 0x0108 (2), the first window read (2) and the identifier-read
     // sequence (2) pass; the window read after it is the first to fail.
-    MOUNT_OR_SKIP({"--unplug-after", "8"});
+    MOUNT_OR_SKIP(kFiles, {"--unplug-after", "8"});
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "status"));
     EXPECT_EQ(console->toHtml(), log_after(kDeviceLines + QStringList{"Can not Detected Cartridge info."}));
     // Once unplugged, every attempt fails with EIO, at the latest when it is opened.
@@ -231,7 +100,7 @@ TEST_F(MountedReaderTest, UnpluggedDuringTheReport)
 
 TEST_F(MountedReaderTest, ASlowReaderStillEndsWithItsVerdict)
 {
-    MOUNT_OR_SKIP({"--delay", "15"});
+    MOUNT_OR_SKIP(kFiles, {"--delay", "15"});
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(detect_and_report(),

@@ -16,6 +16,9 @@ if [[ "$purpose" == test ]]; then
     packages+=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64)
     # The fuzzers: clang with libFuzzer and the sanitizer runtimes.
     packages+=(clang libclang-rt-14-dev)
+    # ext4 on a loop device for the drive tests, and a Latin-1 locale built
+    # for the letter checks.
+    packages+=(e2fsprogs locales)
 fi
 if [[ "$purpose" == bench ]]; then
     packages+=(libbenchmark-dev zlib1g-dev x11-utils strace)

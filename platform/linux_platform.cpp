@@ -521,9 +521,13 @@ DriveSetWait LinuxPlatform::wait_for_drive_change(std::chrono::milliseconds time
         Error::set_errno(error, reason);
         return DriveSetWait::Failed;
     }
-    if (ready > 0 || slice < timeout)
-        return DriveSetWait::MayHaveChanged;
-    return DriveSetWait::TimedOut;
+    if (ready == 0 && slice >= timeout)
+        return DriveSetWait::TimedOut;
+    // The next look at a drive scans again, also a look at one given letter,
+    // which does not ask for the whole set first.
+    std::lock_guard<std::mutex> lock(mutex_);
+    scanned_ = false;
+    return DriveSetWait::MayHaveChanged;
 }
 
 void LinuxPlatform::begin_run()

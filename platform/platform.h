@@ -85,7 +85,8 @@ public:
     virtual void unlock_drive(DriveLockHandle lock) = 0;
 
     // Blocks until the set of drives may have changed, the timeout passes, or
-    // a signal arrives. Changes since the last logical_drives() count.
+    // a signal arrives. Changes since the last logical_drives() count. After
+    // MayHaveChanged, the next call about a drive looks at the drives afresh.
     virtual DriveSetWait wait_for_drive_change(std::chrono::milliseconds timeout, Error* error = nullptr) = 0;
 
     // A run is under way (see RunScope): a backend may keep what it opens per

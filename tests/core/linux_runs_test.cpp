@@ -140,10 +140,19 @@ TEST_F(LinuxRunsTest, ASecondProcessFindsTheReaderBusy)
 
 TEST_F(LinuxRunsTest, AMappedFolderIsLookedAtAgainAFewTimesASecond)
 {
+    platform::LinuxPlatformConfig config;
+    config.drive_map = "F=" + (tree.root() / "later").string();
+    platform::LinuxPlatform later(config);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(later.drive_type("F:"), platform::DriveType::NoRootDir);
+    testing::internal::GetCapturedStderr();
+    fs::create_directory(tree.root() / "later");
+
     const auto start = Clock::now();
-    EXPECT_EQ(os->wait_for_drive_change(10s), platform::DriveSetWait::MayHaveChanged);
+    EXPECT_EQ(later.wait_for_drive_change(10s), platform::DriveSetWait::MayHaveChanged);
     EXPECT_LT(Clock::now() - start, 2s);
-    EXPECT_EQ(os->wait_for_drive_change(0ms), platform::DriveSetWait::TimedOut);
+    EXPECT_EQ(later.drive_type("F:"), platform::DriveType::Removable) << "the folder that came is seen";
+    EXPECT_EQ(later.wait_for_drive_change(0ms), platform::DriveSetWait::TimedOut);
 }
 
 void on_signal(int) {}

@@ -294,9 +294,11 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
         std::lock_guard<std::mutex> lock(mutex_);
         SimDrive* drive = nullptr;
         OpenFile* found = open_file_locked(file, &drive, error);
-        if (found && found->writing)
+        if (found && found->writing) {
             Error::set_errno(error, EBADF);
-        if (found && !found->writing) {
+            found = nullptr;
+        }
+        if (found) {
             OpenFile& open = *found;
             call.path = open.path;
             call.offset = open.position;
@@ -336,9 +338,11 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
         std::lock_guard<std::mutex> lock(mutex_);
         SimDrive* drive = nullptr;
         OpenFile* found = open_file_locked(file, &drive, error);
-        if (found && !found->writing)
+        if (found && !found->writing) {
             Error::set_errno(error, EBADF);
-        if (found && found->writing) {
+            found = nullptr;
+        }
+        if (found) {
             OpenFile& open = *found;
             call.path = open.path;
             call.offset = open.position;
@@ -376,10 +380,12 @@ bool SimulatedPlatform::flush(FileHandle file, Error* error)
         std::lock_guard<std::mutex> lock(mutex_);
         SimDrive* drive = nullptr;
         OpenFile* found = open_file_locked(file, &drive, error);
-        if (found && !found->writing)
+        if (found && !found->writing) {
             Error::set_errno(error, EBADF);
+            found = nullptr;
+        }
         // Writes reach the model as they are made; a flush has nothing to wait for.
-        if (found && found->writing) {
+        if (found) {
             call.path = found->path;
             call.ok = !faults_.take(Fault::Kind::FlushFails, found->letter, found->name);
             if (!call.ok)

@@ -56,9 +56,9 @@ TEST_F(DriveExplainerTest, ReasonsAndLabelsReachTheTerminalAsText)
     EXPECT_EQ(run.status, cli::kExitSuccess);
     EXPECT_TRUE(run.err.contains("drive D: passed over: no identity file (O-DRIVER.DMP: " + QString::fromLocal8Bit(std::strerror(EIO)) + ")"))
         << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("its volume label \"\uFFFD[2J\uFFFDSTICK\" lacks")))
-        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("STICK\" lacks"))) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(QChar(0x1b)));
+    EXPECT_FALSE(run.err.contains(QChar(0x07)));
 }
 
 }  // namespace

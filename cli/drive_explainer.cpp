@@ -7,26 +7,45 @@ namespace orvik::cli {
 
 namespace {
 
+// A label is the drive's own text: control characters in it must not reach
+// the terminal as control sequences.
+QString printable(QString text)
+{
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 QString label_of(char letter)
 {
     const char root[3] = {letter, ':', '\0'};
     char label[256] = {};
     platform::current().volume_label(root, label, sizeof label);
-    return QString::fromUtf8(label);
+    return printable(QString::fromUtf8(label));
+}
+
+// " (reason)", or nothing when there is none.
+QString because(const QString& reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
 }
 
 }  // namespace
 
-QString drive_explanation(char letter, device::DriveVerdict verdict, const QString& label)
+QString drive_explanation(char letter, device::DriveVerdict verdict, const QString& label, const QString& reason)
 {
     const QString drive = QStringLiteral("drive %1: ").arg(QLatin1Char(letter));
     switch (verdict) {
     case device::DriveVerdict::NotRemovable:
-        return drive + QStringLiteral("passed over: not a removable drive");
+        return drive + QStringLiteral("passed over: not a removable drive") + because(reason);
     case device::DriveVerdict::LabelWithoutTag:
+        if (!reason.isEmpty())
+            return drive + QStringLiteral("passed over: its volume label could not be read") + because(reason);
         return drive + QStringLiteral("passed over: its volume label \"%1\" lacks the reader's tag (NGP or GEN)").arg(label);
     case device::DriveVerdict::NoIdentity:
-        return drive + QStringLiteral("passed over: no identity file (O-DRIVER.DMP could not be read)");
+        return drive + QStringLiteral("passed over: no identity file") + because(reason);
     case device::DriveVerdict::IdentityWithoutTag:
         return drive + QStringLiteral("passed over: its identity file lacks the reader's tag (NGP or GEN)");
     case device::DriveVerdict::Accepted:
@@ -37,10 +56,12 @@ QString drive_explanation(char letter, device::DriveVerdict verdict, const QStri
 
 DriveExplainer::DriveExplainer(std::FILE* stream) : stream_(stream)
 {
-    device::set_discovery_observer([this](char letter, device::DriveVerdict verdict) {
+    device::set_discovery_observer([this](char letter, device::DriveVerdict verdict, const platform::Error& reason) {
         ++examined_;
-        const bool label_matters = verdict == device::DriveVerdict::LabelWithoutTag;
-        write_line(stream_, drive_explanation(letter, verdict, label_matters ? label_of(letter) : QString()));
+        const bool label_matters = verdict == device::DriveVerdict::LabelWithoutTag && !reason.is_set();
+        // The system's texts come in the locale's encoding.
+        write_line(stream_, drive_explanation(letter, verdict, label_matters ? label_of(letter) : QString(),
+                                              QString::fromLocal8Bit(reason.text().c_str())));
     });
 }
 

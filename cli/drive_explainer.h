@@ -11,8 +11,10 @@
 namespace orvik::cli {
 
 // One line about a drive, "drive E: ..." without the newline. label is the
-// drive's volume label, used for a label without the tag.
-QString drive_explanation(char letter, device::DriveVerdict verdict, const QString& label);
+// drive's volume label, used for a label without the tag; reason is the
+// system's, where one made the drive fail ("O-DRIVER.DMP: Permission
+// denied"), or empty.
+QString drive_explanation(char letter, device::DriveVerdict verdict, const QString& label, const QString& reason);
 
 // Writes the explanation of every drive examined to stream while it lives.
 class DriveExplainer {

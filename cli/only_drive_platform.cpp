@@ -2,65 +2,89 @@
 
 namespace orvik::cli {
 
+using platform::Error;
+
 OnlyDrivePlatform::OnlyDrivePlatform(char letter)
-    : inner_(platform::current()), bit_(1u << (letter - 'A'))
+    : inner_(platform::current()), bit_(1u << (letter - 'A')), installed_(*this)
 {
-    platform::install(this);
 }
 
-OnlyDrivePlatform::~OnlyDrivePlatform()
+std::uint32_t OnlyDrivePlatform::logical_drives(Error* error)
 {
-    platform::install(&inner_);
+    return inner_.logical_drives(error) & bit_;
 }
 
-std::uint32_t OnlyDrivePlatform::logical_drives()
+platform::DriveType OnlyDrivePlatform::drive_type(const char* root, Error* error)
 {
-    return inner_.logical_drives() & bit_;
+    return inner_.drive_type(root, error);
 }
 
-platform::DriveType OnlyDrivePlatform::drive_type(const char* root)
+bool OnlyDrivePlatform::volume_label(const char* root, char* label, std::uint32_t size, Error* error)
 {
-    return inner_.drive_type(root);
+    return inner_.volume_label(root, label, size, error);
 }
 
-bool OnlyDrivePlatform::volume_label(const char* root, char* label, std::uint32_t size)
+platform::FileHandle OnlyDrivePlatform::open_unbuffered_read(const char* path, Error* error)
 {
-    return inner_.volume_label(root, label, size);
+    return inner_.open_unbuffered_read(path, error);
 }
 
-platform::FileHandle OnlyDrivePlatform::open_unbuffered_read(const char* path)
+platform::FileHandle OnlyDrivePlatform::create_for_replace(const char* path, Error* error)
 {
-    return inner_.open_unbuffered_read(path);
+    return inner_.create_for_replace(path, error);
 }
 
-platform::FileHandle OnlyDrivePlatform::create_for_replace(const char* path)
+bool OnlyDrivePlatform::seek(platform::FileHandle file, std::uint32_t position, Error* error)
 {
-    return inner_.create_for_replace(path);
+    return inner_.seek(file, position, error);
 }
 
-void OnlyDrivePlatform::seek(platform::FileHandle file, std::uint32_t position)
+bool OnlyDrivePlatform::read(platform::FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done,
+                             Error* error)
 {
-    inner_.seek(file, position);
+    return inner_.read(file, buffer, count, done, error);
 }
 
-bool OnlyDrivePlatform::read(platform::FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done)
+bool OnlyDrivePlatform::write(platform::FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done,
+                              Error* error)
 {
-    return inner_.read(file, buffer, count, done);
+    return inner_.write(file, data, count, done, error);
 }
 
-bool OnlyDrivePlatform::write(platform::FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done)
+bool OnlyDrivePlatform::flush(platform::FileHandle file, Error* error)
 {
-    return inner_.write(file, data, count, done);
+    return inner_.flush(file, error);
 }
 
-bool OnlyDrivePlatform::flush(platform::FileHandle file)
+bool OnlyDrivePlatform::close(platform::FileHandle file, Error* error)
 {
-    return inner_.flush(file);
+    return inner_.close(file, error);
 }
 
-void OnlyDrivePlatform::close(platform::FileHandle file)
+platform::LockAttempt OnlyDrivePlatform::try_lock_drive(const char* root, platform::DriveLockHandle* lock,
+                                                        Error* error)
 {
-    inner_.close(file);
+    return inner_.try_lock_drive(root, lock, error);
+}
+
+void OnlyDrivePlatform::unlock_drive(platform::DriveLockHandle lock)
+{
+    inner_.unlock_drive(lock);
+}
+
+platform::DriveSetWait OnlyDrivePlatform::wait_for_drive_change(std::chrono::milliseconds timeout, Error* error)
+{
+    return inner_.wait_for_drive_change(timeout, error);
+}
+
+void OnlyDrivePlatform::begin_run()
+{
+    inner_.begin_run();
+}
+
+void OnlyDrivePlatform::end_run()
+{
+    inner_.end_run();
 }
 
 }  // namespace orvik::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/scoped_backend.h"
 
 namespace orvik::cli {
 
@@ -10,24 +11,33 @@ class OnlyDrivePlatform : public platform::Platform {
 public:
     // Installs itself over the current backend until destroyed.
     explicit OnlyDrivePlatform(char letter);
-    ~OnlyDrivePlatform() override;
     OnlyDrivePlatform(const OnlyDrivePlatform&) = delete;
     OnlyDrivePlatform& operator=(const OnlyDrivePlatform&) = delete;
 
-    std::uint32_t logical_drives() override;
-    platform::DriveType drive_type(const char* root) override;
-    bool volume_label(const char* root, char* label, std::uint32_t size) override;
-    platform::FileHandle open_unbuffered_read(const char* path) override;
-    platform::FileHandle create_for_replace(const char* path) override;
-    void seek(platform::FileHandle file, std::uint32_t position) override;
-    bool read(platform::FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done) override;
-    bool write(platform::FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done) override;
-    bool flush(platform::FileHandle file) override;
-    void close(platform::FileHandle file) override;
+    std::uint32_t logical_drives(platform::Error* error = nullptr) override;
+    platform::DriveType drive_type(const char* root, platform::Error* error = nullptr) override;
+    bool volume_label(const char* root, char* label, std::uint32_t size, platform::Error* error = nullptr) override;
+    platform::FileHandle open_unbuffered_read(const char* path, platform::Error* error = nullptr) override;
+    platform::FileHandle create_for_replace(const char* path, platform::Error* error = nullptr) override;
+    bool seek(platform::FileHandle file, std::uint32_t position, platform::Error* error = nullptr) override;
+    bool read(platform::FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done,
+              platform::Error* error = nullptr) override;
+    bool write(platform::FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done,
+               platform::Error* error = nullptr) override;
+    bool flush(platform::FileHandle file, platform::Error* error = nullptr) override;
+    bool close(platform::FileHandle file, platform::Error* error = nullptr) override;
+    platform::LockAttempt try_lock_drive(const char* root, platform::DriveLockHandle* lock,
+                                         platform::Error* error = nullptr) override;
+    void unlock_drive(platform::DriveLockHandle lock) override;
+    platform::DriveSetWait wait_for_drive_change(std::chrono::milliseconds timeout,
+                                                 platform::Error* error = nullptr) override;
+    void begin_run() override;
+    void end_run() override;
 
 private:
     platform::Platform& inner_;
     std::uint32_t bit_;
+    platform::ScopedBackend installed_;
 };
 
 }  // namespace orvik::cli

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "device/file_error.h"
 #include "device/protocol.h"
 #include "platform/platform.h"
 
@@ -34,7 +35,7 @@ std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length)
     return crc;
 }
 
-std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length)
+std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length, platform::Error* error)
 {
     for (std::uint32_t offset = 0; offset + kSectorSize <= length; offset += kSectorSize) {
         unsigned char* sector = sectors + offset;
@@ -52,14 +53,19 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
         std::snprintf(path, sizeof path, "%c:\\%s", context.device_letter, kCommandFile);
 
     platform::Platform& os = platform::current();
-    const platform::FileHandle file = os.create_for_replace(path);
-    if (file == platform::kInvalidFile)
+    platform::Error reason;
+    const platform::FileHandle file = os.create_for_replace(path, &reason);
+    if (file == platform::kInvalidFile) {
+        report_file_error(error, path, reason);
         return 0;
+    }
     std::uint32_t written = 0;
     // The reader acts on the sectors when they reach it, and the reply is read
     // straight after this returns, so they must be on the device by then.
-    const bool ok = os.write(file, sectors, length, &written) && os.flush(file);
+    const bool ok = os.write(file, sectors, length, &written, &reason) && os.flush(file, &reason);
     os.close(file);
+    if (!ok)
+        report_file_error(error, path, reason);
     return ok ? written : 0;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "device/device_context.h"
+#include "platform/error.h"
 
 namespace orvik::device {
 
@@ -13,7 +14,9 @@ std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length);
 // Frames every whole 512-byte sector of the buffer in place (mark and CRC),
 // then replaces the side's "CMD.CMD" with all length bytes in one write and
 // waits until they are on the device. Returns the bytes written, or 0 when the
-// file could not be created, written or flushed.
-std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length);
+// file could not be created, written or flushed; error then receives
+// "CMD.CMD: " and the system's reason.
+std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length,
+                            platform::Error* error = nullptr);
 
 }  // namespace orvik::device

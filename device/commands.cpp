@@ -24,23 +24,24 @@ void put_bytes(unsigned char* field, std::uint32_t value, int count)
         field[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
 }
 
-std::uint32_t read_reply(unsigned char* buffer, std::uint32_t count)
+std::uint32_t read_reply(unsigned char* buffer, std::uint32_t count, platform::Error* error)
 {
     char path[260];
     std::snprintf(path, sizeof path, "%c:\\%s", device_context().device_letter, kDriverFile);
-    return read_identity_file(path, buffer, count, 0);
+    return read_identity_file(path, buffer, count, 0, error);
 }
 
 }  // namespace
 
-void send_bare_command()
+void send_bare_command(platform::Error* error)
 {
     unsigned char sector[kSectorSize] = {};
     put_code(sector, kCommandBare);
-    send_commands(DriveSide::Label, sector, kSectorSize);
+    send_commands(DriveSide::Label, sector, kSectorSize, error);
 }
 
-void write_cartridge_bytes(const std::int32_t* addresses, const unsigned char* values, int count)
+void write_cartridge_bytes(const std::int32_t* addresses, const unsigned char* values, int count,
+                           platform::Error* error)
 {
     if (count < 1 || count > kMaxCartridgeWrites)
         return;
@@ -51,27 +52,35 @@ void write_cartridge_bytes(const std::int32_t* addresses, const unsigned char* v
         put_bytes(sector + kParameterOffset, static_cast<std::uint32_t>(addresses[i]), 3);
         sector[kParameterOffset + 3] = values[i];
     }
-    send_commands(DriveSide::Label, sectors, static_cast<std::uint32_t>(count) * kSectorSize);
+    send_commands(DriveSide::Label, sectors, static_cast<std::uint32_t>(count) * kSectorSize, error);
 }
 
-int read_serial_number(unsigned char* buffer, std::uint32_t len)
+int read_serial_number(unsigned char* buffer, std::uint32_t len, platform::Error* error)
 {
     unsigned char sector[kSectorSize] = {};
     put_code(sector, kCommandSerialNumber);
-    if (send_commands(DriveSide::Letter, sector, kSectorSize) == 0)
+    if (send_commands(DriveSide::Letter, sector, kSectorSize, error) == 0)
         return 0;
-    return read_reply(buffer, len) != 0 ? 1 : 0;
+    return read_reply(buffer, len, error) != 0 ? 1 : 0;
 }
 
-std::uint16_t read_board_word(std::uint32_t address)
+std::uint16_t read_board_word(std::uint32_t address, platform::Error* error)
 {
     unsigned char sector[kSectorSize] = {};
     put_code(sector, kCommandBoardWord);
     put_bytes(sector + kParameterOffset, address, 4);
-    send_commands(DriveSide::Letter, sector, kSectorSize);
+    platform::Error command;
+    const bool sent = send_commands(DriveSide::Letter, sector, kSectorSize, &command) != 0;
 
     unsigned char word[2] = {};
-    if (read_reply(word, sizeof word) == 0)
+    platform::Error reply;
+    const bool answered = read_reply(word, sizeof word, &reply) != 0;
+    // A failed command is the first cause, and it says why a word is stale.
+    if (!sent)
+        platform::Error::set(error, command);
+    else if (!answered)
+        platform::Error::set(error, reply);
+    if (!answered)
         return 0;
     return static_cast<std::uint16_t>(word[0] + 256 * word[1]);
 }

@@ -17,12 +17,12 @@ constexpr int kFirstScannedDrive = 3;  // D: the letter scan leaves A, B and C a
 
 std::atomic<std::FILE*> diagnostic_stream{nullptr};
 std::function<void(const char*)> diagnostic_printer;
-std::function<void(char, DriveVerdict)> discovery_observer;
+DiscoveryObserver discovery_observer;
 
-bool conclude(char letter, DriveVerdict verdict)
+bool conclude(char letter, DriveVerdict verdict, const platform::Error& reason = {})
 {
     if (discovery_observer)
-        discovery_observer(letter, verdict);
+        discovery_observer(letter, verdict, reason);
     return verdict == DriveVerdict::Accepted;
 }
 
@@ -31,9 +31,9 @@ bool has_tag(const void* text, const char* tag)
     return std::memcmp(text, tag, 3) == 0;
 }
 
-bool is_removable(const char* root)
+bool is_removable(const char* root, platform::Error* reason)
 {
-    return platform::current().drive_type(root) == platform::DriveType::Removable;
+    return platform::current().drive_type(root, reason) == platform::DriveType::Removable;
 }
 
 bool examine_letter(char letter, const char* tag)
@@ -41,14 +41,16 @@ bool examine_letter(char letter, const char* tag)
     DeviceContext& context = device_context();
     context.device_letter = letter;
     const char root[3] = {letter, ':', '\0'};
-    if (!is_removable(root))
-        return conclude(letter, DriveVerdict::NotRemovable);
+    platform::Error reason;
+    if (!is_removable(root, &reason))
+        return conclude(letter, DriveVerdict::NotRemovable, reason);
     platform::current().volume_label(root, context.volume_label, sizeof context.volume_label);
 
     char path[260];
     std::snprintf(path, sizeof path, "%c:\\%s", letter, kDriverFile);
-    if (read_identity_file(path, reinterpret_cast<unsigned char*>(context.identity_string), 16, kIdentityOffset) == 0)
-        return conclude(letter, DriveVerdict::NoIdentity);
+    auto* identity = reinterpret_cast<unsigned char*>(context.identity_string);
+    if (read_identity_file(path, identity, 16, kIdentityOffset, &reason) == 0)
+        return conclude(letter, DriveVerdict::NoIdentity, reason);
     const bool tagged = !tag || has_tag(context.identity_string, tag);
     return conclude(letter, tagged ? DriveVerdict::Accepted : DriveVerdict::IdentityWithoutTag);
 }
@@ -65,7 +67,7 @@ void set_diagnostic_printer(std::function<void(const char* identity)> printer)
     diagnostic_printer = std::move(printer);
 }
 
-void set_discovery_observer(std::function<void(char letter, DriveVerdict verdict)> observer)
+void set_discovery_observer(DiscoveryObserver observer)
 {
     discovery_observer = std::move(observer);
 }
@@ -82,21 +84,22 @@ bool find_device(const char* tag)
             continue;
         const char letter = static_cast<char>('A' + i);
         context.device_root[0] = letter;
-        if (!is_removable(context.device_root)) {
-            conclude(letter, DriveVerdict::NotRemovable);
+        platform::Error reason;
+        if (!is_removable(context.device_root, &reason)) {
+            conclude(letter, DriveVerdict::NotRemovable, reason);
             continue;
         }
         char label[100] = {};
-        os.volume_label(context.device_root, label, sizeof label);
+        os.volume_label(context.device_root, label, sizeof label, &reason);
         if (!has_tag(label, tag) && !has_tag(label, "GEN")) {
-            conclude(letter, DriveVerdict::LabelWithoutTag);
+            conclude(letter, DriveVerdict::LabelWithoutTag, reason);
             continue;
         }
 
         char path[260];
         std::snprintf(path, sizeof path, "%s\\%s", context.device_root, kDriverFile);
-        if (read_chunked(path, context.identity_block, sizeof context.identity_block, kIdentityOffset) == 0) {
-            conclude(letter, DriveVerdict::NoIdentity);
+        if (read_chunked(path, context.identity_block, sizeof context.identity_block, kIdentityOffset, &reason) == 0) {
+            conclude(letter, DriveVerdict::NoIdentity, reason);
             continue;
         }
         context.identity_block[16] = '\0';

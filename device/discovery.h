@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/error.h"
+
 namespace orvik::device {
 
 // The label search over drives A to Z: the first removable drive whose volume
@@ -35,7 +37,10 @@ enum class DriveVerdict {
 };
 
 // Told of every drive either search examines, for front ends that explain a
-// search; none by default. Set it while no search is running.
-void set_discovery_observer(std::function<void(char letter, DriveVerdict verdict)> observer);
+// search; none by default. Set it while no search is running. reason is the
+// system's, where one made the drive fail ("O-DRIVER.DMP: Permission
+// denied"), and unset where the drive's contents did.
+using DiscoveryObserver = std::function<void(char letter, DriveVerdict verdict, const platform::Error& reason)>;
+void set_discovery_observer(DiscoveryObserver observer);
 
 }  // namespace orvik::device

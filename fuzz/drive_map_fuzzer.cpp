@@ -16,5 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (drive.letter < 'A' || drive.letter > 'Z' || drive.folder.empty() || !letters.insert(drive.letter).second)
             std::abort();
     }
+    for (const orvik::platform::DriveMapProblem& problem : map.problems) {
+        // Every skipped entry is a piece of the text, and is said in one line.
+        if (problem.entry.empty() || text.find(problem.entry) == std::string::npos
+            || orvik::platform::describe(problem).find(problem.entry) == std::string::npos)
+            std::abort();
+    }
     return 0;
 }

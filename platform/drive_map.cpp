@@ -1,6 +1,8 @@
 #include "platform/drive_map.h"
 
-#include <cctype>
+#include <algorithm>
+
+#include "platform/ascii.h"
 
 namespace orvik::platform {
 
@@ -17,19 +19,33 @@ DriveMap parse_drive_map(const std::string& text)
         if (entry.empty())
             continue;
 
-        const bool shaped = entry.size() > 2 && entry[1] == '='
-                            && std::isalpha(static_cast<unsigned char>(entry[0]));
-        const char letter = shaped ? static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0]))) : 0;
-        bool taken = false;
-        for (const auto& drive : map.drives)
-            taken = taken || drive.letter == letter;
-        if (!shaped || taken) {
-            map.malformed.push_back(entry);
+        if (entry.size() <= 2 || entry[1] != '=' || !is_ascii_letter(entry[0])) {
+            map.problems.push_back({DriveMapProblem::Kind::Malformed, entry});
+            continue;
+        }
+        const char letter = ascii_upper(entry[0]);
+        const bool taken = std::any_of(map.drives.begin(), map.drives.end(),
+                                       [letter](const MappedDrive& drive) { return drive.letter == letter; });
+        if (taken) {
+            map.problems.push_back({DriveMapProblem::Kind::DuplicateLetter, entry});
             continue;
         }
         map.drives.push_back({letter, entry.substr(2)});
     }
     return map;
+}
+
+std::string describe(const DriveMapProblem& problem)
+{
+    const std::string quoted = "\"" + problem.entry + "\"";
+    switch (problem.kind) {
+    case DriveMapProblem::Kind::Malformed:
+        return "ORVIK_DRIVES: skipping malformed entry " + quoted + " (expected LETTER=FOLDER)";
+    case DriveMapProblem::Kind::DuplicateLetter:
+        return "ORVIK_DRIVES: skipping " + quoted + ": drive " + std::string(1, ascii_upper(problem.entry[0]))
+               + " is mapped already";
+    }
+    return {};
 }
 
 }  // namespace orvik::platform

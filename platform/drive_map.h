@@ -11,14 +11,27 @@ struct MappedDrive {
     std::string folder;  // as given
 };
 
+struct DriveMapProblem {
+    enum class Kind {
+        Malformed,        // not LETTER=FOLDER
+        DuplicateLetter,  // the letter is mapped by an earlier entry
+    };
+    Kind kind;
+    std::string entry;
+};
+
 struct DriveMap {
-    std::vector<MappedDrive> drives;   // in the order given, letters unique
-    std::vector<std::string> malformed;  // entries that were skipped
+    std::vector<MappedDrive> drives;        // in the order given, letters unique
+    std::vector<DriveMapProblem> problems;  // entries that were skipped, in order
 };
 
 // Entries are LETTER=FOLDER separated by ';'. Empty entries are ignored. An
-// entry without '=', with anything but one letter before it, with an empty
-// folder, or repeating a letter already mapped is malformed and skipped.
+// entry without '=', with anything but one ASCII letter before it, or with an
+// empty folder is malformed; one that repeats a letter is a duplicate. Both
+// are skipped.
 DriveMap parse_drive_map(const std::string& text);
+
+// One line for standard error about a skipped entry.
+std::string describe(const DriveMapProblem& problem);
 
 }  // namespace orvik::platform

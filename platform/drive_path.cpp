@@ -1,7 +1,6 @@
 #include "platform/drive_path.h"
 
-#include <cctype>
-#include <cstring>
+#include "platform/ascii.h"
 
 namespace orvik::platform {
 
@@ -9,9 +8,9 @@ namespace {
 
 std::optional<char> letter_of(const char* text)
 {
-    if (!text || !std::isalpha(static_cast<unsigned char>(text[0])) || text[1] != ':')
+    if (!text || !is_ascii_letter(text[0]) || text[1] != ':')
         return std::nullopt;
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return ascii_upper(text[0]);
 }
 
 }  // namespace
@@ -59,6 +58,12 @@ std::optional<DrivePath> split_drive_path(const char* path)
     if (!flush())
         return std::nullopt;
     return result;
+}
+
+std::string file_name_of(const char* path)
+{
+    const std::string text = path ? path : "";
+    return text.substr(text.find_last_of("\\/:") + 1);
 }
 
 }  // namespace orvik::platform

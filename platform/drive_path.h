@@ -17,5 +17,8 @@ struct DrivePath {
 std::optional<DrivePath> split_drive_path(const char* path);
 // "E:" gives 'E'; anything else gives nothing.
 std::optional<char> root_letter(const char* root);
+// The file's name, after the last separator: "O-DRIVER.DMP" for
+// "E:\O-DRIVER.DMP", as errors name the file they are about.
+std::string file_name_of(const char* path);
 
 }  // namespace orvik::platform

@@ -1,10 +1,15 @@
 #include "platform/linux_platform.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +29,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The label is a name of a few characters; reading more only invites a file
+// that never ends.
+constexpr std::size_t kLabelLimit = 256;
+constexpr const char* kLabelFile = ".windows-label";
+// A mapped folder can become a reader without any mount (a folder filled by
+// hand), so a wait looks again this often.
+constexpr std::chrono::milliseconds kMappedDriveRecheck{250};
+
 struct OpenFile {
     int fd;
     std::uint32_t position;
@@ -41,6 +54,15 @@ std::string read_text(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string read_all(int fd)
+{
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<std::size_t>(got));
+    return text;
 }
 
 std::string first_line(const std::string& text)
@@ -66,6 +88,11 @@ std::string decode_udev_name(const std::string& name)
     return out;
 }
 
+int poll_milliseconds(std::chrono::milliseconds timeout)
+{
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 0, INT_MAX));
+}
+
 }  // namespace
 
 LinuxPlatformConfig LinuxPlatformConfig::from_environment()
@@ -78,14 +105,29 @@ LinuxPlatformConfig LinuxPlatformConfig::from_environment()
 
 LinuxPlatform::LinuxPlatform(LinuxPlatformConfig config) : config_(std::move(config)) {}
 
-std::vector<LinuxPlatform::Drive> LinuxPlatform::removable_mounts()
+LinuxPlatform::~LinuxPlatform()
 {
+    if (mount_watch_ >= 0)
+        ::close(mount_watch_);
+}
+
+std::vector<LinuxPlatform::Drive> LinuxPlatform::removable_mounts(Error* error)
+{
+    // Kept open after reading: poll() on it then tells of any change since.
+    const int table = ::open(config_.mountinfo.c_str(), O_RDONLY | O_CLOEXEC);
+    if (table < 0)
+        Error::set_errno(error, errno);
+    const std::string text = table >= 0 ? read_all(table) : std::string();
+    if (mount_watch_ >= 0)
+        ::close(mount_watch_);
+    mount_watch_ = table;
+
     struct Candidate {
         unsigned major, minor;
         std::string folder, device;
     };
     std::vector<Candidate> candidates;
-    for (const MountEntry& mount : parse_mountinfo(read_text(config_.mountinfo))) {
+    for (const MountEntry& mount : parse_mountinfo(text)) {
         if (mount.root != "/" || mount.major == 0)
             continue;
         const bool seen = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
@@ -93,13 +135,13 @@ std::vector<LinuxPlatform::Drive> LinuxPlatform::removable_mounts()
         });
         if (seen)
             continue;
-        std::error_code error;
+        std::error_code failure;
         const fs::path node = fs::canonical(
-            config_.sysfs + "/dev/block/" + std::to_string(mount.major) + ":" + std::to_string(mount.minor), error);
-        if (error)
+            config_.sysfs + "/dev/block/" + std::to_string(mount.major) + ":" + std::to_string(mount.minor), failure);
+        if (failure)
             continue;
         // A partition's removable flag belongs to the whole disk above it.
-        const fs::path disk = fs::exists(node / "partition", error) ? node.parent_path() : node;
+        const fs::path disk = fs::exists(node / "partition", failure) ? node.parent_path() : node;
         if (first_line(read_text((disk / "removable").string())) != "1")
             continue;
         candidates.push_back({mount.major, mount.minor, mount.mount_point, node.filename().string()});
@@ -114,33 +156,65 @@ std::vector<LinuxPlatform::Drive> LinuxPlatform::removable_mounts()
     for (const Candidate& candidate : candidates) {
         if (letter > 'Z')
             break;
-        drives.push_back({letter++, candidate.folder, candidate.device});
+        // Whatever is found at the mount point later must be this file system.
+        const FolderIdentity identity{makedev(candidate.major, candidate.minor), 0};
+        drives.push_back({letter++, candidate.folder, candidate.device, identity, {}});
     }
     return drives;
 }
 
-std::vector<LinuxPlatform::Drive> LinuxPlatform::scan_drives()
+void LinuxPlatform::report_once(const std::string& message)
 {
-    if (!config_.drive_map)
-        return removable_mounts();
+    if (reported_.insert(message).second)
+        std::fprintf(stderr, "%s\n", message.c_str());
+}
 
+std::vector<LinuxPlatform::Drive> LinuxPlatform::mapped_drives()
+{
     const DriveMap map = parse_drive_map(*config_.drive_map);
-    for (const std::string& entry : map.malformed) {
-        if (reported_.insert(entry).second)
-            std::fprintf(stderr, "ORVIK_DRIVES: skipping malformed entry \"%s\" (expected LETTER=FOLDER)\n",
-                         entry.c_str());
-    }
+    for (const DriveMapProblem& problem : map.problems)
+        report_once(describe(problem));
+    if (map.drives.empty())
+        report_once("ORVIK_DRIVES maps no drive, so no drive is shown; unset it to use the removable drives");
+
     std::vector<Drive> drives;
-    for (const MappedDrive& mapped : map.drives)
-        drives.push_back({mapped.letter, mapped.folder, {}});
+    for (const MappedDrive& mapped : map.drives) {
+        Drive drive{mapped.letter, mapped.folder, {}, {}, {}};
+        // Made absolute once, so "E=." names the folder the program started
+        // in, by its own name, wherever the program goes next.
+        std::error_code failure;
+        fs::path folder = fs::absolute(mapped.folder, failure).lexically_normal();
+        if (folder.has_relative_path() && folder.filename().empty())
+            folder = folder.parent_path();
+        Error problem;
+        mode_t mode = 0;
+        if (failure)
+            problem = Error::from_errno(failure.value());
+        else if (identify(AT_FDCWD, folder.string(), &drive.identity, &mode, &problem) && !S_ISDIR(mode))
+            problem = Error::from_errno(ENOTDIR);
+        if (problem.is_set()) {
+            problem.add_prefix("folder \"" + mapped.folder + "\"");
+            report_once("ORVIK_DRIVES: drive " + std::string(1, mapped.letter) + ": " + problem.text());
+            problem.add_prefix("ORVIK_DRIVES");
+            drive.problem = problem;
+        } else {
+            drive.folder = folder.string();
+        }
+        drives.push_back(drive);
+    }
     return drives;
+}
+
+std::vector<LinuxPlatform::Drive> LinuxPlatform::scan_drives(Error* error)
+{
+    return config_.drive_map ? mapped_drives() : removable_mounts(error);
 }
 
 std::optional<LinuxPlatform::Drive> LinuxPlatform::drive(char letter)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!scanned_) {
-        drives_ = scan_drives();
+        drives_ = scan_drives(nullptr);
         scanned_ = true;
     }
     for (const Drive& drive : drives_) {
@@ -150,11 +224,20 @@ std::optional<LinuxPlatform::Drive> LinuxPlatform::drive(char letter)
     return std::nullopt;
 }
 
-std::uint32_t LinuxPlatform::logical_drives()
+std::optional<LinuxPlatform::Drive> LinuxPlatform::drive_of_root(const char* root, Error* error)
+{
+    const auto letter = root_letter(root);
+    auto found = letter ? drive(*letter) : std::nullopt;
+    if (!found)
+        Error::set_errno(error, ENODEV);
+    return found;
+}
+
+std::uint32_t LinuxPlatform::logical_drives(Error* error)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     // Every scan looks again, so drives attached or removed since are seen.
-    drives_ = scan_drives();
+    drives_ = scan_drives(error);
     scanned_ = true;
     std::uint32_t mask = 0;
     for (const Drive& drive : drives_)
@@ -162,101 +245,149 @@ std::uint32_t LinuxPlatform::logical_drives()
     return mask;
 }
 
-DriveType LinuxPlatform::drive_type(const char* root)
-{
-    const auto letter = root_letter(root);
-    return letter && drive(*letter) ? DriveType::Removable : DriveType::NoRootDir;
-}
-
-std::string LinuxPlatform::label_of(const Drive& drive) const
-{
-    if (drive.device.empty()) {
-        // The convention Wine uses for a folder that stands for a drive.
-        std::ifstream file(drive.folder + "/.windows-label", std::ios::binary);
-        std::string line;
-        if (file && std::getline(file, line))
-            return first_line(line);
-        fs::path folder = fs::path(drive.folder).lexically_normal();
-        if (folder.filename().empty())
-            folder = folder.parent_path();
-        return folder.filename().string();
-    }
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(config_.by_label, error)) {
-        const fs::path target = fs::read_symlink(entry.path(), error);
-        if (!error && target.filename().string() == drive.device)
-            return decode_udev_name(entry.path().filename().string());
-    }
-    return {};
-}
-
-bool LinuxPlatform::volume_label(const char* root, char* label, std::uint32_t size)
+DriveType LinuxPlatform::drive_type(const char* root, Error* error)
 {
     const auto letter = root_letter(root);
     const auto found = letter ? drive(*letter) : std::nullopt;
+    if (!found)
+        return DriveType::NoRootDir;
+    if (found->problem.is_set()) {
+        Error::set(error, found->problem);
+        return DriveType::NoRootDir;
+    }
+    return DriveType::Removable;
+}
+
+std::shared_ptr<const DriveRoot> LinuxPlatform::root_of(const Drive& drive, Error* error)
+{
+    if (drive.problem.is_set()) {
+        Error::set(error, drive.problem);
+        return nullptr;
+    }
+    std::shared_ptr<const DriveRoot> held;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = held_roots_.find(drive.letter);
+        if (found != held_roots_.end() && found->second->identity() == drive.identity)
+            held = found->second;
+    }
+    if (held)
+        return held->still_at(drive.folder, error) ? held : nullptr;
+
+    std::shared_ptr<const DriveRoot> root = DriveRoot::open(drive.folder, drive.identity, error);
+    if (root) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (runs_ > 0)
+            held_roots_[drive.letter] = root;
+    }
+    return root;
+}
+
+bool LinuxPlatform::label_of(const Drive& drive, std::string* label, Error* error)
+{
+    if (drive.device.empty()) {
+        const auto root = root_of(drive, error);
+        if (!root)
+            return false;
+        // The convention Wine uses for a folder that stands for a drive.
+        Error missing;
+        if (read_first_line(*root, kLabelFile, kLabelLimit, label, &missing))
+            return true;
+        if (missing.kind() != Error::Kind::Errno || missing.code() != ENOENT) {
+            missing.add_prefix(kLabelFile);
+            Error::set(error, missing);
+            return false;
+        }
+        *label = fs::path(drive.folder).filename().string();
+        return true;
+    }
+    std::error_code failure;
+    for (const auto& entry : fs::directory_iterator(config_.by_label, failure)) {
+        const fs::path target = fs::read_symlink(entry.path(), failure);
+        if (!failure && target.filename().string() == drive.device) {
+            *label = decode_udev_name(entry.path().filename().string());
+            return true;
+        }
+    }
+    label->clear();
+    return true;
+}
+
+bool LinuxPlatform::volume_label(const char* root, char* label, std::uint32_t size, Error* error)
+{
+    const auto found = drive_of_root(root, error);
     if (!found || !label || size == 0)
         return false;
-    const std::string text = label_of(*found);
+    std::string text;
+    if (!label_of(*found, &text, error))
+        return false;
     const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
     std::memcpy(label, text.data(), length);
     label[length] = '\0';
     return true;
 }
 
-std::optional<std::string> LinuxPlatform::resolve(const char* path)
+FileHandle LinuxPlatform::open_file(const char* path, int flags, Error* error)
 {
     const auto split = split_drive_path(path);
-    if (!split)
-        return std::nullopt;
-    const auto found = drive(split->letter);
-    if (!found)
-        return std::nullopt;
-    return found->folder + "/" + split->relative;
-}
-
-FileHandle LinuxPlatform::open_unbuffered_read(const char* path)
-{
-    const auto resolved = resolve(path);
-    if (!resolved)
+    if (!split) {
+        Error::set_errno(error, ENOENT);
         return kInvalidFile;
-    bool direct = true;
-    int fd = ::open(resolved->c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
-    if (fd < 0 && errno == EINVAL) {
+    }
+    const auto found = drive(split->letter);
+    if (!found) {
+        Error::set_errno(error, ENODEV);
+        return kInvalidFile;
+    }
+    const auto root = root_of(*found, error);
+    if (!root)
+        return kInvalidFile;
+    bool direct = (flags & O_DIRECT) != 0;
+    Error refused;
+    int fd = root->open_file(split->relative, flags, &refused);
+    if (fd < 0 && direct && refused.kind() == Error::Kind::Errno && refused.code() == EINVAL) {
         // The file system refuses O_DIRECT (tmpfs, FUSE without direct I/O).
         // Such a file system has no cache of its own over a device: tmpfs keeps
         // the data only in memory, and FUSE drops its cached pages at every
         // open. Each read here opens the file anew, so an ordinary read still
         // sees what the reader serves now.
         direct = false;
-        fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC);
+        fd = root->open_file(split->relative, flags & ~O_DIRECT, &refused);
     }
-    if (fd < 0)
+    if (fd < 0) {
+        Error::set(error, refused);
         return kInvalidFile;
+    }
     return reinterpret_cast<FileHandle>(new OpenFile{fd, 0, direct});
 }
 
-FileHandle LinuxPlatform::create_for_replace(const char* path)
+FileHandle LinuxPlatform::open_unbuffered_read(const char* path, Error* error)
 {
-    const auto resolved = resolve(path);
-    if (!resolved)
-        return kInvalidFile;
-    const int fd = ::open(resolved->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return kInvalidFile;
-    return reinterpret_cast<FileHandle>(new OpenFile{fd, 0, false});
+    return open_file(path, O_RDONLY | O_DIRECT, error);
 }
 
-void LinuxPlatform::seek(FileHandle file, std::uint32_t position)
+FileHandle LinuxPlatform::create_for_replace(const char* path, Error* error)
 {
-    if (file != kInvalidFile)
-        file_of(file)->position = position;
+    return open_file(path, O_WRONLY | O_CREAT | O_TRUNC, error);
 }
 
-bool LinuxPlatform::read(FileHandle handle, void* buffer, std::uint32_t count, std::uint32_t* done)
+bool LinuxPlatform::seek(FileHandle file, std::uint32_t position, Error* error)
+{
+    if (file == kInvalidFile) {
+        Error::set_errno(error, EBADF);
+        return false;
+    }
+    file_of(file)->position = position;
+    return true;
+}
+
+bool LinuxPlatform::read(FileHandle handle, void* buffer, std::uint32_t count, std::uint32_t* done, Error* error)
 {
     *done = 0;
-    if (handle == kInvalidFile)
+    if (handle == kInvalidFile) {
+        Error::set_errno(error, EBADF);
         return false;
+    }
     OpenFile* file = file_of(handle);
     // O_DIRECT reads into block-aligned memory only; read through an aligned
     // copy when the caller's buffer is not. Whole sectors at sector positions
@@ -268,8 +399,10 @@ bool LinuxPlatform::read(FileHandle handle, void* buffer, std::uint32_t count, s
         target = aligned->data();
     }
     const ssize_t got = ::pread(file->fd, target, count, file->position);
-    if (got < 0)
+    if (got < 0) {
+        Error::set_errno(error, errno);
         return false;
+    }
     const auto delivered = static_cast<std::uint32_t>(got);
     if (target != buffer)
         std::memcpy(buffer, target, delivered);
@@ -278,24 +411,30 @@ bool LinuxPlatform::read(FileHandle handle, void* buffer, std::uint32_t count, s
     return true;
 }
 
-bool LinuxPlatform::write(FileHandle handle, const void* data, std::uint32_t count, std::uint32_t* done)
+bool LinuxPlatform::write(FileHandle handle, const void* data, std::uint32_t count, std::uint32_t* done, Error* error)
 {
     *done = 0;
-    if (handle == kInvalidFile)
+    if (handle == kInvalidFile) {
+        Error::set_errno(error, EBADF);
         return false;
+    }
     OpenFile* file = file_of(handle);
     const ssize_t written = ::pwrite(file->fd, data, count, file->position);
-    if (written < 0)
+    if (written < 0) {
+        Error::set_errno(error, errno);
         return false;
+    }
     file->position += static_cast<std::uint32_t>(written);
     *done = static_cast<std::uint32_t>(written);
     return true;
 }
 
-bool LinuxPlatform::flush(FileHandle handle)
+bool LinuxPlatform::flush(FileHandle handle, Error* error)
 {
-    if (handle == kInvalidFile)
+    if (handle == kInvalidFile) {
+        Error::set_errno(error, EBADF);
         return false;
+    }
     // close() leaves the data in the page cache, to be written back whenever
     // the kernel likes (vfat's "flush" mount option waits 100 ms at most, and
     // only when it is set), so the reader would answer a command it has not
@@ -305,16 +444,106 @@ bool LinuxPlatform::flush(FileHandle handle)
     // per command file (the sector, the inode, a cache flush) and 0.10 to
     // 0.15 ms each there. fdatasync() is kept: it works with any buffer, and
     // where a file system refuses O_DIRECT.
-    return ::fdatasync(file_of(handle)->fd) == 0;
+    if (::fdatasync(file_of(handle)->fd) != 0) {
+        Error::set_errno(error, errno);
+        return false;
+    }
+    return true;
 }
 
-void LinuxPlatform::close(FileHandle handle)
+bool LinuxPlatform::close(FileHandle handle, Error* error)
 {
-    if (handle == kInvalidFile)
-        return;
+    if (handle == kInvalidFile) {
+        Error::set_errno(error, EBADF);
+        return false;
+    }
     OpenFile* file = file_of(handle);
-    ::close(file->fd);
+    const bool closed = ::close(file->fd) == 0;
+    if (!closed)
+        Error::set_errno(error, errno);
     delete file;
+    return closed;
+}
+
+LockAttempt LinuxPlatform::try_lock_drive(const char* root, DriveLockHandle* lock, Error* error)
+{
+    const auto found = drive_of_root(root, error);
+    if (!found)
+        return LockAttempt::Failed;
+    if (found->problem.is_set()) {
+        Error::set(error, found->problem);
+        return LockAttempt::Failed;
+    }
+    // A lock on the root folder of its own open: the kernel keys it by the
+    // file system's root (also on FUSE and vfat), so every process that
+    // reaches the reader, through any mount point, meets the same lock, and
+    // it goes with the process if the process dies.
+    std::unique_ptr<DriveRoot> held = DriveRoot::open(found->folder, found->identity, error);
+    if (!held)
+        return LockAttempt::Failed;
+    if (::flock(held->fd(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            return LockAttempt::Busy;
+        Error::set_errno(error, errno);
+        return LockAttempt::Failed;
+    }
+    *lock = reinterpret_cast<DriveLockHandle>(held.release());
+    return LockAttempt::Taken;
+}
+
+void LinuxPlatform::unlock_drive(DriveLockHandle lock)
+{
+    // Closing the folder's descriptor lets go of the lock.
+    delete reinterpret_cast<DriveRoot*>(lock);
+}
+
+DriveSetWait LinuxPlatform::wait_for_drive_change(std::chrono::milliseconds timeout, Error* error)
+{
+    int watch = -1;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (mount_watch_ >= 0)
+            watch = ::fcntl(mount_watch_, F_DUPFD_CLOEXEC, 0);
+    }
+    if (watch < 0)
+        watch = ::open(config_.mountinfo.c_str(), O_RDONLY | O_CLOEXEC);
+    if (watch < 0) {
+        Error::set_errno(error, errno);
+        return DriveSetWait::Failed;
+    }
+    const std::chrono::milliseconds slice = config_.drive_map ? std::min(timeout, kMappedDriveRecheck) : timeout;
+    // The kernel marks the mount table with POLLPRI once a mount or unmount
+    // has happened since it was opened.
+    pollfd table{watch, POLLPRI, 0};
+    const int ready = ::poll(&table, 1, poll_milliseconds(slice));
+    const int reason = errno;
+    ::close(watch);
+    if (ready < 0) {
+        if (reason == EINTR)
+            return DriveSetWait::Interrupted;
+        Error::set_errno(error, reason);
+        return DriveSetWait::Failed;
+    }
+    if (ready == 0 && slice >= timeout)
+        return DriveSetWait::TimedOut;
+    // The next look at a drive scans again, also a look at one given letter,
+    // which does not ask for the whole set first.
+    std::lock_guard<std::mutex> lock(mutex_);
+    scanned_ = false;
+    return DriveSetWait::MayHaveChanged;
+}
+
+void LinuxPlatform::begin_run()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++runs_;
+}
+
+void LinuxPlatform::end_run()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--runs_ == 0)
+        held_roots_.clear();
 }
 
 Platform& native()

@@ -5,18 +5,23 @@
 namespace orvik::platform {
 
 namespace {
-std::atomic<Platform*> installed{nullptr};
+std::atomic<Platform*> installed_backend{nullptr};
 }
 
 Platform& current()
 {
-    Platform* backend = installed.load(std::memory_order_acquire);
+    Platform* backend = installed_backend.load(std::memory_order_acquire);
     return backend ? *backend : native();
+}
+
+Platform* installed()
+{
+    return installed_backend.load(std::memory_order_acquire);
 }
 
 void install(Platform* backend)
 {
-    installed.store(backend, std::memory_order_release);
+    installed_backend.store(backend, std::memory_order_release);
 }
 
 }  // namespace orvik::platform

@@ -3,14 +3,19 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
 #include "platform/aligned_buffer.h"
+#include "platform/drive_path.h"
 
 namespace orvik::platform {
 
 namespace {
+
+// A drive that may have been removed or added is looked at again this often.
+constexpr std::chrono::milliseconds kDriveRecheck{250};
 
 HANDLE handle_of(FileHandle file)
 {
@@ -22,47 +27,143 @@ FileHandle file_of(HANDLE handle)
     return handle == INVALID_HANDLE_VALUE ? kInvalidFile : reinterpret_cast<FileHandle>(handle);
 }
 
-}  // namespace
-
-std::uint32_t Win32Platform::logical_drives()
+// The serial number of the volume in drive letter.
+bool volume_serial(char letter, DWORD* serial, Error* error)
 {
-    return GetLogicalDrives();
+    const char root[4] = {letter, ':', '\\', '\0'};
+    if (!GetVolumeInformationA(root, nullptr, 0, serial, nullptr, nullptr, nullptr, 0)) {
+        Error::set_win32(error, GetLastError());
+        return false;
+    }
+    return true;
 }
 
-DriveType Win32Platform::drive_type(const char* root)
+// Only a plain file of the drive's own volume is used. A reparse point (a
+// link, a junction, a mount point) and anything that is not a disk file (a
+// pipe, a device) are refused. Under Wine a unix link in a mapped folder is
+// no reparse point, but the file it leads to reports the volume it lies on.
+bool is_file_on_volume(HANDLE file, DWORD serial, Error* error)
 {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file, &info)) {
+        const DWORD reason = GetLastError();
+        // A pipe or a device has no file information (Wine shows unix ones
+        // so). GetFileType is asked only here, to tell them apart from a
+        // failing disk file: Wine reads a disk file's first bytes to answer it.
+        if (GetFileType(file) != FILE_TYPE_DISK)
+            Error::set_message(error, "not a regular file");
+        else
+            Error::set_win32(error, reason);
+        return false;
+    }
+    if (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
+        Error::set_message(error, "not a regular file");
+        return false;
+    }
+    if (info.dwVolumeSerialNumber != serial) {
+        Error::set_message(error, "leads off the drive");
+        return false;
+    }
+    return true;
+}
+
+HANDLE open_on_drive(const char* path, DWORD access, DWORD share, DWORD disposition, DWORD flags, Error* error)
+{
+    const auto split = split_drive_path(path);
+    DWORD serial = 0;
+    if (!split) {
+        Error::set_win32(error, ERROR_INVALID_NAME);
+        return INVALID_HANDLE_VALUE;
+    }
+    if (!volume_serial(split->letter, &serial, error))
+        return INVALID_HANDLE_VALUE;
+    // The link itself is opened, never what it points to.
+    const HANDLE file = CreateFileA(path, access | FILE_READ_ATTRIBUTES, share, nullptr, disposition,
+                                    flags | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        Error::set_win32(error, GetLastError());
+        return INVALID_HANDLE_VALUE;
+    }
+    if (!is_file_on_volume(file, serial, error)) {
+        CloseHandle(file);
+        return INVALID_HANDLE_VALUE;
+    }
+    return file;
+}
+
+}  // namespace
+
+std::uint32_t Win32Platform::logical_drives(Error* error)
+{
+    const DWORD mask = GetLogicalDrives();
+    if (mask == 0)
+        Error::set_win32(error, GetLastError());
+    return mask;
+}
+
+DriveType Win32Platform::drive_type(const char* root, Error*)
+{
+    // GetDriveTypeA gives its answer as the type and sets no error.
     return static_cast<DriveType>(GetDriveTypeA(root));
 }
 
-bool Win32Platform::volume_label(const char* root, char* label, std::uint32_t size)
+bool Win32Platform::volume_label(const char* root, char* label, std::uint32_t size, Error* error)
 {
     // Filled into a copy so that a failed call leaves the caller's buffer alone.
     char text[MAX_PATH + 1] = {};
-    if (!label || size == 0 || !GetVolumeInformationA(root, text, sizeof text, nullptr, nullptr, nullptr, nullptr, 0))
+    if (!label || size == 0)
         return false;
+    if (!GetVolumeInformationA(root, text, sizeof text, nullptr, nullptr, nullptr, nullptr, 0)) {
+        Error::set_win32(error, GetLastError());
+        return false;
+    }
     const std::size_t length = std::min<std::size_t>(std::strlen(text), size - 1);
     std::memcpy(label, text, length);
     label[length] = '\0';
     return true;
 }
 
-FileHandle Win32Platform::open_unbuffered_read(const char* path)
+FileHandle Win32Platform::open_unbuffered_read(const char* path, Error* error)
 {
-    return file_of(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_FLAG_NO_BUFFERING, nullptr));
+    return file_of(open_on_drive(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                 FILE_FLAG_NO_BUFFERING, error));
 }
 
-FileHandle Win32Platform::create_for_replace(const char* path)
+FileHandle Win32Platform::create_for_replace(const char* path, Error* error)
 {
-    return file_of(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    // CREATE_ALWAYS would cut whatever a link leads to before anything could
+    // be checked. So an existing file is opened and checked first, and cut
+    // only then; a new one is made only where no name exists at all, which
+    // CREATE_NEW refuses for a link, even one that leads nowhere.
+    Error existing;
+    HANDLE file = open_on_drive(path, GENERIC_WRITE, 0, OPEN_EXISTING, 0, &existing);
+    if (file == INVALID_HANDLE_VALUE) {
+        if (existing.kind() != Error::Kind::Win32 || existing.code() != ERROR_FILE_NOT_FOUND) {
+            Error::set(error, existing);
+            return kInvalidFile;
+        }
+        return file_of(open_on_drive(path, GENERIC_WRITE, 0, CREATE_NEW, 0, error));
+    }
+    if (!SetEndOfFile(file)) {
+        Error::set_win32(error, GetLastError());
+        CloseHandle(file);
+        return kInvalidFile;
+    }
+    return file_of(file);
 }
 
-void Win32Platform::seek(FileHandle file, std::uint32_t position)
+bool Win32Platform::seek(FileHandle file, std::uint32_t position, Error* error)
 {
-    SetFilePointer(handle_of(file), static_cast<LONG>(position), nullptr, FILE_BEGIN);
+    SetLastError(NO_ERROR);
+    if (SetFilePointer(handle_of(file), static_cast<LONG>(position), nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER
+        && GetLastError() != NO_ERROR) {
+        Error::set_win32(error, GetLastError());
+        return false;
+    }
+    return true;
 }
 
-bool Win32Platform::read(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done)
+bool Win32Platform::read(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done, Error* error)
 {
     *done = 0;
     // Unbuffered handles read into sector-aligned memory only; read through an
@@ -75,32 +176,93 @@ bool Win32Platform::read(FileHandle file, void* buffer, std::uint32_t count, std
         target = aligned->data();
     }
     DWORD got = 0;
-    if (!ReadFile(handle_of(file), target, count, &got, nullptr))
+    if (!ReadFile(handle_of(file), target, count, &got, nullptr)) {
+        Error::set_win32(error, GetLastError());
         return false;
+    }
     *done = got;
     if (target != buffer)
         std::memcpy(buffer, target, got);
     return true;
 }
 
-bool Win32Platform::write(FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done)
+bool Win32Platform::write(FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done, Error* error)
 {
     DWORD written = 0;
     const bool ok = WriteFile(handle_of(file), data, count, &written, nullptr) != 0;
+    if (!ok)
+        Error::set_win32(error, GetLastError());
     *done = ok ? written : 0;
     return ok;
 }
 
-bool Win32Platform::flush(FileHandle file)
+bool Win32Platform::flush(FileHandle file, Error* error)
 {
     // A drive with write caching on ("better performance") keeps the data
     // after CloseHandle; FlushFileBuffers returns once the device has it.
-    return FlushFileBuffers(handle_of(file)) != 0;
+    if (!FlushFileBuffers(handle_of(file))) {
+        Error::set_win32(error, GetLastError());
+        return false;
+    }
+    return true;
 }
 
-void Win32Platform::close(FileHandle file)
+bool Win32Platform::close(FileHandle file, Error* error)
 {
-    CloseHandle(handle_of(file));
+    if (!CloseHandle(handle_of(file))) {
+        Error::set_win32(error, GetLastError());
+        return false;
+    }
+    return true;
+}
+
+LockAttempt Win32Platform::try_lock_drive(const char* root, DriveLockHandle* lock, Error* error)
+{
+    const auto letter = root_letter(root);
+    DWORD serial = 0;
+    if (!letter) {
+        Error::set_win32(error, ERROR_INVALID_NAME);
+        return LockAttempt::Failed;
+    }
+    if (!volume_serial(*letter, &serial, error))
+        return LockAttempt::Failed;
+    // Named after the volume, so the lock follows the reader whatever letter
+    // it has. A semaphore, not a mutex: a run may end on another thread than
+    // it began, and a second run on the same thread must still find it taken.
+    char name[64];
+    std::snprintf(name, sizeof name, "Local\\orvik-reader-%08lx", static_cast<unsigned long>(serial));
+    const HANDLE semaphore = CreateSemaphoreA(nullptr, 1, 1, name);
+    if (!semaphore) {
+        Error::set_win32(error, GetLastError());
+        return LockAttempt::Failed;
+    }
+    const DWORD waited = WaitForSingleObject(semaphore, 0);
+    if (waited == WAIT_OBJECT_0) {
+        *lock = reinterpret_cast<DriveLockHandle>(semaphore);
+        return LockAttempt::Taken;
+    }
+    const DWORD reason = GetLastError();
+    CloseHandle(semaphore);
+    if (waited == WAIT_TIMEOUT)
+        return LockAttempt::Busy;
+    Error::set_win32(error, reason);
+    return LockAttempt::Failed;
+}
+
+void Win32Platform::unlock_drive(DriveLockHandle lock)
+{
+    const HANDLE semaphore = reinterpret_cast<HANDLE>(lock);
+    ReleaseSemaphore(semaphore, 1, nullptr);
+    CloseHandle(semaphore);
+}
+
+DriveSetWait Win32Platform::wait_for_drive_change(std::chrono::milliseconds timeout, Error*)
+{
+    // Windows tells of new drives only through window messages; a few looks a
+    // second find a reader soon enough.
+    const std::chrono::milliseconds slice = std::clamp(timeout, std::chrono::milliseconds(0), kDriveRecheck);
+    Sleep(static_cast<DWORD>(slice.count()));
+    return slice < timeout ? DriveSetWait::MayHaveChanged : DriveSetWait::TimedOut;
 }
 
 Platform& native()

@@ -30,6 +30,8 @@ if [[ "$purpose" == test ]]; then
     # The package checks: the menu entry's and the metadata's validators,
     # lintian, and xwininfo to see the installed window.
     packages+=(desktop-file-utils appstream lintian x11-utils)
+    # A Latin-1 locale built for the letter checks.
+    packages+=(locales)
 fi
 if [[ "$purpose" == bench ]]; then
     packages+=(libbenchmark-dev zlib1g-dev x11-utils strace)

@@ -8,6 +8,10 @@
 #     removable drives, a fixed drive);
 #   - the readers' operation logs of the two runs, which must show the same
 #     reads and writes;
+#   - in both runs, folders whose files are links off the drive (to a victim
+#     file, or to nothing) or a pipe: every call must fail, nothing may be
+#     written or made. Under Wine a unix link is no reparse point; the Win32
+#     backend tells it by the volume the file lies on.
 #   - through both backends again, over the reader as a real disk under a
 #     kernel file system (scripts/block-reader.sh): every command reaches the
 #     reader before the command file is closed. Only the write side can be
@@ -71,6 +75,13 @@ echo USBSTICK >"$work/stick/.windows-label"
 truncate -s 32768 "$work/fixed/O-DRIVER.DMP"
 printf 'NGP fixed disk' >>"$work/fixed/O-DRIVER.DMP"
 truncate -s 34816 "$work/fixed/O-DRIVER.DMP"
+mkdir "$work/hostile" "$work/dangling"
+echo precious >"$work/victim"
+ln -s "$work/victim" "$work/hostile/CMD.CMD"
+ln -s "$work/victim" "$work/hostile/DUMP.ROM"
+mkfifo "$work/hostile/O-DRIVER.DMP"
+ln -s "$work/nowhere" "$work/dangling/CMD.CMD"
+ln -s "$work/nowhere" "$work/dangling/DUMP.ROM"
 
 # The reads and writes a reader served, as "operation file offset size".
 served() {
@@ -82,26 +93,32 @@ take_log() {
 }
 
 echo "-- Drive tests, Linux backend"
-ORVIK_DRIVES="E=$work/reader;F=$work/stick;H=$work/second" \
-    ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F \
+ORVIK_DRIVES="E=$work/reader;F=$work/stick;H=$work/second;I=$work/hostile;J=$work/dangling" \
+    ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F ORVIK_TEST_HOSTILE=I ORVIK_TEST_DANGLING=J \
+    ORVIK_TEST_VICTIM="$work/victim" ORVIK_TEST_NOWHERE="$work/nowhere" \
     "$native/tests/drives/drive_tests" --gtest_brief=1
 take_log reader linux
 take_log second linux
 
 echo "-- Drive tests, Win32 backend under Wine"
-for letter in e f g h; do
+for letter in e f g h i j; do
     rm -f "$prefix/dosdevices/$letter:"
 done
 ln -s "$work/reader" "$prefix/dosdevices/e:"
 ln -s "$work/stick" "$prefix/dosdevices/f:"
 ln -s "$work/fixed" "$prefix/dosdevices/g:"
 ln -s "$work/second" "$prefix/dosdevices/h:"
+ln -s "$work/hostile" "$prefix/dosdevices/i:"
+ln -s "$work/dangling" "$prefix/dosdevices/j:"
 for drive in e:floppy f:floppy g:hd h:floppy; do
     "$wine" reg add 'HKLM\Software\Wine\Drives' /v "${drive%%:*}:" /t REG_SZ /d "${drive#*:}" /f >/dev/null
 done
 # The registry reaches the drive settings once the server has written it.
 "$wineserver" -w
+# Wine's drive Z is the unix root.
 ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F ORVIK_TEST_FIXED=G \
+    ORVIK_TEST_HOSTILE=I ORVIK_TEST_DANGLING=J \
+    ORVIK_TEST_VICTIM="Z:$work/victim" ORVIK_TEST_NOWHERE="Z:$work/nowhere" \
     "$wine" "$windows/tests/drives/drive_tests.exe" --gtest_brief=1
 take_log reader wine
 take_log second wine

@@ -1,14 +1,12 @@
 #include "sim/fault_plan.h"
 
-#include <cctype>
+#include "platform/ascii.h"
 
 namespace orvik::sim {
 
 std::string upper_case(std::string text)
 {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    return platform::ascii_upper(std::move(text));
 }
 
 void FaultPlan::add(Fault fault)

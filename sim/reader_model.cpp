@@ -1,11 +1,11 @@
 #include "sim/reader_model.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "device/board_signature.h"
 #include "device/protocol.h"
+#include "platform/ascii.h"
 
 namespace orvik::sim {
 
@@ -23,7 +23,7 @@ bool same_name(const std::string& a, const char* b)
     if (a.size() != length)
         return false;
     for (std::size_t i = 0; i < length; ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != b[i])
+        if (platform::ascii_upper(a[i]) != b[i])
             return false;
     }
     return true;

@@ -1,27 +1,59 @@
 #include "sim/simulated_platform.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <set>
 #include <thread>
 
 #include "platform/drive_path.h"
 
 namespace orvik::sim {
 
+using platform::DriveLockHandle;
 using platform::DriveType;
+using platform::Error;
 using platform::FileHandle;
 using platform::kInvalidFile;
+using platform::LockAttempt;
+
+namespace {
+
+// Locks taken on simulated drives, shared by every instance. A drive with a
+// reader is keyed by its model, a plain drive by its instance and letter.
+struct LockTable {
+    using Key = std::pair<const void*, char>;
+    std::mutex mutex;
+    std::map<DriveLockHandle, Key> held;
+    DriveLockHandle next = 1;
+};
+
+LockTable& lock_table()
+{
+    static LockTable table;
+    return table;
+}
+
+}  // namespace
 
 void SimulatedPlatform::attach(char letter, SimDrive drive)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     drives_[letter] = std::move(drive);
+    drives_changed_locked();
 }
 
 void SimulatedPlatform::detach(char letter)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     drives_.erase(letter);
+    drives_changed_locked();
+}
+
+void SimulatedPlatform::drives_changed_locked()
+{
+    ++generation_;
+    drives_changed_.notify_all();
 }
 
 void SimulatedPlatform::inject(Fault fault)
@@ -77,8 +109,25 @@ SimDrive* SimulatedPlatform::drive_locked(char letter)
 
 void SimulatedPlatform::apply_removal_locked(char letter, const std::string& name)
 {
-    if (faults_.take(Fault::Kind::RemoveDrive, letter, name))
+    if (faults_.take(Fault::Kind::RemoveDrive, letter, name)) {
         drives_.erase(letter);
+        drives_changed_locked();
+    }
+}
+
+SimulatedPlatform::OpenFile* SimulatedPlatform::open_file_locked(FileHandle file, SimDrive** drive, Error* error)
+{
+    const auto found = open_.find(file);
+    if (found == open_.end()) {
+        Error::set_errno(error, EBADF);
+        return nullptr;
+    }
+    *drive = drive_locked(found->second.letter);
+    if (!*drive) {
+        Error::set_errno(error, ENODEV);
+        return nullptr;
+    }
+    return &found->second;
 }
 
 void SimulatedPlatform::finish(const Call& call)
@@ -93,12 +142,13 @@ void SimulatedPlatform::finish(const Call& call)
         hook(call);
 }
 
-std::uint32_t SimulatedPlatform::logical_drives()
+std::uint32_t SimulatedPlatform::logical_drives(Error*)
 {
     pause();
     Call call{Operation::LogicalDrives, {}};
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        seen_ = generation_;
         for (const auto& [letter, drive] : drives_) {
             if (letter >= 'A' && letter <= 'Z')
                 call.done |= 1u << (letter - 'A');
@@ -109,7 +159,7 @@ std::uint32_t SimulatedPlatform::logical_drives()
     return call.done;
 }
 
-DriveType SimulatedPlatform::drive_type(const char* root)
+DriveType SimulatedPlatform::drive_type(const char* root, Error*)
 {
     pause();
     Call call{Operation::DriveType, root ? root : ""};
@@ -126,7 +176,7 @@ DriveType SimulatedPlatform::drive_type(const char* root)
     return type;
 }
 
-bool SimulatedPlatform::volume_label(const char* root, char* label, std::uint32_t size)
+bool SimulatedPlatform::volume_label(const char* root, char* label, std::uint32_t size, Error* error)
 {
     pause();
     Call call{Operation::VolumeLabel, root ? root : "", 0, size};
@@ -134,7 +184,11 @@ bool SimulatedPlatform::volume_label(const char* root, char* label, std::uint32_
         std::lock_guard<std::mutex> lock(mutex_);
         const auto letter = platform::root_letter(root);
         SimDrive* drive = letter ? drive_locked(*letter) : nullptr;
-        if (drive && !drive->label_fails && label && size > 0) {
+        if (!drive)
+            Error::set_errno(error, ENODEV);
+        else if (drive->label_fails)
+            Error::set_errno(error, EIO);
+        else if (label && size > 0) {
             const std::size_t length = std::min<std::size_t>(drive->label.size(), size - 1);
             std::memcpy(label, drive->label.data(), length);
             label[length] = '\0';
@@ -146,26 +200,41 @@ bool SimulatedPlatform::volume_label(const char* root, char* label, std::uint32_
     return call.ok;
 }
 
-FileHandle SimulatedPlatform::open_locked(const char* path, bool writing, Call& call)
+FileHandle SimulatedPlatform::open_locked(const char* path, bool writing, Call& call, Error* error)
 {
     const auto split = platform::split_drive_path(path);
-    SimDrive* drive = split ? drive_locked(split->letter) : nullptr;
-    if (!drive || split->relative.empty())
+    if (!split || split->relative.empty()) {
+        Error::set_errno(error, ENOENT);
         return kInvalidFile;
+    }
+    SimDrive* drive = drive_locked(split->letter);
+    if (!drive) {
+        Error::set_errno(error, ENODEV);
+        return kInvalidFile;
+    }
     const std::string name = upper_case(split->relative);
-    if (faults_.take(Fault::Kind::OpenFails, split->letter, name))
+    if (faults_.take(Fault::Kind::OpenFails, split->letter, name)) {
+        Error::set_errno(error, EIO);
         return kInvalidFile;
+    }
+    if (writing && drive->read_only) {
+        Error::set_errno(error, EROFS);
+        return kInvalidFile;
+    }
 
     const auto reader_file = drive->reader ? ReaderModel::file_named(name) : std::nullopt;
     if (reader_file) {
         // The reader serves its replies read-only and takes commands write-only.
-        if (writing != (*reader_file == ReaderModel::File::Command))
+        if (writing != (*reader_file == ReaderModel::File::Command)) {
+            Error::set_errno(error, EACCES);
             return kInvalidFile;
+        }
         if (writing)
             drive->reader->begin_command_file();
     } else if (writing) {
         drive->files[name].clear();
     } else if (!drive->files.count(name)) {
+        Error::set_errno(error, ENOENT);
         return kInvalidFile;
     }
     const FileHandle handle = next_handle_++;
@@ -174,30 +243,30 @@ FileHandle SimulatedPlatform::open_locked(const char* path, bool writing, Call& 
     return handle;
 }
 
-FileHandle SimulatedPlatform::open_call(const char* path, bool writing)
+FileHandle SimulatedPlatform::open_call(const char* path, bool writing, Error* error)
 {
     pause();
     Call call{writing ? Operation::Create : Operation::OpenRead, path ? path : ""};
     FileHandle handle;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        handle = open_locked(path, writing, call);
+        handle = open_locked(path, writing, call, error);
     }
     finish(call);
     return handle;
 }
 
-FileHandle SimulatedPlatform::open_unbuffered_read(const char* path)
+FileHandle SimulatedPlatform::open_unbuffered_read(const char* path, Error* error)
 {
-    return open_call(path, false);
+    return open_call(path, false, error);
 }
 
-FileHandle SimulatedPlatform::create_for_replace(const char* path)
+FileHandle SimulatedPlatform::create_for_replace(const char* path, Error* error)
 {
-    return open_call(path, true);
+    return open_call(path, true, error);
 }
 
-void SimulatedPlatform::seek(FileHandle file, std::uint32_t position)
+bool SimulatedPlatform::seek(FileHandle file, std::uint32_t position, Error* error)
 {
     pause();
     Call call{Operation::Seek, {}, position};
@@ -208,25 +277,34 @@ void SimulatedPlatform::seek(FileHandle file, std::uint32_t position)
             found->second.position = position;
             call.path = found->second.path;
             call.ok = true;
+        } else {
+            Error::set_errno(error, EBADF);
         }
     }
     finish(call);
+    return call.ok;
 }
 
-bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done)
+bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done, Error* error)
 {
     pause();
     *done = 0;
     Call call{Operation::Read, {}, 0, count};
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = open_.find(file);
-        SimDrive* drive = found == open_.end() ? nullptr : drive_locked(found->second.letter);
-        if (drive && !found->second.writing) {
-            OpenFile& open = found->second;
+        SimDrive* drive = nullptr;
+        OpenFile* found = open_file_locked(file, &drive, error);
+        if (found && found->writing) {
+            Error::set_errno(error, EBADF);
+            found = nullptr;
+        }
+        if (found) {
+            OpenFile& open = *found;
             call.path = open.path;
             call.offset = open.position;
-            if (!faults_.take(Fault::Kind::ReadFails, open.letter, open.name)) {
+            if (faults_.take(Fault::Kind::ReadFails, open.letter, open.name)) {
+                Error::set_errno(error, EIO);
+            } else {
                 std::uint32_t limit = count;
                 if (const Fault* short_read = faults_.take(Fault::Kind::ShortRead, open.letter, open.name))
                     limit = std::min(limit, short_read->bytes);
@@ -250,22 +328,31 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
     return call.ok;
 }
 
-bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done)
+bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done,
+                              Error* error)
 {
     pause();
     *done = 0;
     Call call{Operation::Write, {}, 0, count};
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = open_.find(file);
-        SimDrive* drive = found == open_.end() ? nullptr : drive_locked(found->second.letter);
-        if (drive && found->second.writing) {
-            OpenFile& open = found->second;
+        SimDrive* drive = nullptr;
+        OpenFile* found = open_file_locked(file, &drive, error);
+        if (found && !found->writing) {
+            Error::set_errno(error, EBADF);
+            found = nullptr;
+        }
+        if (found) {
+            OpenFile& open = *found;
             call.path = open.path;
             call.offset = open.position;
-            if (!faults_.take(Fault::Kind::WriteFails, open.letter, open.name)) {
+            if (faults_.take(Fault::Kind::WriteFails, open.letter, open.name)) {
+                Error::set_errno(error, EIO);
+            } else {
                 if (drive->reader && ReaderModel::file_named(open.name)) {
                     call.ok = drive->reader->write_command_file(open.position, data, count);
+                    if (!call.ok)
+                        Error::set_errno(error, EFBIG);
                 } else {
                     std::vector<unsigned char>& bytes = drive->files[open.name];
                     bytes.resize(std::max<std::size_t>(bytes.size(), open.position + std::size_t{count}));
@@ -285,24 +372,31 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
     return call.ok;
 }
 
-bool SimulatedPlatform::flush(FileHandle file)
+bool SimulatedPlatform::flush(FileHandle file, Error* error)
 {
     pause();
     Call call{Operation::Flush, {}};
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = open_.find(file);
+        SimDrive* drive = nullptr;
+        OpenFile* found = open_file_locked(file, &drive, error);
+        if (found && !found->writing) {
+            Error::set_errno(error, EBADF);
+            found = nullptr;
+        }
         // Writes reach the model as they are made; a flush has nothing to wait for.
-        if (found != open_.end() && drive_locked(found->second.letter) && found->second.writing) {
-            call.path = found->second.path;
-            call.ok = !faults_.take(Fault::Kind::FlushFails, found->second.letter, found->second.name);
+        if (found) {
+            call.path = found->path;
+            call.ok = !faults_.take(Fault::Kind::FlushFails, found->letter, found->name);
+            if (!call.ok)
+                Error::set_errno(error, EIO);
         }
     }
     finish(call);
     return call.ok;
 }
 
-void SimulatedPlatform::close(FileHandle file)
+bool SimulatedPlatform::close(FileHandle file, Error* error)
 {
     pause();
     Call call{Operation::Close, {}};
@@ -315,9 +409,50 @@ void SimulatedPlatform::close(FileHandle file)
             const OpenFile closed = found->second;
             open_.erase(found);
             apply_removal_locked(closed.letter, closed.name);
+        } else {
+            Error::set_errno(error, EBADF);
         }
     }
     finish(call);
+    return call.ok;
+}
+
+LockAttempt SimulatedPlatform::try_lock_drive(const char* root, DriveLockHandle* lock, Error* error)
+{
+    LockTable::Key key;
+    {
+        std::lock_guard<std::mutex> drives(mutex_);
+        const auto letter = platform::root_letter(root);
+        SimDrive* drive = letter ? drive_locked(*letter) : nullptr;
+        if (!drive) {
+            Error::set_errno(error, ENODEV);
+            return LockAttempt::Failed;
+        }
+        key = drive->reader ? LockTable::Key{drive->reader.get(), 0} : LockTable::Key{this, *letter};
+    }
+    LockTable& table = lock_table();
+    std::lock_guard<std::mutex> locks(table.mutex);
+    for (const auto& [handle, held] : table.held) {
+        if (held == key)
+            return LockAttempt::Busy;
+    }
+    *lock = table.next++;
+    table.held[*lock] = key;
+    return LockAttempt::Taken;
+}
+
+void SimulatedPlatform::unlock_drive(DriveLockHandle lock)
+{
+    LockTable& table = lock_table();
+    std::lock_guard<std::mutex> locks(table.mutex);
+    table.held.erase(lock);
+}
+
+platform::DriveSetWait SimulatedPlatform::wait_for_drive_change(std::chrono::milliseconds timeout, Error*)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    const bool changed = drives_changed_.wait_for(lock, timeout, [this] { return generation_ != seen_; });
+    return changed ? platform::DriveSetWait::MayHaveChanged : platform::DriveSetWait::TimedOut;
 }
 
 }  // namespace orvik::sim

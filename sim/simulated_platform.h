@@ -1,10 +1,14 @@
 // An in-process backend of the volume and file services: any number of drives
 // of any type, a simulated reader behind the reader files of a drive, faults
-// injected per file and operation, and a record of every call.
+// injected per file and operation, and a record of every call. Failures carry
+// the errno a real drive gives: ENOENT for a missing file, EIO for an injected
+// fault, EACCES for a reply file opened for writing, EROFS on a read-only
+// drive, ENODEV once the drive has gone.
 #pragma once
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,6 +29,8 @@ struct SimDrive {
     platform::DriveType type = platform::DriveType::Removable;
     std::string label;
     bool label_fails = false;
+    // Nothing can be created or replaced on it.
+    bool read_only = false;
     // Serves "O-DRIVER.DMP", "DUMP.ROM" and "CMD.CMD" when set.
     std::shared_ptr<ReaderModel> reader;
     // Any other files, by upper-case name.
@@ -56,16 +62,26 @@ public:
     // A plain file of a drive, as it stands now (the reader's files are in the model).
     std::vector<unsigned char> file(char letter, const std::string& name) const;
 
-    std::uint32_t logical_drives() override;
-    platform::DriveType drive_type(const char* root) override;
-    bool volume_label(const char* root, char* label, std::uint32_t size) override;
-    platform::FileHandle open_unbuffered_read(const char* path) override;
-    platform::FileHandle create_for_replace(const char* path) override;
-    void seek(platform::FileHandle file, std::uint32_t position) override;
-    bool read(platform::FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done) override;
-    bool write(platform::FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done) override;
-    bool flush(platform::FileHandle file) override;
-    void close(platform::FileHandle file) override;
+    std::uint32_t logical_drives(platform::Error* error = nullptr) override;
+    platform::DriveType drive_type(const char* root, platform::Error* error = nullptr) override;
+    bool volume_label(const char* root, char* label, std::uint32_t size, platform::Error* error = nullptr) override;
+    platform::FileHandle open_unbuffered_read(const char* path, platform::Error* error = nullptr) override;
+    platform::FileHandle create_for_replace(const char* path, platform::Error* error = nullptr) override;
+    bool seek(platform::FileHandle file, std::uint32_t position, platform::Error* error = nullptr) override;
+    bool read(platform::FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* done,
+              platform::Error* error = nullptr) override;
+    bool write(platform::FileHandle file, const void* data, std::uint32_t count, std::uint32_t* done,
+               platform::Error* error = nullptr) override;
+    bool flush(platform::FileHandle file, platform::Error* error = nullptr) override;
+    bool close(platform::FileHandle file, platform::Error* error = nullptr) override;
+    // Drives that hold the same reader model share one lock across every
+    // instance, so two instances stand for two processes on one reader.
+    platform::LockAttempt try_lock_drive(const char* root, platform::DriveLockHandle* lock,
+                                         platform::Error* error = nullptr) override;
+    void unlock_drive(platform::DriveLockHandle lock) override;
+    // Wakes when a drive is attached, detached or removed.
+    platform::DriveSetWait wait_for_drive_change(std::chrono::milliseconds timeout,
+                                                 platform::Error* error = nullptr) override;
 
 private:
     struct OpenFile {
@@ -78,13 +94,20 @@ private:
 
     SimDrive* drive_locked(char letter);
     void apply_removal_locked(char letter, const std::string& name);
-    platform::FileHandle open_call(const char* path, bool writing);
-    platform::FileHandle open_locked(const char* path, bool writing, Call& call);
+    void drives_changed_locked();
+    platform::FileHandle open_call(const char* path, bool writing, platform::Error* error);
+    platform::FileHandle open_locked(const char* path, bool writing, Call& call, platform::Error* error);
+    // The open file and its drive, or null with the error set.
+    OpenFile* open_file_locked(platform::FileHandle file, SimDrive** drive, platform::Error* error);
     void finish(const Call& call);
     void pause() const;
 
     mutable std::mutex mutex_;
     std::map<char, SimDrive> drives_;
+    // Counts changes to the drives; seen_ is the count the last scan saw.
+    std::uint64_t generation_ = 0;
+    std::uint64_t seen_ = 0;
+    std::condition_variable drives_changed_;
     FaultPlan faults_;
     std::map<platform::FileHandle, OpenFile> open_;
     platform::FileHandle next_handle_ = 1;

@@ -140,13 +140,13 @@ TEST_F(FrontEndTest, VerboseSaysWhyEachDriveWasPassedOver)
         {"cart",
          {"drive C: passed over: not a removable drive",
           "drive D: passed over: its volume label \"DATA\" lacks the reader's tag (NGP or GEN)",
-          "drive E: passed over: no identity file (O-DRIVER.DMP could not be read)", "FW:XYZ READER",
+          "drive E: passed over: no identity file (O-DRIVER.DMP: No such file or directory)", "FW:XYZ READER",
           "drive F: passed over: its identity file lacks the reader's tag (NGP or GEN)", "FW:NGP ORVIK v1.02",
           "drive G: taken as the reader", ""}},
         // The letter scan starts at D and asks for no tag.
         {"detect",
-         {"drive D: passed over: no identity file (O-DRIVER.DMP could not be read)",
-          "drive E: passed over: no identity file (O-DRIVER.DMP could not be read)", "drive F: taken as the reader",
+         {"drive D: passed over: no identity file (O-DRIVER.DMP: No such file or directory)",
+          "drive E: passed over: no identity file (O-DRIVER.DMP: No such file or directory)", "drive F: taken as the reader",
           ""}},
     };
     for (const auto& c : cases) {

@@ -135,7 +135,7 @@ TEST_F(CommandFileTest, FailuresReportZero)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.fault));
         sim::SimulatedPlatform fresh;
-        platform::install(&fresh);
+        const platform::ScopedBackend use_fresh(fresh);
         sim::SimDrive drive;
         drive.reader = std::make_shared<sim::ReaderModel>();
         fresh.attach('E', drive);
@@ -150,7 +150,6 @@ TEST_F(CommandFileTest, FailuresReportZero)
         }
         EXPECT_EQ(writes, c.writes);
         EXPECT_EQ(closes, c.closes) << "a file that was opened is closed again";
-        platform::install(&sim);
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(CommandsTest, RepliesThatCannotBeRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::SimulatedPlatform fresh;
-        platform::install(&fresh);
+        const platform::ScopedBackend use_fresh(fresh);
         sim::ReaderConfig config;
         config.serial = std::vector<unsigned char>(10, 0x77);
         config.board_memory = {{0x8000000, 0x1234}};
@@ -150,7 +150,6 @@ TEST_F(CommandsTest, RepliesThatCannotBeRead)
         fresh.attach('E', drive);
         std::array<unsigned char, 10> buffer{};
         EXPECT_EQ(read_serial_number(buffer.data(), 10), c.serial_result);
-        platform::install(&sim);
     }
 }
 

@@ -1,7 +1,9 @@
 // Both searches over drive tables of removable, fixed and reader drives.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "device/discovery.h"
 #include "tests/core/sim_fixture.h"
@@ -208,7 +210,8 @@ TEST_F(DiscoveryTest, AnObserverHearsWhyEachDriveWasPassedOver)
     attach_identity('F', "NGP-OTHER", "XYZ identity");
     attach_identity('G', "NGP-READER", "NGP identity");
     std::vector<std::pair<char, DriveVerdict>> heard;
-    device::set_discovery_observer([&heard](char letter, DriveVerdict verdict) { heard.emplace_back(letter, verdict); });
+    device::set_discovery_observer(
+        [&heard](char letter, DriveVerdict verdict, const platform::Error&) { heard.emplace_back(letter, verdict); });
 
     EXPECT_TRUE(find_device("NGP"));
     const std::vector<std::pair<char, DriveVerdict>> label_search = {{'C', DriveVerdict::NotRemovable},
@@ -225,6 +228,32 @@ TEST_F(DiscoveryTest, AnObserverHearsWhyEachDriveWasPassedOver)
                                                                     {'F', DriveVerdict::IdentityWithoutTag},
                                                                     {'G', DriveVerdict::Accepted}};
     EXPECT_EQ(heard, letter_scan);
+    device::set_discovery_observer(nullptr);
+}
+
+TEST_F(DiscoveryTest, TheObserverHearsTheSystemsReason)
+{
+    using device::DriveVerdict;
+    attach_plain('D', DriveType::Removable, "NGP-EMPTY");
+    attach_identity('E', "NGP-BROKEN", "NGP broken");
+    sim.inject({sim::Fault::Kind::ReadFails, 'E', "O-DRIVER.DMP"});
+    sim::SimDrive unreadable;
+    unreadable.label = "NGP";
+    unreadable.label_fails = true;
+    sim.attach('F', unreadable);
+    attach_identity('G', "NGP-READER", "NGP identity");
+    std::vector<std::tuple<char, DriveVerdict, std::string>> heard;
+    device::set_discovery_observer([&heard](char letter, DriveVerdict verdict, const platform::Error& reason) {
+        heard.emplace_back(letter, verdict, reason.text());
+    });
+
+    EXPECT_TRUE(find_device("NGP"));
+    const std::vector<std::tuple<char, DriveVerdict, std::string>> expected = {
+        {'D', DriveVerdict::NoIdentity, std::string("O-DRIVER.DMP: ") + std::strerror(ENOENT)},
+        {'E', DriveVerdict::NoIdentity, std::string("O-DRIVER.DMP: ") + std::strerror(EIO)},
+        {'F', DriveVerdict::LabelWithoutTag, std::strerror(EIO)},
+        {'G', DriveVerdict::Accepted, ""}};
+    EXPECT_EQ(heard, expected);
     device::set_discovery_observer(nullptr);
 }
 

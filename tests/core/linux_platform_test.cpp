@@ -1,8 +1,12 @@
 // The Linux backend on fixture trees (mount table, sysfs, by-label links) and
 // on real files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +18,8 @@
 #include "platform/drive_map.h"
 #include "platform/linux_platform.h"
 #include "platform/mountinfo.h"
+#include "platform/scoped_backend.h"
+#include "tests/core/temp_tree.h"
 
 namespace orvik::test {
 namespace {
@@ -22,31 +28,6 @@ namespace fs = std::filesystem;
 using platform::DriveType;
 using platform::LinuxPlatform;
 using platform::LinuxPlatformConfig;
-
-class TempTree {
-public:
-    TempTree()
-    {
-        std::string pattern = (fs::temp_directory_path() / "orvik-test-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-    }
-    ~TempTree() { fs::remove_all(root_); }
-    const fs::path& root() const { return root_; }
-
-    void write(const fs::path& relative, const std::string& text) const
-    {
-        fs::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative, std::ios::binary) << text;
-    }
-    void link(const fs::path& relative, const fs::path& target) const
-    {
-        fs::create_directories((root_ / relative).parent_path());
-        fs::create_directory_symlink(target, root_ / relative);
-    }
-
-private:
-    fs::path root_;
-};
 
 std::string label_of(platform::Platform& os, const char* root)
 {
@@ -113,10 +94,16 @@ TEST_F(RemovableMountsTest, RemovableFileSystemsGetLettersFromD)
 
 TEST_F(RemovableMountsTest, PathsResolveBelowTheMountPoint)
 {
-    // Point the stick's mount at a real folder to open a file through D:.
+    // Point the table at a real folder, as a removable device of the folder's
+    // own device number, to open a file through D:.
     TempTree media;
     media.write("O-DRIVER.DMP", "identity");
-    tree.write("mountinfo", "41 27 8:17 / " + media.root().string() + " rw - vfat /dev/sdb1 rw\n");
+    struct ::stat folder {};
+    ASSERT_EQ(::stat(media.root().c_str(), &folder), 0);
+    const std::string number = std::to_string(major(folder.st_dev)) + ":" + std::to_string(minor(folder.st_dev));
+    tree.write("sys/devices/media/removable", "1\n");
+    tree.link("sys/dev/block/" + number, tree.root() / "sys/devices/media");
+    tree.write("mountinfo", "41 27 " + number + " / " + media.root().string() + " rw - vfat /dev/media rw\n");
     LinuxPlatform os(config());
     ASSERT_EQ(os.logical_drives(), 1u << 3);
     for (const char* path : {"D:\\O-DRIVER.DMP", "D:/O-DRIVER.DMP", "d:\\O-DRIVER.DMP"}) {
@@ -127,6 +114,22 @@ TEST_F(RemovableMountsTest, PathsResolveBelowTheMountPoint)
     EXPECT_EQ(os.open_unbuffered_read("D:\\..\\mountinfo"), platform::kInvalidFile);
     EXPECT_EQ(os.open_unbuffered_read("E:\\O-DRIVER.DMP"), platform::kInvalidFile);
     EXPECT_EQ(os.open_unbuffered_read("O-DRIVER.DMP"), platform::kInvalidFile);
+}
+
+// The table still names a mount whose file system has gone: the folder is
+// the bare mount point on the host's own disk, and nothing may land there.
+TEST_F(RemovableMountsTest, ABareMountPointIsNotTheDrive)
+{
+    TempTree bare;
+    bare.write("O-DRIVER.DMP", "left on the host");
+    tree.write("mountinfo", "41 27 8:17 / " + bare.root().string() + " rw - vfat /dev/sdb1 rw\n");
+    LinuxPlatform os(config());
+    ASSERT_EQ(os.logical_drives(), 1u << 3);
+    platform::Error error;
+    EXPECT_EQ(os.open_unbuffered_read("D:\\O-DRIVER.DMP", &error), platform::kInvalidFile);
+    EXPECT_EQ(error.code(), ENODEV);
+    EXPECT_EQ(os.create_for_replace("D:\\CMD.CMD", &error), platform::kInvalidFile);
+    EXPECT_FALSE(fs::exists(bare.root() / "CMD.CMD"));
 }
 
 TEST(Mountinfo, DecodesEscapesAndSkipsMalformedLines)
@@ -145,16 +148,29 @@ TEST(Mountinfo, DecodesEscapesAndSkipsMalformedLines)
     EXPECT_EQ(entries[1].minor, 3u);
 }
 
-TEST(DriveMap, ParsesEntriesAndSetsMalformedOnesAside)
+TEST(DriveMap, ParsesEntriesAndSetsTheOthersAside)
 {
-    const platform::DriveMap map = platform::parse_drive_map("E=/media/reader;f=/mnt/other dir;;bad;7=/x;G=;E=/dup;H=C:/y");
+    using Kind = platform::DriveMapProblem::Kind;
+    const platform::DriveMap map =
+        platform::parse_drive_map("E=/media/reader;f=/mnt/other dir;;bad;7=/x;G=;e=/dup;H=C:/y;\xe9=/latin");
     ASSERT_EQ(map.drives.size(), 3u);
     EXPECT_EQ(map.drives[0].letter, 'E');
     EXPECT_EQ(map.drives[0].folder, "/media/reader");
     EXPECT_EQ(map.drives[1].letter, 'F');
     EXPECT_EQ(map.drives[1].folder, "/mnt/other dir");
     EXPECT_EQ(map.drives[2].letter, 'H');
-    EXPECT_EQ(map.malformed, (std::vector<std::string>{"bad", "7=/x", "G=", "E=/dup"}));
+    std::vector<std::pair<Kind, std::string>> problems;
+    for (const platform::DriveMapProblem& problem : map.problems)
+        problems.emplace_back(problem.kind, problem.entry);
+    const std::vector<std::pair<Kind, std::string>> expected = {{Kind::Malformed, "bad"},
+                                                                {Kind::Malformed, "7=/x"},
+                                                                {Kind::Malformed, "G="},
+                                                                {Kind::DuplicateLetter, "e=/dup"},
+                                                                {Kind::Malformed, "\xe9=/latin"}};
+    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(platform::describe(map.problems[3]), "ORVIK_DRIVES: skipping \"e=/dup\": drive E is mapped already");
+    EXPECT_EQ(platform::describe(map.problems[0]),
+              "ORVIK_DRIVES: skipping malformed entry \"bad\" (expected LETTER=FOLDER)");
     EXPECT_TRUE(platform::parse_drive_map("").drives.empty());
 }
 
@@ -189,7 +205,72 @@ TEST(MappedDrives, AnEmptyMapHasNoDrives)
     LinuxPlatformConfig config;
     config.drive_map = "";
     LinuxPlatform os(config);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(os.logical_drives(), 0u);
+    os.logical_drives();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ORVIK_DRIVES maps no drive, so no drive is shown; unset it to use the removable drives\n");
+}
+
+TEST(MappedDrives, EachProblemOfTheMapIsSaidOnce)
+{
+    TempTree tree;
+    tree.write("reader/.windows-label", "NGP\n");
+    tree.write("file", "not a folder");
+    const std::string reader = (tree.root() / "reader").string();
+    LinuxPlatformConfig config;
+    config.drive_map = "E=" + reader + ";e=" + reader + ";F=" + (tree.root() / "missing").string()
+                       + ";G=" + (tree.root() / "file").string() + ";H=" + reader + " ;x";
+    LinuxPlatform os(config);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(os.logical_drives(), (1u << 4) | (1u << 5) | (1u << 6) | (1u << 7));
+    os.logical_drives();
+    const std::string missing = "folder \"" + (tree.root() / "missing").string() + "\": " + std::strerror(ENOENT);
+    const std::string file = "folder \"" + (tree.root() / "file").string() + "\": " + std::strerror(ENOTDIR);
+    const std::string spaced = "folder \"" + reader + " \": " + std::strerror(ENOENT);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ORVIK_DRIVES: skipping \"e=" + reader + "\": drive E is mapped already\n"
+              "ORVIK_DRIVES: skipping malformed entry \"x\" (expected LETTER=FOLDER)\n"
+              "ORVIK_DRIVES: drive F: " + missing + "\n"
+              "ORVIK_DRIVES: drive G: " + file + "\n"
+              "ORVIK_DRIVES: drive H: " + spaced + "\n");
+
+    // The drives without a folder say why when they are looked at.
+    struct Case {
+        const char* root;
+        DriveType type;
+        std::string reason;
+    };
+    const Case cases[] = {{"E:", DriveType::Removable, ""},
+                          {"F:", DriveType::NoRootDir, "ORVIK_DRIVES: " + missing},
+                          {"G:", DriveType::NoRootDir, "ORVIK_DRIVES: " + file}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        platform::Error error;
+        EXPECT_EQ(os.drive_type(c.root, &error), c.type);
+        EXPECT_EQ(error.text(), c.reason);
+    }
+    platform::Error error;
+    EXPECT_EQ(os.create_for_replace("F:\\CMD.CMD", &error), platform::kInvalidFile);
+    EXPECT_EQ(error.text(), "ORVIK_DRIVES: " + missing);
+}
+
+TEST(MappedDrives, AFolderIsNamedFromItsResolvedPath)
+{
+    TempTree tree;
+    tree.write("NGP-HERE/O-DRIVER.DMP", "x");
+    const fs::path started = fs::current_path();
+    fs::current_path(tree.root() / "NGP-HERE");
+    LinuxPlatformConfig config;
+    config.drive_map = "E=.";
+    LinuxPlatform os(config);
+    EXPECT_EQ(label_of(os, "E:"), "NGP-HERE");
+    // The folder stays the one found, wherever the program goes next.
+    fs::current_path(started);
+    const platform::FileHandle file = os.open_unbuffered_read("E:\\O-DRIVER.DMP");
+    EXPECT_NE(file, platform::kInvalidFile);
+    os.close(file);
 }
 
 // Unbuffered reads on real files: with O_DIRECT where the file system takes
@@ -211,8 +292,7 @@ TEST(LinuxFiles, UnbufferedReadsDeliverTheFileAtAnyBufferAlignment)
         LinuxPlatformConfig config;
         config.drive_map = "E=" + folder.string();
         LinuxPlatform os(config);
-        platform::Platform* previous = &platform::current();
-        platform::install(&os);
+        const platform::ScopedBackend use_linux(os);
         alignas(4096) unsigned char aligned[4096 + 1];
         for (unsigned char* buffer : {aligned, aligned + 1}) {
             std::fill_n(buffer, 2048, 0xEE);
@@ -220,7 +300,6 @@ TEST(LinuxFiles, UnbufferedReadsDeliverTheFileAtAnyBufferAlignment)
             for (std::size_t i = 0; i < 1976; ++i)
                 ASSERT_EQ(buffer[i], (1024 + i) % 251) << i;
         }
-        platform::install(previous == &platform::native() ? nullptr : previous);
         fs::remove_all(folder);
     }
 }
@@ -251,7 +330,7 @@ TEST(LinuxFiles, TheDeviceLinkFindsAReaderFolder)
     LinuxPlatformConfig config;
     config.drive_map = "F=" + (tree.root() / "reader").string();
     LinuxPlatform os(config);
-    platform::install(&os);
+    const platform::ScopedBackend use_linux(os);
     device::device_context() = device::DeviceContext{};
     EXPECT_EQ(device::open_device(0, nullptr), 1);
     EXPECT_EQ(device::device_context().device_letter, 'F');
@@ -262,7 +341,6 @@ TEST(LinuxFiles, TheDeviceLinkFindsAReaderFolder)
     EXPECT_TRUE(device::find_device("NGP"));
     device::set_diagnostic_stream(nullptr);
     std::fclose(sink);
-    platform::install(nullptr);
 }
 
 }  // namespace

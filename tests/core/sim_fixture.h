@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "device/device_context.h"
 #include "platform/platform.h"
+#include "platform/scoped_backend.h"
 #include "sim/simulated_platform.h"
 #include "tests/support/reader_drive.h"
 
@@ -20,9 +22,9 @@ protected:
     void SetUp() override
     {
         device::device_context() = device::DeviceContext{};
-        platform::install(&sim);
+        installed.emplace(sim);
     }
-    void TearDown() override { platform::install(nullptr); }
+    void TearDown() override { installed.reset(); }
 
     std::shared_ptr<sim::ReaderModel> attach_reader(char letter, sim::ReaderConfig config = {},
                                                     std::string label = kReaderLabel)
@@ -61,6 +63,7 @@ protected:
     }
 
     sim::SimulatedPlatform sim;
+    std::optional<platform::ScopedBackend> installed;
 };
 
 // An "O-DRIVER.DMP" as a plain file: a reply area and an identity block.

@@ -6,19 +6,29 @@
 //                             --identity "NGP second"
 //   ORVIK_TEST_STICK          a removable drive that is not a reader (label USBSTICK)
 //   ORVIK_TEST_FIXED          a fixed drive holding an NGP identity file (Windows only)
+//   ORVIK_TEST_HOSTILE        a folder whose CMD.CMD and DUMP.ROM are links to
+//                             ORVIK_TEST_VICTIM and whose O-DRIVER.DMP is a pipe
+//   ORVIK_TEST_DANGLING       a folder whose CMD.CMD and DUMP.ROM are links to
+//                             ORVIK_TEST_NOWHERE, which does not exist
+//   ORVIK_TEST_VICTIM, ORVIK_TEST_NOWHERE  those files, as this system names them
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "device/board_signature.h"
+#include "device/command_file.h"
 #include "device/commands.h"
 #include "device/device_context.h"
 #include "device/discovery.h"
 #include "device/flash_sequences.h"
+#include "device/reader_lock.h"
 #include "device/reply_files.h"
 #include "platform/platform.h"
 
@@ -145,6 +155,78 @@ TEST_F(DriveTest, FilesThatAreNotThereOrNotWritable)
     platform::Platform& os = platform::current();
     const std::string reply = root(reader) + "\\O-DRIVER.DMP";
     EXPECT_EQ(os.create_for_replace(reply.c_str()), platform::kInvalidFile) << "the reader's replies are read-only";
+}
+
+// The system's reason, whichever system gives it, after the file's name.
+TEST_F(DriveTest, ErrorsNameTheFileAndTheSystemsReason)
+{
+    unsigned char buffer[2048];
+    platform::Error missing;
+    const std::string path = root(reader) + "\\MISSING.BIN";
+    EXPECT_EQ(device::read_chunked(path.c_str(), buffer, 1024, 0, &missing), 0u);
+    EXPECT_EQ(missing.text().rfind("MISSING.BIN: ", 0), 0u) << missing.text();
+    EXPECT_GT(missing.text().size(), std::string("MISSING.BIN: ").size());
+
+    platform::Error refused;
+    const std::string reply = root(reader) + "\\O-DRIVER.DMP";
+    EXPECT_EQ(platform::current().create_for_replace(reply.c_str(), &refused), platform::kInvalidFile);
+    EXPECT_TRUE(refused.is_set());
+    EXPECT_NE(refused.kind(), platform::Error::Kind::Message) << "the system's own reason: " << refused.text();
+}
+
+TEST_F(DriveTest, OneRunAtATimePerReader)
+{
+    ASSERT_EQ(device::open_device(reader, nullptr), 1);
+    using namespace std::chrono_literals;
+    {
+        const device::ReaderLock first = device::lock_reader(device::DriveSide::Letter, 0ms);
+        ASSERT_TRUE(first.held());
+        platform::Error busy;
+        EXPECT_EQ(device::lock_reader(device::DriveSide::Letter, 100ms, &busy).state(),
+                  device::ReaderLock::State::Busy);
+        EXPECT_EQ(busy.text(), std::string("drive ") + reader + ": in use by another run");
+
+        ASSERT_EQ(device::open_device(second, nullptr), 1);
+        EXPECT_TRUE(device::lock_reader(device::DriveSide::Letter, 0ms).held()) << "the other reader is free";
+        ASSERT_EQ(device::open_device(reader, nullptr), 1);
+    }
+    EXPECT_TRUE(device::lock_reader(device::DriveSide::Letter, 0ms).held()) << "free again";
+}
+
+std::string contents_of(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Folders whose files lead off the drive or are no files at all: every call
+// fails at once, and nothing is written or made off the drive.
+TEST_F(DriveTest, LinksAndPipesAreRefused)
+{
+    const char hostile = drive_from("ORVIK_TEST_HOSTILE");
+    const char dangling = drive_from("ORVIK_TEST_DANGLING");
+    const char* victim = std::getenv("ORVIK_TEST_VICTIM");
+    const char* nowhere = std::getenv("ORVIK_TEST_NOWHERE");
+    if (!hostile || !dangling || !victim || !nowhere)
+        GTEST_SKIP() << "run through scripts/wine-tests.sh, which makes the hostile folders";
+    const std::string before = contents_of(victim);
+    ASSERT_FALSE(before.empty());
+
+    EXPECT_EQ(device::open_device(hostile, nullptr), 0) << "the identity file is a pipe";
+    for (const char letter : {hostile, dangling}) {
+        SCOPED_TRACE(letter);
+        device::device_context().device_letter = letter;
+        device::device_context().device_root[0] = letter;
+        device::device_context().device_root[1] = ':';
+        unsigned char sector[512] = {};
+        platform::Error command;
+        EXPECT_EQ(device::send_commands(device::DriveSide::Letter, sector, sizeof sector, &command), 0u);
+        EXPECT_EQ(command.text().rfind("CMD.CMD: ", 0), 0u) << command.text();
+        alignas(4096) unsigned char block[1024];
+        EXPECT_EQ(device::read_cartridge_window(block, 1024, 0), 0u);
+    }
+    EXPECT_EQ(contents_of(victim), before) << "the link's target was not cut or written";
+    EXPECT_FALSE(std::ifstream(nowhere).good()) << "a link that led nowhere made nothing";
 }
 
 }  // namespace

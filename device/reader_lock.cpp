@@ -1,0 +1,80 @@
+#include "device/reader_lock.h"
+
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace orvik::device {
+
+namespace {
+
+constexpr std::chrono::milliseconds kRetryInterval{50};
+
+}  // namespace
+
+ReaderLock::ReaderLock(State state, platform::Platform* backend, platform::DriveLockHandle handle)
+    : state_(state), backend_(backend), handle_(handle)
+{
+}
+
+ReaderLock::ReaderLock(ReaderLock&& other) noexcept
+    : state_(other.state_), backend_(other.backend_), handle_(other.handle_)
+{
+    other.state_ = State::Failed;
+}
+
+ReaderLock& ReaderLock::operator=(ReaderLock&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        state_ = std::exchange(other.state_, State::Failed);
+        backend_ = other.backend_;
+        handle_ = other.handle_;
+    }
+    return *this;
+}
+
+ReaderLock::~ReaderLock()
+{
+    release();
+}
+
+void ReaderLock::release()
+{
+    if (state_ == State::Held)
+        backend_->unlock_drive(handle_);
+    state_ = State::Failed;
+}
+
+ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error)
+{
+    const DeviceContext& context = device_context();
+    const char letter = side == DriveSide::Label ? context.device_root[0] : context.device_letter;
+    const char root[3] = {letter, ':', '\0'};
+    const std::string drive = std::string("drive ") + letter;
+    platform::Platform& os = platform::current();
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        platform::DriveLockHandle handle = 0;
+        platform::Error reason;
+        const platform::LockAttempt attempt = os.try_lock_drive(root, &handle, &reason);
+        if (attempt == platform::LockAttempt::Taken)
+            return ReaderLock(ReaderLock::State::Held, &os, handle);
+        if (attempt == platform::LockAttempt::Failed) {
+            reason.add_prefix(drive);
+            platform::Error::set(error, reason);
+            return ReaderLock(ReaderLock::State::Failed, &os, 0);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            reason = platform::Error::message("in use by another run");
+            reason.add_prefix(drive);
+            platform::Error::set(error, reason);
+            return ReaderLock(ReaderLock::State::Busy, &os, 0);
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
+    }
+}
+
+}  // namespace orvik::device

@@ -1,0 +1,48 @@
+// One run at a time per reader, across processes: two runs that send commands
+// to one reader would each read the other's replies.
+#pragma once
+
+#include <chrono>
+
+#include "device/device_context.h"
+#include "platform/error.h"
+#include "platform/platform.h"
+
+namespace orvik::device {
+
+class ReaderLock {
+public:
+    enum class State {
+        Held,
+        Busy,    // another run, in this process or another, kept it the whole wait
+        Failed,  // the reader could not be locked at all (it has gone, say)
+    };
+
+    ReaderLock(ReaderLock&& other) noexcept;
+    ReaderLock& operator=(ReaderLock&& other) noexcept;
+    ReaderLock(const ReaderLock&) = delete;
+    ReaderLock& operator=(const ReaderLock&) = delete;
+    // Lets go of a held lock.
+    ~ReaderLock();
+
+    State state() const { return state_; }
+    bool held() const { return state_ == State::Held; }
+
+private:
+    friend ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error);
+    ReaderLock(State state, platform::Platform* backend, platform::DriveLockHandle handle);
+    void release();
+
+    State state_;
+    platform::Platform* backend_;
+    platform::DriveLockHandle handle_;
+};
+
+// Locks the drive the side's search has found, for as long as the result
+// lives. Tries at once, then, while another run holds the reader, again a few
+// times a second until wait has passed; a wait of 0 tries only once, so a
+// caller can say that the reader is busy before it waits. On Busy or Failed,
+// error says why ("drive E: in use by another run").
+ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error = nullptr);
+
+}  // namespace orvik::device

@@ -9,8 +9,11 @@
 #include "device/device_context.h"
 #include "device/discovery.h"
 #include "device/flash_sequences.h"
+#include "device/reader_lock.h"
 #include "device/reply_files.h"
 #include "log/device_text.h"
+#include "log/system_error.h"
+#include "platform/run_scope.h"
 
 namespace orvik::cartridge {
 
@@ -44,11 +47,27 @@ QString systemName(std::int32_t system)
 
 CartridgeReport run_cartridge_report(EntrySink& sink)
 {
+    const platform::RunScope run;
     CartridgeReport report;
     if (!device::find_device("NGP")) {
         sink.entry({EntryKind::NoLabelledDevice});
         return report;
     }
+    platform::Error unclaimed;
+    const device::ReaderLock lock = device::claim_reader(
+        device::DriveSide::Label, [&sink] { sink.entry({EntryKind::ReaderBusy}); }, &unclaimed);
+    if (!lock.held()) {
+        noteSystemError(sink, report.errors, unclaimed);
+        sink.entry({EntryKind::NoLabelledDevice});
+        return report;
+    }
+    // Each step's reason is noted as the step ends, whatever the report makes
+    // of its result, and the error is cleared for the next step.
+    platform::Error error;
+    const auto note = [&] {
+        noteSystemError(sink, report.errors, error);
+        error = {};
+    };
     report.device_found = true;
     const device::DeviceContext& context = device::device_context();
     report.device_name = textFromDevice(context.device_name, 16);
@@ -56,14 +75,19 @@ CartridgeReport run_cartridge_report(EntrySink& sink)
     sink.entry({EntryKind::DeviceName, report.device_name});
     sink.entry({EntryKind::Gap});
 
-    device::send_bare_command();
+    device::send_bare_command(&error);
+    note();
     alignas(4096) unsigned char block[kHeaderBlockSize] = {};
-    device::read_cartridge_window(block, kHeaderBlockSize, 0);
+    device::read_cartridge_window(block, kHeaderBlockSize, 0, &error);
+    note();
 
-    device::send_identifier_read();
-    const std::uint32_t n = device::read_cartridge_window(block, kHeaderBlockSize, 0);
+    device::send_identifier_read(0, &error);
+    note();
+    const std::uint32_t n = device::read_cartridge_window(block, kHeaderBlockSize, 0, &error);
+    note();
     // The reset goes out on every path from here.
-    device::send_reset();
+    device::send_reset(0, &error);
+    note();
 
     if (n != kHeaderBlockSize) {
         sink.entry({EntryKind::IdentifierUnread});
@@ -87,7 +111,8 @@ CartridgeReport run_cartridge_report(EntrySink& sink)
     sink.entry({EntryKind::Gap});
 
     CartridgeInfo& info = report.info;
-    device::read_cartridge_window(block, kHeaderBlockSize, 0);
+    device::read_cartridge_window(block, kHeaderBlockSize, 0, &error);
+    note();
     report.header_parsed = parse_cartridge_header(block, info);
     if (!report.header_parsed) {
         report.blank = is_blank(block);

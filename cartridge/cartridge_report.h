@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <QString>
+#include <QStringList>
 
 #include "cartridge/cartridge_header.h"
 #include "log/run_sink.h"
@@ -22,9 +23,12 @@ struct CartridgeReport {
     bool header_parsed = false;
     bool blank = false;  // the header block is all 0xFF or all 0x00
     CartridgeInfo info;
+    QStringList errors;  // the system's reasons for what failed, each once
 };
 
-// Reports to the sink as it goes, one entry a line of the log.
+// Reports to the sink as it goes, one entry a line of the log. The reader
+// found is locked for the report; one that another run keeps past the wait
+// counts as not found.
 CartridgeReport run_cartridge_report(EntrySink& sink);
 
 // "Color" for the colour system code, "Monochrome" for any other.

@@ -39,7 +39,7 @@ bool run_detect(const Options& options, const Streams& streams)
     const DetectionResult result = run_detection(printer, options.drive);
     const bool success = printer.last_verdict() == 1;
     if (options.json)
-        write_json(*streams.out, detection_json(result, success));
+        write_json(*streams.out, detection_json(result, success, streams.drives->notes()));
     return success;
 }
 
@@ -53,7 +53,7 @@ bool run_cart(const Options& options, const Streams& streams)
     const cartridge::CartridgeReport report = cartridge::run_cartridge_report(printer);
     const bool success = report.device_found && report.window_read && report.header_parsed;
     if (options.json)
-        write_json(*streams.out, cartridge_json(report, success));
+        write_json(*streams.out, cartridge_json(report, success, streams.drives->notes()));
     return success;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cli/drive_explainer.h"
 #include "cli/options.h"
 #include "cli/output.h"
 
@@ -13,6 +14,7 @@ namespace orvik::cli {
 struct Streams {
     Output* out;  // the log or the JSON object
     std::FILE* err;
+    const DriveExplainer* drives;  // what the searches made of each drive
 };
 
 struct Command {

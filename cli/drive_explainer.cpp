@@ -1,29 +1,21 @@
 #include "cli/drive_explainer.h"
 
 #include "cli/output.h"
+#include "cli/terminal_text.h"
+#include "log/system_error.h"
 #include "platform/platform.h"
 
 namespace orvik::cli {
 
 namespace {
 
-// A label is the drive's own text: control characters in it must not reach
-// the terminal as control sequences.
-QString printable(QString text)
-{
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return text;
-}
-
 QString label_of(char letter)
 {
     const char root[3] = {letter, ':', '\0'};
     char label[256] = {};
     platform::current().volume_label(root, label, sizeof label);
-    return printable(QString::fromUtf8(label));
+    // The drive's own text: its control characters must not reach the terminal.
+    return escape_controls(QString::fromUtf8(label));
 }
 
 // " (reason)", or nothing when there is none.
@@ -57,11 +49,12 @@ QString drive_explanation(char letter, device::DriveVerdict verdict, const QStri
 DriveExplainer::DriveExplainer(std::FILE* stream) : stream_(stream)
 {
     device::set_discovery_observer([this](char letter, device::DriveVerdict verdict, const platform::Error& reason) {
-        ++examined_;
+        notes_.push_back({letter, verdict, systemErrorText(reason)});
+        if (!stream_)
+            return;
         const bool label_matters = verdict == device::DriveVerdict::LabelWithoutTag && !reason.is_set();
-        // The system's texts come in the locale's encoding.
         write_line(stream_, drive_explanation(letter, verdict, label_matters ? label_of(letter) : QString(),
-                                              QString::fromLocal8Bit(reason.text().c_str())));
+                                              notes_.back().reason));
     });
 }
 
@@ -72,7 +65,7 @@ DriveExplainer::~DriveExplainer()
 
 void DriveExplainer::summarise() const
 {
-    if (examined_ == 0)
+    if (stream_ && notes_.empty())
         write_line(stream_, QStringLiteral("no drive was there to examine"));
 }
 

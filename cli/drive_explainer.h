@@ -1,8 +1,10 @@
-// --verbose: which drives a search examined and why it passed each one over,
-// since a reader that is not found is what users ask about most.
+// Which drives a search examined and why it passed each one over, since a
+// reader that is not found is what users ask about most: printed for
+// --verbose, and kept for the JSON.
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include <QString>
 
@@ -16,7 +18,15 @@ namespace orvik::cli {
 // denied"), or empty.
 QString drive_explanation(char letter, device::DriveVerdict verdict, const QString& label, const QString& reason);
 
-// Writes the explanation of every drive examined to stream while it lives.
+// What a search concluded about one drive.
+struct DriveNote {
+    char letter;
+    device::DriveVerdict verdict;
+    QString reason;  // the system's, or empty
+};
+
+// Keeps every drive examined while it lives, and writes its explanation to
+// stream when stream is not null.
 class DriveExplainer {
 public:
     explicit DriveExplainer(std::FILE* stream);
@@ -26,10 +36,11 @@ public:
 
     // Says so when the search found no drive to examine at all.
     void summarise() const;
+    const std::vector<DriveNote>& notes() const { return notes_; }
 
 private:
     std::FILE* stream_;
-    int examined_ = 0;
+    std::vector<DriveNote> notes_;
 };
 
 }  // namespace orvik::cli

@@ -49,12 +49,9 @@ int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
 
     const Options& options = parsed.options;
     IdentityLinesTo identity_lines(err);
-    std::optional<DriveExplainer> explainer;
-    if (options.verbose)
-        explainer.emplace(err);
-    const bool read = options.command->run(options, Streams{&out, err});
-    if (explainer)
-        explainer->summarise();
+    DriveExplainer explainer(options.verbose ? err : nullptr);
+    const bool read = options.command->run(options, Streams{&out, err, &explainer});
+    explainer.summarise();
     return read ? kExitSuccess : kExitUnreadable;
 }
 

@@ -22,6 +22,36 @@ QJsonObject with_verdict(const char* command, bool success)
             {"verdict", success ? QStringLiteral("success") : QStringLiteral("failure")}};
 }
 
+QString verdict_name(device::DriveVerdict verdict)
+{
+    switch (verdict) {
+    case device::DriveVerdict::NotRemovable:
+        return QStringLiteral("not_removable");
+    case device::DriveVerdict::LabelWithoutTag:
+        return QStringLiteral("label_without_tag");
+    case device::DriveVerdict::NoIdentity:
+        return QStringLiteral("no_identity");
+    case device::DriveVerdict::IdentityWithoutTag:
+        return QStringLiteral("identity_without_tag");
+    case device::DriveVerdict::Accepted:
+        return QStringLiteral("accepted");
+    }
+    return {};
+}
+
+// The drives the search examined, and the run's own errors.
+void add_drives_and_errors(QJsonObject& json, const std::vector<DriveNote>& drives, const QStringList& errors)
+{
+    QJsonArray examined;
+    for (const DriveNote& note : drives) {
+        examined.append(QJsonObject{{"drive", QString(QLatin1Char(note.letter))},
+                                    {"verdict", verdict_name(note.verdict)},
+                                    {"reason", text_or_null(!note.reason.isEmpty(), note.reason)}});
+    }
+    json["drives"] = examined;
+    json["errors"] = QJsonArray::fromStringList(errors);
+}
+
 QJsonValue flash_json(const cartridge::CartridgeReport& report)
 {
     if (!report.window_read)
@@ -54,7 +84,7 @@ QJsonValue game_json(const cartridge::CartridgeReport& report)
 
 }  // namespace
 
-QJsonObject detection_json(const DetectionResult& result, bool success)
+QJsonObject detection_json(const DetectionResult& result, bool success, const std::vector<DriveNote>& drives)
 {
     QJsonObject json = with_verdict("detect", success);
     const bool found = result.found;
@@ -68,10 +98,12 @@ QJsonObject detection_json(const DetectionResult& result, bool success)
     for (const std::uint16_t word : result.board_words)
         words.append(QStringLiteral("%1").arg(word, 4, 16, QLatin1Char('0')));
     json["board_words"] = found ? QJsonValue(words) : QJsonValue();
+    add_drives_and_errors(json, drives, result.errors);
     return json;
 }
 
-QJsonObject cartridge_json(const cartridge::CartridgeReport& report, bool success)
+QJsonObject cartridge_json(const cartridge::CartridgeReport& report, bool success,
+                           const std::vector<DriveNote>& drives)
 {
     QJsonObject json = with_verdict("cart", success);
     json["device"] = text_or_null(report.device_found, report.device_name);
@@ -79,6 +111,7 @@ QJsonObject cartridge_json(const cartridge::CartridgeReport& report, bool succes
     json["flash"] = flash_json(report);
     json["blank"] = report.blank;
     json["game"] = game_json(report);
+    add_drives_and_errors(json, drives, report.errors);
     return json;
 }
 

@@ -4,7 +4,7 @@
 
 namespace orvik::device {
 
-void send_identifier_read(std::int32_t base)
+void send_identifier_read(std::int32_t base, platform::Error* error)
 {
     std::int32_t addresses[kIdentifierRead.size()];
     unsigned char values[kIdentifierRead.size()];
@@ -12,14 +12,17 @@ void send_identifier_read(std::int32_t base)
         addresses[i] = base + kIdentifierRead[i].address;
         values[i] = kIdentifierRead[i].value;
     }
-    write_cartridge_bytes(addresses, values, static_cast<int>(kIdentifierRead.size()));
+    write_cartridge_bytes(addresses, values, static_cast<int>(kIdentifierRead.size()), error);
 }
 
-void send_reset(std::int32_t base)
+void send_reset(std::int32_t base, platform::Error* error)
 {
     for (const BusCycle& cycle : kReset) {
         const std::int32_t address = base + cycle.address;
-        write_cartridge_bytes(&address, &cycle.value, 1);
+        platform::Error failed;
+        write_cartridge_bytes(&address, &cycle.value, 1, &failed);
+        if (failed.is_set() && error && !error->is_set())
+            *error = failed;
     }
 }
 

@@ -77,4 +77,13 @@ ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform:
     }
 }
 
+ReaderLock claim_reader(DriveSide side, const std::function<void()>& busy, platform::Error* error)
+{
+    ReaderLock lock = lock_reader(side, std::chrono::milliseconds(0), error);
+    if (lock.state() != ReaderLock::State::Busy)
+        return lock;
+    busy();
+    return lock_reader(side, kReaderBusyWait, error);
+}
+
 }  // namespace orvik::device

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "device/device_context.h"
 #include "platform/error.h"
@@ -44,5 +45,13 @@ private:
 // caller can say that the reader is busy before it waits. On Busy or Failed,
 // error says why ("drive E: in use by another run").
 ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error = nullptr);
+
+// How long a run waits for another run to let go of the reader before it gives up.
+inline constexpr std::chrono::seconds kReaderBusyWait{10};
+
+// What every run does once its search has found the reader: takes the lock at
+// once if it can; otherwise calls busy() once, so the run can say why it
+// stalls, and waits up to kReaderBusyWait for it.
+ReaderLock claim_reader(DriveSide side, const std::function<void()>& busy, platform::Error* error = nullptr);
 
 }  // namespace orvik::device

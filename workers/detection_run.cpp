@@ -3,16 +3,29 @@
 #include "device/commands.h"
 #include "device/device_context.h"
 #include "device/discovery.h"
+#include "device/reader_lock.h"
 #include "log/device_text.h"
+#include "log/system_error.h"
+#include "platform/run_scope.h"
 
 namespace orvik {
 
 DetectionResult run_detection(RunSink& sink, char letter)
 {
+    const platform::RunScope run;
     DetectionResult result;
     sink.entry({EntryKind::OpeningDevice});
     sink.progress(1, 100);
     if (device::open_device(letter, nullptr) == 0) {
+        sink.entry({EntryKind::NoDevice});
+        sink.verdict(0);
+        return result;
+    }
+    platform::Error unclaimed;
+    const device::ReaderLock lock = device::claim_reader(
+        device::DriveSide::Letter, [&sink] { sink.entry({EntryKind::ReaderBusy}); }, &unclaimed);
+    if (!lock.held()) {
+        noteSystemError(sink, result.errors, unclaimed);
         sink.entry({EntryKind::NoDevice});
         sink.verdict(0);
         return result;
@@ -30,14 +43,21 @@ DetectionResult run_detection(RunSink& sink, char letter)
     sink.entry({EntryKind::ReadingSerial});
     sink.progress(20, 100);
 
-    device::read_serial_number(result.serial.data(), static_cast<std::uint32_t>(result.serial.size()));
+    platform::Error serial_error;
+    device::read_serial_number(result.serial.data(), static_cast<std::uint32_t>(result.serial.size()),
+                               &serial_error);
+    noteSystemError(sink, result.errors, serial_error);
     for (int i = 0; i < 8; ++i)
         result.serial_text += QString::number(result.serial[i], 16);
     sink.entry({EntryKind::SerialNumber, result.serial_text});
     sink.progress(30, 100);
 
-    for (int k = 0; k < device::kBoardWordCount; ++k)
-        result.board_words[k] = device::read_board_word(device::kBoardWordBase + k * device::kBoardWordStride);
+    for (int k = 0; k < device::kBoardWordCount; ++k) {
+        platform::Error word_error;
+        result.board_words[k] =
+            device::read_board_word(device::kBoardWordBase + k * device::kBoardWordStride, &word_error);
+        noteSystemError(sink, result.errors, word_error);
+    }
 
     result.board = device::identify_board(result.board_words);
     if (result.board) {

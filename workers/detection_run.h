@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <QString>
+#include <QStringList>
 
 #include "device/board_signature.h"
 #include "log/run_sink.h"
@@ -21,10 +22,14 @@ struct DetectionResult {
     QString serial_text;
     std::array<std::uint16_t, device::kBoardWordCount> board_words{};
     const device::BoardSignature* board = nullptr;  // null when no row matched
+    QStringList errors;  // the system's reasons for what failed, each once
 };
 
 // Reports through the sink as it goes and ends with exactly one verdict.
 // letter 0 scans drives D to Z; any other letter examines only that drive.
+// The reader found is locked for the run, so that no other run's commands
+// come between a command and its reply; a reader another run keeps past the
+// wait counts as not found.
 DetectionResult run_detection(RunSink& sink, char letter = 0);
 
 }  // namespace orvik

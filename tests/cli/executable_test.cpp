@@ -9,9 +9,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+#include <chrono>
+
 #include "cli/front_end.h"
+#include "device/reader_lock.h"
 
 namespace orvik::test {
 namespace {
@@ -140,6 +151,66 @@ TEST_F(ExecutableTest, OutputThatCannotBeWrittenFailsTheRun)
         ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
         EXPECT_FALSE(opened.readAll().contains("Open device")) << file.fileName().toStdString();
     }
+}
+
+// Another run holds the reader: a process of our own that has locked the
+// reader's folder as every run does (flock on the drive's root).
+class HeldReader {
+public:
+    explicit HeldReader(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldReader() { release(); }
+    HeldReader(const HeldReader&) = delete;
+    HeldReader& operator=(const HeldReader&) = delete;
+
+    void release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+TEST_F(ExecutableTest, AReaderHeldByAnotherRunIsWaitedForThenGivenUp)
+{
+    HeldReader held(folder());
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessRun detect = run({"detect", "--json"});
+    EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(device::kReaderBusyWait).count() - 500);
+    EXPECT_EQ(detect.status, cli::kExitUnreadable);
+    EXPECT_EQ(detect.err, "The reader is busy with another run; waiting...\n");
+    const QJsonObject json = parsed(detect.out);
+    EXPECT_EQ(json.value("verdict").toString(), "failure");
+    EXPECT_EQ(json.value("drive"), QJsonValue()) << "never a result read while another run held the reader";
+    EXPECT_EQ(json.value("errors").toArray(), QJsonArray{"drive E: in use by another run"});
+}
+
+TEST_F(ExecutableTest, AReaderHeldByAnotherRunIsTakenOnceFree)
+{
+    HeldReader held(folder());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ORVIK_DRIVES", "E=" + folder());
+    process.setProcessEnvironment(environment);
+    process.start(ORVIK_CART_EXECUTABLE, {"detect"});
+    ASSERT_TRUE(process.waitForStarted());
+    // Once the busy notice is out, the other run lets go.
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    while (!said.contains("busy") && process.waitForReadyRead(5000))
+        said += process.readAllStandardError();
+    ASSERT_TRUE(said.contains("busy")) << said.toStdString();
+    held.release();
+    ASSERT_TRUE(process.waitForFinished(5000));
+    EXPECT_EQ(process.exitCode(), cli::kExitSuccess);
+    EXPECT_TRUE(process.readAllStandardOutput().contains("\n>Success!\n"));
 }
 #endif
 

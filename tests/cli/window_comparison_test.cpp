@@ -56,14 +56,26 @@ const Prepare kNoReader = [](sim::SimulatedPlatform& os) {
     os.attach('E', stick);
 };
 
+// What the search made of drive E.
+QJsonArray drive_e(const char* verdict, QJsonValue reason = QJsonValue())
+{
+    return {QJsonObject{{"drive", "E"}, {"verdict", verdict}, {"reason", reason}}};
+}
+
+const QJsonArray kReaderTaken = drive_e("accepted");
+// The stick of kNoReader has no identity file.
+const QJsonArray kNoIdentity = drive_e("no_identity", "O-DRIVER.DMP: No such file or directory");
+
 QJsonObject detected(const char* label, QJsonValue board, QJsonArray words)
 {
     return {{"command", "detect"},          {"verdict", "success"},       {"drive", "E"},
             {"volume_label", label},        {"firmware", "NGP ORVIK v1.02"}, {"serial", "0123456789abcdef0000"},
-            {"serial_text", "123456789abcdef"}, {"board", board},         {"board_words", words}};
+            {"serial_text", "123456789abcdef"}, {"board", board},         {"board_words", words},
+            {"drives", kReaderTaken},       {"errors", QJsonArray()}};
 }
 
-QJsonObject cart(const char* verdict, QJsonValue device, QJsonValue flash, bool blank, QJsonValue game)
+QJsonObject cart(const char* verdict, QJsonValue device, QJsonValue flash, bool blank, QJsonValue game,
+                 QJsonArray errors = {})
 {
     return {{"command", "cart"},
             {"verdict", verdict},
@@ -71,7 +83,9 @@ QJsonObject cart(const char* verdict, QJsonValue device, QJsonValue flash, bool 
             {"identifier_read", !flash.isNull()},
             {"flash", flash},
             {"blank", blank},
-            {"game", game}};
+            {"game", game},
+            {"drives", device.isNull() ? kNoIdentity : kReaderTaken},
+            {"errors", errors}};
 }
 
 const QJsonObject kOrvikFlash = {
@@ -161,7 +175,8 @@ TEST_F(WindowComparisonTest, Detect)
     const QJsonArray near_varnel = {"f747", "1115", "6f44", "0000"};
     const QJsonObject nothing = {{"command", "detect"}, {"verdict", "failure"}, {"drive", QJsonValue()},
                                  {"volume_label", QJsonValue()}, {"firmware", QJsonValue()}, {"serial", QJsonValue()},
-                                 {"serial_text", QJsonValue()}, {"board", QJsonValue()}, {"board_words", QJsonValue()}};
+                                 {"serial_text", QJsonValue()}, {"board", QJsonValue()}, {"board_words", QJsonValue()},
+                                 {"drives", kNoIdentity}, {"errors", QJsonArray()}};
     const Scenario scenarios[] = {
         {"no reader", kNoReader, 1, nothing},
         {"board identified", reader_with_words(sim::ReaderConfig::board_words_of_model(1)), 0,
@@ -223,7 +238,8 @@ TEST_F(WindowComparisonTest, Cart)
         {"header without the notice", reader_with_cartridge(mask_rom_with({"NOT A HEADER", 1, 0x10, "X"})), 1,
          cart("failure", "NGP ORVIK v1.02", mask_rom_reading("4e4f5420"), false, QJsonValue())},
         {"failed identifier read", failed_identifier_read, 1,
-         cart("failure", "NGP ORVIK v1.02", QJsonValue(), false, QJsonValue())},
+         cart("failure", "NGP ORVIK v1.02", QJsonValue(), false, QJsonValue(),
+              {"DUMP.ROM: Input/output error"})},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);

@@ -1,6 +1,9 @@
 // The detection run against the simulated reader, as a recording sink sees it.
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
+
 #include "device/board_signature.h"
 #include "tests/core/sim_fixture.h"
 #include "tests/support/board_lines.h"
@@ -218,6 +221,58 @@ TEST_F(DetectionRunTest, AGivenLetterExaminesOnlyThatDrive)
     attach_reader('F', {}, "ON-F");
     EXPECT_EQ(run('F').lines.value(1), "Find: ON-F");
     EXPECT_EQ(run('H').verdicts, std::vector<int>{0});
+}
+
+// Another process's run holds the reader: a second backend over the same
+// reader model, which lets go once this run has said it is waiting.
+TEST_F(DetectionRunTest, AReaderHeldByAnotherRunIsWaitedFor)
+{
+    const auto reader = attach_reader('E');
+    sim::SimulatedPlatform other;
+    sim::SimDrive drive;
+    drive.reader = reader;
+    other.attach('E', drive);
+    platform::DriveLockHandle held = 0;
+    ASSERT_EQ(other.try_lock_drive("E:", &held), platform::LockAttempt::Taken);
+
+    struct ReleasingSink : RecordingSink {
+        std::function<void()> on_busy;
+        void entry(const Entry& entry) override
+        {
+            RecordingSink::entry(entry);
+            if (entry.kind == EntryKind::ReaderBusy)
+                on_busy();
+        }
+    } sink;
+    sink.on_busy = [&] { other.unlock_drive(held); };
+    last = run_detection(sink);
+
+    EXPECT_EQ(std::count_if(sink.entries.begin(), sink.entries.end(),
+                            [](const Entry& e) { return e.kind == EntryKind::ReaderBusy; }),
+              1);
+    EXPECT_EQ(sink.lines, kHead + QStringList{kBoardLines[0]}) << "the window's log is as ever";
+    EXPECT_EQ(sink.verdicts, std::vector<int>{1});
+}
+
+// The system's reason for each failed step: once in the result, as an entry
+// the window does not show.
+TEST_F(DetectionRunTest, ReasonsOfFailedStepsAreKeptOnce)
+{
+    sim::SimDrive drive;
+    drive.label = kReaderLabel;
+    drive.reader = std::make_shared<sim::ReaderModel>();
+    drive.read_only = true;
+    sim.attach('E', drive);
+    const RecordingSink sink = run();
+    EXPECT_EQ(last.errors, QStringList{"CMD.CMD: Read-only file system"});
+    std::vector<QString> reported;
+    for (const Entry& entry : sink.entries) {
+        if (entry.kind == EntryKind::SystemError)
+            reported.push_back(entry.text);
+    }
+    EXPECT_EQ(reported, std::vector<QString>{"CMD.CMD: Read-only file system"});
+    EXPECT_EQ(sink.lines, (QStringList{"Open device...", "Find: NGPREADER", "Firmware: NGP ORVIK v1.02", "",
+                                       "Read serial number...", "SN: 00000000", "FW: ", "0", "0", "0", "0"}));
 }
 
 }  // namespace

@@ -218,6 +218,7 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
     pause();
     *done = 0;
     Call call{Operation::Read, {}, 0, count};
+    std::shared_ptr<ReaderModel> served;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto found = open_.find(file);
@@ -233,6 +234,7 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
                 const auto reader_file = drive->reader ? ReaderModel::file_named(open.name) : std::nullopt;
                 if (reader_file) {
                     call.done = static_cast<std::uint32_t>(drive->reader->read(*reader_file, open.position, buffer, limit));
+                    served = drive->reader;
                 } else {
                     const std::vector<unsigned char>& bytes = drive->files[open.name];
                     if (open.position < bytes.size()) {
@@ -246,6 +248,9 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
             }
         }
     }
+    // Outside the lock: another thread's calls to other drives go on meanwhile.
+    if (served)
+        served->timing().serve(call.done);
     finish(call);
     return call.ok;
 }
@@ -255,6 +260,7 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
     pause();
     *done = 0;
     Call call{Operation::Write, {}, 0, count};
+    std::shared_ptr<ReaderModel> served;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto found = open_.find(file);
@@ -266,6 +272,7 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
             if (!faults_.take(Fault::Kind::WriteFails, open.letter, open.name)) {
                 if (drive->reader && ReaderModel::file_named(open.name)) {
                     call.ok = drive->reader->write_command_file(open.position, data, count);
+                    served = drive->reader;
                 } else {
                     std::vector<unsigned char>& bytes = drive->files[open.name];
                     bytes.resize(std::max<std::size_t>(bytes.size(), open.position + std::size_t{count}));
@@ -281,6 +288,8 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
             }
         }
     }
+    if (served)
+        served->timing().serve(call.done);
     finish(call);
     return call.ok;
 }

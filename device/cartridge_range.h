@@ -7,10 +7,14 @@
 
 namespace orvik::device {
 
-// The bytes one read asks for. Measured through orvik-reader-sim with a
-// 1 ms, 8 MiB/s USB link, 4 MiB read with O_DIRECT (median of 5):
-//   PLACEHOLDER
-inline constexpr std::uint32_t kRangeChunk = 128 * 1024;
+// The bytes one read asks for. A 4 MiB "DUMP.ROM" read with O_DIRECT in reads
+// of each size through orvik-reader-sim with a 1 ms, 8 MiB/s USB link
+// (--latency 1000 --bandwidth 8192), medians of 5 runs, in ms:
+//   1 KiB 6110, 4 KiB 2053, 16 KiB 913, 64 KiB 668, 128 KiB 619,
+//   256 KiB 586, 512 KiB 576, 1 MiB 584, 2 MiB 570, 4 MiB 564.
+// From 512 KiB on the figures are level (the kernel sends FUSE at most 1 MiB
+// a request); 512 KiB keeps progress and a stop request within half of that.
+inline constexpr std::uint32_t kRangeChunk = 512 * 1024;
 
 enum class RangeEnd {
     Complete,    // every byte asked for came

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/backup_command.h"
 #include "cli/commands.h"
 #include "cli/drive_explainer.h"
 #include "cli/options.h"
@@ -48,10 +49,14 @@ int run_front_end(const QStringList& arguments, std::FILE* out, std::FILE* err)
     if (options.verbose)
         explainer.emplace(err);
     const Streams streams{out, err};
-    const bool read = options.command == Command::Detect ? run_detect(options, streams) : run_cart(options, streams);
+    int status = kExitUnreadable;
+    if (options.command == Command::Backup)
+        status = run_backup(options, streams);
+    else if (options.command == Command::Detect ? run_detect(options, streams) : run_cart(options, streams))
+        status = kExitSuccess;
     if (explainer)
         explainer->summarise();
-    return read ? kExitSuccess : kExitUnreadable;
+    return status;
 }
 
 }  // namespace orvik::cli

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "backup/size_text.h"
+
 namespace orvik::cli {
 
 namespace {
@@ -24,7 +26,10 @@ ParsedArguments parse_arguments(const QStringList& arguments)
     const QCommandLineOption json({"j", "json"}, QString());
     const QCommandLineOption verbose({"v", "verbose"}, QString());
     const QCommandLineOption drive({"d", "drive"}, QString(), QStringLiteral("letter"));
-    parser.addOptions({help, version, json, verbose, drive});
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("bytes"));
+    const QCommandLineOption force(QStringLiteral("force"), QString());
+    const QCommandLineOption known_list(QStringLiteral("known-list"), QString(), QStringLiteral("file"));
+    parser.addOptions({help, version, json, verbose, drive, size, force, known_list});
     if (!parser.parse(arguments))
         return usage_error(parser.errorText());
 
@@ -40,16 +45,33 @@ ParsedArguments parse_arguments(const QStringList& arguments)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return usage_error(QStringLiteral("Missing command: detect or cart."));
-    if (positional.size() > 1)
-        return usage_error(QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1)));
+        return usage_error(QStringLiteral("Missing command: detect, cart or backup."));
     const QString& command = positional.first();
     if (command == QLatin1String("detect"))
         parsed.options.command = Command::Detect;
     else if (command == QLatin1String("cart"))
         parsed.options.command = Command::Cart;
+    else if (command == QLatin1String("backup"))
+        parsed.options.command = Command::Backup;
     else
-        return usage_error(QStringLiteral("Unknown command '%1': expected detect or cart.").arg(command));
+        return usage_error(QStringLiteral("Unknown command '%1': expected detect, cart or backup.").arg(command));
+    const bool backup = parsed.options.command == Command::Backup;
+    if (positional.size() > (backup ? 2 : 1))
+        return usage_error(QStringLiteral("Unexpected argument '%1'.").arg(positional.last()));
+    if (!backup && (parser.isSet(size) || parser.isSet(force) || parser.isSet(known_list)))
+        return usage_error(QStringLiteral("--size, --force and --known-list are options of backup."));
+    if (backup) {
+        parsed.options.file = positional.value(1);
+        if (parser.isSet(size)) {
+            parsed.options.size = backup::parse_size_text(parser.value(size));
+            if (!parsed.options.size)
+                return usage_error(QStringLiteral("Bad size '%1': expected 512K, 1M, 2M, 4M, or bytes that are a "
+                                                  "multiple of 1024, up to 4M.")
+                                       .arg(parser.value(size)));
+        }
+        parsed.options.force = parser.isSet(force);
+        parsed.options.known_lists = parser.values(known_list);
+    }
 
     if (parser.isSet(drive)) {
         const QString letter = parser.value(drive).toUpper();

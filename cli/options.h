@@ -1,18 +1,26 @@
 // What the command line asks for.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
 namespace orvik::cli {
 
-enum class Command { Detect, Cart };
+enum class Command { Detect, Cart, Backup };
 
 struct Options {
     Command command = Command::Detect;
     bool json = false;
     bool verbose = false;
     char drive = 0;  // 'A' to 'Z', or 0 for every drive
+    // backup only
+    QString file;                       // empty: named after the game
+    std::optional<std::uint32_t> size;  // --size
+    bool force = false;
+    QStringList known_lists;            // --known-list files
 };
 
 struct ParsedArguments {

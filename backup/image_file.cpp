@@ -71,7 +71,15 @@ bool ImageFile::open()
 
 bool ImageFile::commit(const unsigned char* image, std::uint32_t size)
 {
-    if (file().write(reinterpret_cast<const char*>(image), size) != static_cast<qint64>(size) || !file().flush())
+    // Qt gives the system's reason only for a write that wrote nothing, so a
+    // short write (a disk that fills up) is followed by another, which fails.
+    for (qint64 done = 0; done < size;) {
+        const qint64 written = file().write(reinterpret_cast<const char*>(image) + done, size - done);
+        if (written <= 0)
+            return fail();
+        done += written;
+    }
+    if (!file().flush())
         return fail();
     if (replacing_)
         return replacing_->commit() || fail();

@@ -26,30 +26,33 @@ QString size_text(std::uint32_t bytes)
     return QStringLiteral("%1 bytes (%2 KiB)").arg(bytes).arg(bytes / 1024);
 }
 
-QString source_text(SizeSource source)
+// Where a size came from: in words, and as the JSON names it.
+struct SourceNames {
+    const char* text;
+    const char* key;
+};
+
+SourceNames names_of(SizeSource source)
 {
     switch (source) {
     case SizeSource::FlashChips:
-        return QStringLiteral("its flash chips");
+        return {"its flash chips", "flash_chips"};
     case SizeSource::Catalogue:
-        return QStringLiteral("the catalogue");
+        return {"the catalogue", "catalogue"};
     case SizeSource::Option:
-        return QStringLiteral("--size");
+        return {"--size", "option"};
     }
-    return {};
+    return {"", ""};
+}
+
+QString source_text(SizeSource source)
+{
+    return QString::fromLatin1(names_of(source).text);
 }
 
 QString source_key(SizeSource source)
 {
-    switch (source) {
-    case SizeSource::FlashChips:
-        return QStringLiteral("flash_chips");
-    case SizeSource::Catalogue:
-        return QStringLiteral("catalogue");
-    case SizeSource::Option:
-        return QStringLiteral("option");
-    }
-    return {};
+    return QString::fromLatin1(names_of(source).key);
 }
 
 // "title" (name) in the source list, or "name" where the list gives no other title.

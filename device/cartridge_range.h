@@ -12,9 +12,10 @@ namespace orvik::device {
 // (--latency 1000 --bandwidth 8192), medians of 5 runs, in ms:
 //   1 KiB 6110, 4 KiB 2053, 16 KiB 913, 64 KiB 668, 128 KiB 619,
 //   256 KiB 586, 512 KiB 576, 1 MiB 584, 2 MiB 570, 4 MiB 564.
-// From 512 KiB on the figures are level (the kernel sends FUSE at most 1 MiB
-// a request); 512 KiB keeps progress and a stop request within half of that.
-inline constexpr std::uint32_t kRangeChunk = 512 * 1024;
+// The kernel sends FUSE at most 1 MiB a request, so larger reads gain nothing.
+// Whole backups of that image, the two sizes run in turn 11 times: 655 ms
+// with 512 KiB reads, 636 ms with 1 MiB. A stop request waits for one read.
+inline constexpr std::uint32_t kRangeChunk = 1024 * 1024;
 
 enum class RangeEnd {
     Complete,    // every byte asked for came

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "device/cartridge_range.h"
 #include "tests/backup/backup_fixture.h"
 #include "tests/backup/loop_disk.h"
 #include "tests/e2e/mounted_reader.h"
@@ -81,7 +82,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         while (std::chrono::steady_clock::now() < deadline) {
             for (const std::string& line : reader.operations()) {
-                if (line.rfind("read DUMP.ROM offset=0 size=524288 ", 0) == 0)
+                if (line.rfind("read DUMP.ROM offset=0 size=" + std::to_string(device::kRangeChunk) + " ", 0) == 0)
                     return true;
             }
             std::this_thread::sleep_for(10ms);
@@ -162,7 +163,7 @@ TEST_F(BackupProcessTest, CtrlCOrSigtermEndsItAndLeavesNothing)
         for (const bool force : {false, true}) {
             SCOPED_TRACE(testing::Message() << "signal " << signal << (force ? " with --force" : ""));
             // A slow reader: every request takes 50 ms.
-            const auto reader = mount(cartridge_image(0x200000), {"--latency", "50000"});
+            const auto reader = mount(cartridge_image(0x400000), {"--latency", "50000"});
             if (!reader->mounted())
                 GTEST_SKIP() << reader->why();
             QProcess process;

@@ -17,6 +17,12 @@ using backup::BackupStatus;
 using backup::BackupWarning;
 using backup::SizeSource;
 
+// A read of a whole-cartridge pass, as opposed to the 1024-byte reads before it.
+bool pass_read(const sim::Call& call)
+{
+    return call.op == sim::Operation::Read && call.size > 1024;
+}
+
 struct Recorder : backup::BackupObserver {
     void reading(int pass, std::uint32_t size) override { passes.emplace_back(pass, size); }
     void progress(std::uint32_t bytes, std::uint32_t) override { last_progress = bytes; }
@@ -224,7 +230,7 @@ TEST_F(BackupRunTest, AnInterruptedBackupLeavesNothing)
             os.inject(fault);
         int large_reads = 0;
         os.set_after_call([&](const sim::Call& call) {
-            if (call.op == sim::Operation::Read && call.size == device::kRangeChunk && ++large_reads == c.unplug_after_reads)
+            if (pass_read(call) && ++large_reads == c.unplug_after_reads)
                 os.detach('E');
         });
         backup::BackupRequest request;
@@ -264,8 +270,7 @@ TEST_F(BackupRunTest, AFileThatAppearsDuringTheBackupIsKept)
     insert(sim::CartridgeModel::flash(cartridge_image(0x80000), {0x98, 0xAB, 0x00, 0x83}));
     sim.set_after_call([this](const sim::Call& call) {
         QFile late(path("image.ngc"));
-        if (call.op == sim::Operation::Read && call.size == device::kRangeChunk && !late.exists()
-            && late.open(QIODevice::WriteOnly))
+        if (pass_read(call) && !late.exists() && late.open(QIODevice::WriteOnly))
             late.write("written by someone else meanwhile");
     });
     const backup::BackupOutcome outcome = back_up();

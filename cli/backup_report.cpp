@@ -154,7 +154,7 @@ QString warning_text(const BackupWarning& warning)
 {
     switch (warning.kind) {
     case BackupWarning::Kind::SizeDisagrees:
-        return QStringLiteral("--size gives %1, but %2 tells %3; reading %1.")
+        return QStringLiteral("--size gives %1, but the size from %2 is %3; reading %1.")
             .arg(size_text(warning.given), source_text(warning.found_from), size_text(warning.found));
     case BackupWarning::Kind::Crc32Only:
         return QStringLiteral("The CRC-32 is that of %1, but the SHA-1 is not: it is not that image.")

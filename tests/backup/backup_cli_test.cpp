@@ -165,6 +165,26 @@ TEST_F(BackupCliTest, JsonHoldsTheSameFacts)
                                       {"found_from", "flash_chips"}}}));
 }
 
+TEST_F(BackupCliTest, WarningsGoToStandardError)
+{
+    const std::vector<unsigned char> image = cartridge_image(0x200000);
+    insert(sim::CartridgeModel::flash(image));
+    // An entry with the first MiB's CRC-32 and size, but another SHA-1.
+    const std::vector<unsigned char> half(image.begin(), image.begin() + 0x100000);
+    backup::KnownImage lookalike = known_image(half, "Lookalike");
+    lookalike.sha1 = std::string(40, '0');
+    const CliRun run = run_cli({"backup", path("image.ngc"), "--size", "1M", "--known-list", list_of({lookalike})});
+    EXPECT_EQ(run.status, cli::kExitSuccess);
+    EXPECT_EQ(run.err, "FW:NGP ORVIK v1.02\n"
+                       "orvik-cart: warning: --size gives 1048576 bytes (1024 KiB), but the size from its flash chips "
+                       "is 2097152 bytes (2048 KiB); reading 1048576 bytes (1024 KiB).\n"
+                       "orvik-cart: warning: The CRC-32 is that of \"Lookalike\" of the fixture list, but the SHA-1 is "
+                       "not: it is not that image.\n"
+                       "orvik-cart: No list of known images has this image: reading the cartridge again to compare.\n");
+    EXPECT_TRUE(run.out.contains("\nSize: 1048576 bytes (1024 KiB), from --size\n")) << run.out.toStdString();
+    EXPECT_EQ(contents("image.ngc"), bytes(half));
+}
+
 TEST_F(BackupCliTest, ReadsThatDifferNameTheOffsetInJson)
 {
     insert(sim::CartridgeModel::flash(cartridge_image(0x80000), {0x98, 0xAB, 0x00, 0x83}), {{0x4567, 0x01, 1, 1}});

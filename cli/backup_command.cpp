@@ -62,23 +62,44 @@ private:
     std::vector<BackupWarning> warnings_;
 };
 
+// Far more than any list of these cartridges' images; a file larger than
+// this (or one that never ends, such as /dev/zero) is not a list.
+constexpr qint64 kLargestList = 16 << 20;
+
+// One of the user's lists; nothing, with why, when it cannot be used.
+std::optional<std::vector<backup::KnownImage>> read_list(const QString& name, QString& why)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray text = file.read(kLargestList + 1);
+    if (text.size() > kLargestList) {
+        why = QStringLiteral("larger than %1 MiB, so not a list of known images").arg(kLargestList >> 20);
+        return std::nullopt;
+    }
+    backup::KnownList list = backup::parse_known_list(text.toStdString());
+    if (!list.error.empty()) {
+        why = QString::fromStdString(list.error);
+        return std::nullopt;
+    }
+    return std::move(list.images);
+}
+
 // The built-in list, then each of the user's in order; nothing, with the
 // reason on err, when one of them cannot be used.
 std::optional<std::vector<backup::KnownImage>> known_images(const QStringList& files, std::FILE* err)
 {
     std::vector<backup::KnownImage> known = backup::builtin_known_images();
     for (const QString& name : files) {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) {
-            write_line(err, QStringLiteral("orvik-cart: --known-list %1: %2").arg(name, file.errorString()));
+        QString why;
+        const auto list = read_list(name, why);
+        if (!list) {
+            write_line(err, QStringLiteral("orvik-cart: --known-list %1: %2").arg(name, why));
             return std::nullopt;
         }
-        const backup::KnownList list = backup::parse_known_list(file.readAll().toStdString());
-        if (!list.error.empty()) {
-            write_line(err, QStringLiteral("orvik-cart: --known-list %1: %2").arg(name, QString::fromStdString(list.error)));
-            return std::nullopt;
-        }
-        known.insert(known.end(), list.images.begin(), list.images.end());
+        known.insert(known.end(), list->begin(), list->end());
     }
     return known;
 }

@@ -95,6 +95,12 @@ TEST_F(BackupCliTest, ExitStatusesWithOneLineWhy)
          cli::kExitUsage, "--known-list " + path("none.tsv") + ": "},
         {"a list that cannot be read", sim::CartridgeModel::flash(image), {}, {"--known-list", path("broken.tsv")},
          cli::kExitUsage, "--known-list " + path("broken.tsv") + ": line 1: no \"size\" column"},
+#ifndef _WIN32
+        {"a list that never ends", sim::CartridgeModel::flash(image), {}, {"--known-list", "/dev/zero"},
+         cli::kExitUsage, "--known-list /dev/zero: larger than 16 MiB, so not a list of known images"},
+#endif
+        {"a folder that is not there", sim::CartridgeModel::flash(image), {}, {path("none/image.ngc")},
+         cli::kExitUnreadable, path("none/image.ngc") + " could not be written: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

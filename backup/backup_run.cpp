@@ -44,10 +44,11 @@ public:
 
 private:
     bool stopping() const { return request_.stop_requested && request_.stop_requested(); }
-    // Reads the whole cartridge into buffer. Each part that arrives is handed
-    // to compare (when set), which returns false where it differs. Sets the
-    // outcome's status and false when the read does not complete.
-    bool read_whole(unsigned char* buffer, const std::function<bool(std::uint32_t, std::uint32_t)>& compare);
+    // Reads the whole cartridge into buffer, handing each part that arrives,
+    // from and to an offset, to take_part; it returns false where the part
+    // differs from an earlier read. Sets the outcome's status and returns false
+    // when the read does not complete.
+    bool read_whole(unsigned char* buffer, const std::function<bool(std::uint32_t, std::uint32_t)>& take_part);
     BackupOutcome& finish(BackupStatus status)
     {
         outcome_.status = status;
@@ -59,7 +60,7 @@ private:
     BackupOutcome outcome_;
 };
 
-bool Backup::read_whole(unsigned char* buffer, const std::function<bool(std::uint32_t, std::uint32_t)>& compare)
+bool Backup::read_whole(unsigned char* buffer, const std::function<bool(std::uint32_t, std::uint32_t)>& take_part)
 {
     ++outcome_.passes;
     observer_.reading(outcome_.passes, outcome_.size);
@@ -67,7 +68,7 @@ bool Backup::read_whole(unsigned char* buffer, const std::function<bool(std::uin
     bool differs = false;
     const device::RangeRead read = device::read_cartridge_range(buffer, outcome_.size, 0, [&](std::uint32_t bytes) {
         observer_.progress(bytes, outcome_.size);
-        differs = compare && !compare(seen, bytes);
+        differs = !take_part(seen, bytes);
         seen = bytes;
         return !differs && !stopping();
     });
@@ -136,9 +137,14 @@ BackupOutcome Backup::run()
     if (stopping())
         return finish(BackupStatus::Stopped);
     platform::AlignedBuffer image(outcome_.size);
-    if (!read_whole(image.data(), {}))
+    ImageSummer summer;
+    const bool read = read_whole(image.data(), [&](std::uint32_t from, std::uint32_t to) {
+        summer.add(image.data() + from, to - from);
+        return true;
+    });
+    if (!read)
         return outcome_;
-    outcome_.sums = sums_of(image.data(), outcome_.size);
+    outcome_.sums = summer.sums(image.data(), outcome_.size);
     const Verification verification = verify(*outcome_.sums, outcome_.size, request_.known);
     for (const KnownImage& known : verification.crc32_only)
         observer_.warning({BackupWarning::Kind::Crc32Only, 0, 0, {}, known});

@@ -1,17 +1,25 @@
 #include "backup/verification.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 
 #include "cartridge/crc32.h"
 
 namespace orvik::backup {
 
-ImageSums sums_of(const unsigned char* image, std::uint32_t size)
+void ImageSummer::add(const unsigned char* part, std::uint32_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(image), static_cast<int>(size));
-    return {cartridge::crc32_block(static_cast<std::int32_t>(size), image),
-            QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString()};
+    if (hashing_.valid())
+        hashing_.wait();
+    hashing_ = std::async(std::launch::async, [this, part, size] {
+        sha1_.addData(reinterpret_cast<const char*>(part), static_cast<int>(size));
+    });
+}
+
+ImageSums ImageSummer::sums(const unsigned char* image, std::uint32_t size)
+{
+    if (hashing_.valid())
+        hashing_.wait();
+    return {cartridge::crc32_block(static_cast<std::int32_t>(size), image), sha1_.result().toHex().toStdString()};
 }
 
 Verification verify(const ImageSums& sums, std::uint32_t size, const std::vector<KnownImage>& known)

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QCryptographicHash>
 
 #include "backup/known_image.h"
 
@@ -17,7 +20,20 @@ struct ImageSums {
     std::string sha1;  // 40 lower-case hexadecimal digits
 };
 
-ImageSums sums_of(const unsigned char* image, std::uint32_t size);
+// The checksums of an image that arrives in parts. Each part is hashed on a
+// thread of its own while the next one is read, so the SHA-1 costs the
+// backup next to nothing; the CRC-32 takes the whole image at the end.
+class ImageSummer {
+public:
+    // The next part; the parts come in order. Waits for the part before.
+    void add(const unsigned char* part, std::uint32_t size);
+    // The sums of the whole image, once every part of it has been added.
+    ImageSums sums(const unsigned char* image, std::uint32_t size);
+
+private:
+    QCryptographicHash sha1_{QCryptographicHash::Sha1};
+    std::future<void> hashing_;  // joins the thread when destroyed
+};
 
 struct Verification {
     std::optional<KnownImage> match;     // the first known image with the same SHA-1

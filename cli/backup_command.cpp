@@ -26,10 +26,14 @@ class BackupPrinter : public backup::BackupObserver {
 public:
     BackupPrinter(std::FILE* err, ProgressBar* bar, bool json) : err_(err), bar_(bar), json_(json) {}
 
-    void reading(int pass, std::uint32_t) override
+    // Each read of the whole cartridge has a bar of its own, from 0.
+    void reading(int pass, std::uint32_t size) override
     {
+        if (bar_)
+            bar_->reset();
         if (pass > 1)
             say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
+        progress(0, size);
     }
     void progress(std::uint32_t bytes, std::uint32_t size) override
     {

@@ -113,7 +113,7 @@ std::uint64_t ReaderModel::size(File file) const
     return 0;
 }
 
-std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std::size_t count)
+std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std::size_t count) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     auto* out = static_cast<unsigned char*>(buffer);
@@ -143,7 +143,7 @@ std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std
     return delivered;
 }
 
-void ReaderModel::flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count)
+void ReaderModel::flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count) const
 {
     for (std::size_t i = 0; i < config_.bit_flips.size(); ++i) {
         const BitFlip& flip = config_.bit_flips[i];

@@ -64,7 +64,7 @@ public:
     std::uint64_t size(File file) const;
     // Bytes delivered from offset; fewer at the end of the file. Counts the
     // read toward the bit flips it covers.
-    std::size_t read(File file, std::uint64_t offset, void* buffer, std::size_t count);
+    std::size_t read(File file, std::uint64_t offset, void* buffer, std::size_t count) const;
     // "CMD.CMD" created or truncated: a new command file begins.
     void begin_command_file();
     // The largest command file the reader takes.
@@ -79,11 +79,11 @@ public:
     bool cartridge_in_identifier_mode() const;
 
     // The reader's pace, for the backends to charge each request they serve.
-    RequestTiming& timing() { return timing_; }
+    const RequestTiming& timing() const { return timing_; }
 
 private:
     void carry_out(const DecodedSector& sector);
-    void flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count);
+    void flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count) const;
     void set_reply(const unsigned char* data, std::size_t size);
 
     mutable std::mutex mutex_;
@@ -93,7 +93,7 @@ private:
     std::size_t carried_out_ = 0;
     std::vector<CommandFileRecord> files_;
     std::vector<DecodedSector> rejected_;
-    std::vector<int> flip_reads_;  // reads seen by each of config_.bit_flips
+    mutable std::vector<int> flip_reads_;  // reads seen by each of config_.bit_flips
     RequestTiming timing_;
 };
 

@@ -12,7 +12,7 @@ std::chrono::nanoseconds RequestTiming::cost(std::size_t bytes) const
     return speed_.latency + data;
 }
 
-void RequestTiming::serve(std::size_t bytes)
+void RequestTiming::serve(std::size_t bytes) const
 {
     const std::chrono::nanoseconds time = cost(bytes);
     if (time.count() == 0)

@@ -24,11 +24,11 @@ public:
     std::chrono::nanoseconds cost(std::size_t bytes) const;
     // Blocks for as long as the reader takes over such a request. Requests
     // from several threads queue, as they do on the one device.
-    void serve(std::size_t bytes);
+    void serve(std::size_t bytes) const;
 
 private:
     const LinkSpeed speed_;
-    std::mutex busy_;
+    mutable std::mutex busy_;
 };
 
 }  // namespace orvik::sim

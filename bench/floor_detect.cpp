@@ -1,11 +1,22 @@
 // floor_detect READER_FOLDER: the system calls of "orvik-cart detect" against
-// the default simulated reader, and nothing else.
+// the default simulated reader, and nothing else. Built a second time as
+// floor_detect_qtcore, which also has QtCore loaded as orvik-cart has: what is
+// left between that one and the tool is the tool's own work.
 #include "bench/floor_io.h"
+
+#ifdef FLOOR_LOADS_QTCORE
+#include <QtGlobal>
+#endif
 
 int main(int argc, char** argv)
 {
     if (argc != 2)
         return 2;
+#ifdef FLOOR_LOADS_QTCORE
+    // A call into QtCore, so the library is loaded and relocated.
+    if (!qVersion())
+        return 1;
+#endif
     const char* reader = argv[1];
     alignas(4096) unsigned char reply[2048];
     unsigned char sector[512];

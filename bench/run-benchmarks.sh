@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Prints the benchmark table: orvik-cart against its floor programs over the
-# simulated reader mounted with FUSE, the window's start against a bare Qt
-# window under Xvfb, and CRC-32 and header parsing against zlib.
-#   bench/run-benchmarks.sh        (RUNS=31 by default)
+# simulated reader mounted with FUSE, a 4 MiB backup against dd over a reader
+# with a USB link's pace, the window's start against a bare Qt window under
+# Xvfb, and CRC-32 and header parsing against zlib.
+#   bench/run-benchmarks.sh        (RUNS=31 and BACKUP_RUNS=11 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs="${RUNS:-31}"
+backup_runs="${BACKUP_RUNS:-11}"
 scripts/install-deps.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_BUILD_TESTS=OFF -DORVIK_BENCHMARKS=ON >/dev/null
 cmake --build build-bench >/dev/null
 
 work="$(mktemp -d /tmp/orvik-bench-XXXXXX)"
 sim_pid=""
+usb_pid=""
 xvfb_pid=""
 cleanup() {
     [[ -n "$sim_pid" ]] && kill -TERM "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null
+    [[ -n "$usb_pid" ]] && kill -TERM "$usb_pid" 2>/dev/null && wait "$usb_pid" 2>/dev/null
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -32,9 +36,11 @@ now_ns() { local t="$EPOCHREALTIME"; echo "${t/./}000"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-# Median whole-process wall time in milliseconds.
+# Median whole-process wall time in milliseconds: wall_ms RUNS COMMAND...
 wall_ms() {
-    for _ in $(seq "$runs"); do
+    local count="$1"
+    shift
+    for _ in $(seq "$count"); do
         local start end
         start=$(now_ns)
         "$@" >/dev/null 2>&1
@@ -49,10 +55,44 @@ build-bench/cli/orvik-cart detect >/dev/null 2>&1
 reader_ops=$(awk '$2 != ".windows-label" { n[$1]++ } END { printf "%d opens, %d reads, %d writes, %d closes", n["open"], n["read"], n["write"], n["close"] }' "$work/operations.log")
 
 echo "Measuring ($runs runs each)..." >&2
-detect=$(wall_ms build-bench/cli/orvik-cart detect)
-floor_detect=$(wall_ms build-bench/bench/floor_detect "$work/reader")
-cart=$(wall_ms build-bench/cli/orvik-cart cart)
-floor_cart=$(wall_ms build-bench/bench/floor_cart "$work/reader")
+detect=$(wall_ms "$runs" build-bench/cli/orvik-cart detect)
+floor_detect=$(wall_ms "$runs" build-bench/bench/floor_detect "$work/reader")
+floor_detect_qtcore=$(wall_ms "$runs" build-bench/bench/floor_detect_qtcore "$work/reader")
+cart=$(wall_ms "$runs" build-bench/cli/orvik-cart cart)
+floor_cart=$(wall_ms "$runs" build-bench/bench/floor_cart "$work/reader")
+
+# A 4 MiB cartridge of two chips behind a reader that takes 1 ms a request and
+# moves 8 MiB/s, on a fixture list of known images so it is read once (an
+# image no list knows is read twice by design). dd reads DUMP.ROM as the tool
+# does (O_DIRECT) and syncs its file as the tool does, at each block size.
+head -c 4194304 /dev/urandom >"$work/image.ngc"
+printf ' LICENSED BY SNK CORPORATION' | dd of="$work/image.ngc" conv=notrunc status=none
+image_crc=$(gzip -c "$work/image.ngc" | tail -c 8 | od -An -tx4 -N4 | tr -d ' ')
+image_sha1=$(sha1sum "$work/image.ngc" | cut -d' ' -f1)
+printf 'source\tname\tsize\tcrc32\tsha1\nbenchmark\tits image\t4194304\t%s\t%s\n' "$image_crc" "$image_sha1" \
+    >"$work/known.tsv"
+mkdir "$work/usb"
+build-bench/sim/fuse/orvik-reader-sim "$work/usb" --cartridge "$work/image.ngc" --latency 1000 --bandwidth 8192 \
+    --log "$work/usb.log" &
+usb_pid=$!
+until grep -q " $work/usb " /proc/self/mountinfo; do sleep 0.05; done
+backup=$(ORVIK_DRIVES="E=$work/usb" wall_ms "$backup_runs" build-bench/cli/orvik-cart backup "$work/backup.ngc" \
+    --force --known-list "$work/known.tsv")
+cmp -s "$work/backup.ngc" "$work/image.ngc" || { echo "the backup differs from the image" >&2; exit 1; }
+: >"$work/usb.log"
+ORVIK_DRIVES="E=$work/usb" build-bench/cli/orvik-cart backup "$work/backup.ngc" --force \
+    --known-list "$work/known.tsv" >/dev/null 2>&1
+backup_ops=$(awk '$2 != ".windows-label" { n[$1]++ } END { printf "%d reads and %d writes", n["read"], n["write"] }' "$work/usb.log")
+dd_ms=""
+for bs in 64K 128K 256K 512K 1M 2M 4M; do
+    ms=$(wall_ms "$backup_runs" dd if="$work/usb/DUMP.ROM" of="$work/dd.ngc" bs="$bs" iflag=direct conv=fdatasync)
+    if [[ -z "$dd_ms" ]] || awk -v a="$ms" -v b="$dd_ms" 'BEGIN { exit !(a < b) }'; then
+        dd_ms="$ms"
+        dd_bs="$bs"
+    fi
+done
+kill -TERM "$usb_pid" && wait "$usb_pid" 2>/dev/null || true
+usb_pid=""
 
 # Start to window shown, and peak RSS, under Xvfb.
 display=":$((90 + RANDOM % 100))"
@@ -96,11 +136,14 @@ cat <<TABLE
 | measure | tool | floor or yardstick | ratio | goal |
 |---|---|---|---|---|
 | \`orvik-cart detect\`, wall time (ms) | $detect | $floor_detect | $(ratio "$detect" "$floor_detect") | ≤ 1.5 |
+| \`orvik-cart detect\` against its floor with QtCore loaded (ms) | $detect | $floor_detect_qtcore | $(ratio "$detect" "$floor_detect_qtcore") | |
 | \`orvik-cart cart\`, wall time (ms) | $cart | $floor_cart | $(ratio "$cart" "$floor_cart") | |
+| \`orvik-cart backup\`, 4 MiB at 1 ms and 8 MiB/s a request (ms) | $backup | $dd_ms (dd, bs=$dd_bs) | $(ratio "$backup" "$dd_ms") | ≤ 1.1 |
 | window shown after start (ms) | $tool_start | $bare_start | $(ratio "$tool_start" "$bare_start") | ≤ 1.1 |
 | window peak RSS (MiB) | $tool_rss | $bare_rss | $(ratio "$tool_rss" "$bare_rss") | ≤ 1.1 |
 | \`crc32_block\`, 1 KiB (ns) | $(crc_ns crc32_block_1k) | $(crc_ns zlib_crc32_1k) (zlib) | $(ratio "$(crc_ns crc32_block_1k)" "$(crc_ns zlib_crc32_1k)") | ≤ 1.5 |
 | \`parse_cartridge_header\`, 1 KiB (ns) | $(crc_ns parse_cartridge_header_1k) | | | |
 
 One \`orvik-cart detect\` asked of the reader's files: $reader_ops.
+One \`orvik-cart backup\` of the 4 MiB image asked of them: $backup_ops.
 TABLE

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 
 #include "cartridge/cartridge_report.h"
+#include "cli/backup_command.h"
+#include "cli/front_end.h"
 #include "cli/json_report.h"
 #include "cli/log_printer.h"
 #include "cli/only_drive_platform.h"
@@ -26,11 +28,15 @@ const std::vector<Command>& commands()
     static const std::vector<Command> table = {
         {"detect", "", 0, "find the reader; report its label, firmware, serial number and board", run_detect},
         {"cart", "", 0, "report the cartridge: flash chip, header and game", run_cart},
+        {"backup", "[FILE]", 1,
+         "copy the whole cartridge to FILE (by default named after the game), checked against lists of "
+         "known images or read twice and compared",
+         run_backup},
     };
     return table;
 }
 
-bool run_detect(const Options& options, const Streams& streams)
+int run_detect(const Options& options, const Streams& streams)
 {
     std::optional<ProgressBar> bar;
     if (is_terminal(streams.err))
@@ -40,10 +46,10 @@ bool run_detect(const Options& options, const Streams& streams)
     const bool success = printer.last_verdict() == 1;
     if (options.json)
         write_json(*streams.out, detection_json(result, success, streams.drives->notes()));
-    return success;
+    return success ? kExitSuccess : kExitUnreadable;
 }
 
-bool run_cart(const Options& options, const Streams& streams)
+int run_cart(const Options& options, const Streams& streams)
 {
     std::optional<OnlyDrivePlatform> only_drive;
     if (options.drive)
@@ -54,7 +60,7 @@ bool run_cart(const Options& options, const Streams& streams)
     const bool success = report.device_found && report.window_read && report.header_parsed;
     if (options.json)
         write_json(*streams.out, cartridge_json(report, success, streams.drives->notes()));
-    return success;
+    return success ? kExitSuccess : kExitUnreadable;
 }
 
 }  // namespace orvik::cli

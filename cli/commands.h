@@ -22,15 +22,15 @@ struct Command {
     const char* arguments;  // the command's own, as --help shows them; "" for none
     int most_arguments;
     const char* summary;  // what --help says of it
-    // true when the run read what it was asked for.
-    bool (*run)(const Options& options, const Streams& streams);
+    // The exit status: kExitSuccess when the run read what it was asked for.
+    int (*run)(const Options& options, const Streams& streams);
 };
 
 // Every command, in the order --help lists them.
 const std::vector<Command>& commands();
 
-// true when the reader was found (detect) or the cartridge's header was read (cart).
-bool run_detect(const Options& options, const Streams& streams);
-bool run_cart(const Options& options, const Streams& streams);
+// Success when the reader was found (detect) or the cartridge's header was read (cart).
+int run_detect(const Options& options, const Streams& streams);
+int run_cart(const Options& options, const Streams& streams);
 
 }  // namespace orvik::cli

@@ -50,9 +50,9 @@ int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
     const Options& options = parsed.options;
     IdentityLinesTo identity_lines(err);
     DriveExplainer explainer(options.verbose ? err : nullptr);
-    const bool read = options.command->run(options, Streams{&out, err, &explainer});
+    const int status = options.command->run(options, Streams{&out, err, &explainer});
     explainer.summarise();
-    return read ? kExitSuccess : kExitUnreadable;
+    return status;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include "backup/size_text.h"
 #include "cli/commands.h"
 
 namespace orvik::cli {
@@ -57,6 +58,65 @@ QString take_verbose(const QString&, Options& options)
     return QString();
 }
 
+QString take_wait(const QString& value, Options& options)
+{
+    if (value.isEmpty()) {
+        options.wait = std::chrono::seconds(0);
+        return QString();
+    }
+    bool number = false;
+    const uint seconds = value.toUInt(&number);
+    if (!number || seconds == 0)
+        return QStringLiteral("Bad wait '%1': expected a number of seconds, or nothing to wait until a reader "
+                              "appears.")
+            .arg(value);
+    options.wait = std::chrono::seconds(seconds);
+    return QString();
+}
+
+QString take_size(const QString& value, Options& options)
+{
+    options.size = backup::parse_size_text(value);
+    if (!options.size)
+        return QStringLiteral("Bad size '%1': expected 512K, 1M, 2M, 4M, or bytes that are a multiple of 1024, "
+                              "up to 4M.")
+            .arg(value);
+    return QString();
+}
+
+QString take_force(const QString&, Options& options)
+{
+    options.force = true;
+    return QString();
+}
+
+QString take_known_list(const QString& value, Options& options)
+{
+    options.known_lists << value;
+    return QString();
+}
+
+constexpr const char* kWait = "wait";
+
+// --wait takes its number of seconds only when one follows: "--wait" alone,
+// or before the next option or a FILE, waits until a reader appears. The
+// parser knows no optional values, so that form is spelt out for it.
+QStringList with_wait_spelt_out(QStringList arguments)
+{
+    const QString wait = QStringLiteral("--") + QLatin1String(kWait);
+    const auto is_number = [](const QString& text) {
+        bool number = false;
+        text.toUInt(&number);
+        return number;
+    };
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--"))
+            break;
+        if (arguments.at(i) == wait && !(i + 1 < arguments.size() && is_number(arguments.at(i + 1))))
+            arguments[i] = wait + QLatin1Char('=');
+    }
+    return arguments;
+}
 }  // namespace
 
 const std::vector<OptionSpec>& option_specs()
@@ -66,8 +126,19 @@ const std::vector<OptionSpec>& option_specs()
         {{{"j", "json"}, "print one JSON object instead of the log"}, Action::Run, take_json},
         {{{"v", "verbose"}, "say on standard error why each drive examined was passed over"}, Action::Run,
          take_verbose},
+        {{QStringList{kWait}, "wait for a reader to appear, at most SECONDS if given", "[SECONDS]"}, Action::Run,
+         take_wait},
         {{{"h", "help"}, "print this help"}, Action::Help, nullptr},
         {{QStringList{"version"}, "print the version"}, Action::Version, nullptr},
+        {{QStringList{"size"},
+          "the cartridge's size (512K, 1M, 2M, 4M or bytes), where neither its flash chips nor the catalogue "
+          "tell it",
+          "SIZE"},
+         Action::Run, take_size, "backup"},
+        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup"},
+        {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
+          "FILE"},
+         Action::Run, take_known_list, "backup"},
     };
     return specs;
 }
@@ -77,7 +148,7 @@ ParsedArguments parse_arguments(const QStringList& arguments)
     QCommandLineParser parser;
     for (const OptionSpec& spec : option_specs())
         parser.addOption(spec.option);
-    if (!parser.parse(arguments))
+    if (!parser.parse(with_wait_spelt_out(arguments)))
         return usage_error(parser.errorText());
 
     ParsedArguments parsed;
@@ -103,10 +174,16 @@ ParsedArguments parse_arguments(const QStringList& arguments)
     for (const OptionSpec& spec : option_specs()) {
         if (!spec.take || !parser.isSet(spec.option))
             continue;
-        const QString value = spec.option.valueName().isEmpty() ? QString() : parser.value(spec.option);
-        const QString error = spec.take(value, parsed.options);
-        if (!error.isNull())
-            return usage_error(error);
+        if (spec.command && QLatin1String(spec.command) != QLatin1String(command->name))
+            return usage_error(QStringLiteral("--%1 is an option of %2.")
+                                   .arg(spec.option.names().constLast(), QLatin1String(spec.command)));
+        const QStringList values = spec.option.valueName().isEmpty() ? QStringList{QString()}
+                                                                       : parser.values(spec.option);
+        for (const QString& value : values) {
+            const QString error = spec.take(value, parsed.options);
+            if (!error.isNull())
+                return usage_error(error);
+        }
     }
     parsed.action = Action::Run;
     return parsed;

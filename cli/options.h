@@ -1,6 +1,9 @@
 // What the command line asks for, and the options it knows.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QCommandLineOption>
@@ -17,6 +20,12 @@ struct Options {
     bool json = false;
     bool verbose = false;
     char drive = 0;  // 'A' to 'Z', or 0 for every drive
+    // --wait: how long to wait for a reader to appear; zero waits until one does.
+    std::optional<std::chrono::seconds> wait;
+    // backup only
+    std::optional<std::uint32_t> size;  // --size
+    bool force = false;
+    QStringList known_lists;  // --known-list files
 };
 
 struct ParsedArguments {
@@ -36,6 +45,8 @@ struct OptionSpec {
     // Takes the option's value (empty for a flag) into options; returns a
     // usage error, or a null string. Null for Help and Version.
     QString (*take)(const QString& value, Options& options);
+    // The one command the option belongs to, or null for every command.
+    const char* command = nullptr;
 };
 
 // Every option, in the order --help lists them.

@@ -45,24 +45,43 @@ QString usage_text()
         command_rows.emplace_back(QLatin1String(command.name) + (arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments),
                                   QLatin1String(command.summary));
     }
-    std::vector<Row> option_rows;
-    for (const OptionSpec& spec : option_specs())
-        option_rows.emplace_back(typed(spec.option), spec.option.description());
+    // The options of every command, then those of each command that has its own.
+    std::vector<std::pair<QString, std::vector<Row>>> option_groups = {{QStringLiteral("Options"), {}}};
+    for (const Command& command : commands()) {
+        std::vector<Row> rows;
+        for (const OptionSpec& spec : option_specs()) {
+            if (spec.command && QLatin1String(spec.command) == QLatin1String(command.name))
+                rows.emplace_back(typed(spec.option), spec.option.description());
+        }
+        if (!rows.empty())
+            option_groups.emplace_back(QStringLiteral("Options of ") + QLatin1String(command.name), rows);
+    }
+    for (const OptionSpec& spec : option_specs()) {
+        if (!spec.command)
+            option_groups.front().second.emplace_back(typed(spec.option), spec.option.description());
+    }
 
     int width = 0;
-    for (const auto& rows : {command_rows, option_rows}) {
-        for (const Row& row : rows)
+    for (const Row& row : command_rows)
+        width = std::max(width, static_cast<int>(row.first.size()) + 2);
+    for (const auto& group : option_groups) {
+        for (const Row& row : group.second)
             width = std::max(width, static_cast<int>(row.first.size()) + 2);
     }
-    return QStringLiteral("Usage: orvik-cart [options] <command>\n"
-                          "\n"
-                          "Reads the Orvik USB cartridge reader from a terminal or a script.\n"
-                          "\n"
-                          "Commands:\n")
-           + table(command_rows, width) + QStringLiteral("\nOptions:\n") + table(option_rows, width)
+    QString text = QStringLiteral("Usage: orvik-cart [options] <command>\n"
+                                  "\n"
+                                  "Reads the Orvik USB cartridge reader from a terminal or a script.\n"
+                                  "\n"
+                                  "Commands:\n")
+                   + table(command_rows, width);
+    for (const auto& [heading, rows] : option_groups)
+        text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width);
+    return text
            + QStringLiteral("\n"
-                            "Exit status: 0 success, 1 the reader or the cartridge could not be read,\n"
-                            "2 a usage error, 3 the output could not be written.\n");
+                            "Exit status: 0 success; 1 the reader or the cartridge could not be read (backup:\n"
+                            "also reads that differ, or a DUMP.ROM shorter than the cartridge); 2 a usage\n"
+                            "error (backup: also an existing FILE without --force, or a size that only\n"
+                            "--size can tell); 3 the output could not be written.\n");
 }
 
 QString version_text()

@@ -68,7 +68,11 @@ std::vector<unsigned char> ReaderConfig::demo_cartridge_image()
     return image;
 }
 
-ReaderModel::ReaderModel(ReaderConfig config) : config_(std::move(config)), reply_(kReplyArea, 0)
+ReaderModel::ReaderModel(ReaderConfig config)
+    : config_(std::move(config)),
+      reply_(kReplyArea, 0),
+      flip_reads_(config_.bit_flips.size(), 0),
+      timing_(config_.link)
 {
     config_.identity_block.resize(kIdentityArea, 0);
 }
@@ -128,8 +132,8 @@ std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std
         break;
     }
     case File::Cartridge:
-        for (std::uint64_t at = offset; delivered < count && at < config_.cartridge.size(); ++at)
-            out[delivered++] = config_.cartridge.read(static_cast<std::uint32_t>(at));
+        delivered = config_.cartridge.read(offset, out, count);
+        flip_bits(offset, out, delivered);
         break;
     case File::Command:
         for (std::uint64_t at = offset; delivered < count && at < command_.size(); ++at)
@@ -137,6 +141,18 @@ std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std
         break;
     }
     return delivered;
+}
+
+void ReaderModel::flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count) const
+{
+    for (std::size_t i = 0; i < config_.bit_flips.size(); ++i) {
+        const BitFlip& flip = config_.bit_flips[i];
+        if (flip.offset < offset || flip.offset - offset >= count)
+            continue;
+        const int seen = flip_reads_[i]++;
+        if (seen >= flip.skip && (flip.times == 0 || seen < flip.skip + flip.times))
+            data[flip.offset - offset] ^= flip.mask;
+    }
 }
 
 void ReaderModel::begin_command_file()

@@ -12,8 +12,17 @@
 
 #include "sim/cartridge_model.h"
 #include "sim/command_decoder.h"
+#include "sim/request_timing.h"
 
 namespace orvik::sim {
+
+// A cartridge byte that reads wrong on chosen reads, as over a dirty contact.
+struct BitFlip {
+    std::uint32_t offset = 0;   // in "DUMP.ROM"
+    unsigned char mask = 0x01;  // the bits that flip
+    int skip = 0;               // reads covering the byte that pass unchanged first
+    int times = 0;              // then reads that flip it; 0 for every one
+};
 
 struct ReaderConfig {
     // Bytes 0 to 15 are the identity text; the tag is bytes 0 to 2.
@@ -23,6 +32,9 @@ struct ReaderConfig {
     // 16-bit words answered to 0xE2F0; other addresses answer 0.
     std::map<std::uint32_t, std::uint16_t> board_memory = board_words_of_model(0);
     CartridgeModel cartridge = CartridgeModel::flash(demo_cartridge_image());
+    std::vector<BitFlip> bit_flips;
+    // Instant by default; the backends charge every request they serve.
+    LinkSpeed link;
 
     // A 1024-byte identity block that begins with text.
     static std::vector<unsigned char> default_identity(const std::string& text);
@@ -50,7 +62,8 @@ public:
     static const char* name_of(File file);
 
     std::uint64_t size(File file) const;
-    // Bytes delivered from offset; fewer at the end of the file.
+    // Bytes delivered from offset; fewer at the end of the file. Counts the
+    // read toward the bit flips it covers.
     std::size_t read(File file, std::uint64_t offset, void* buffer, std::size_t count) const;
     // "CMD.CMD" created or truncated: a new command file begins.
     void begin_command_file();
@@ -70,8 +83,12 @@ public:
     std::vector<DecodedSector> rejected_sectors() const;
     bool cartridge_in_identifier_mode() const;
 
+    // The reader's pace, for the backends to charge each request they serve.
+    const RequestTiming& timing() const { return timing_; }
+
 private:
     void carry_out(const DecodedSector& sector);
+    void flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count) const;
     void set_reply(const unsigned char* data, std::size_t size);
 
     mutable std::mutex mutex_;
@@ -81,6 +98,8 @@ private:
     std::size_t carried_out_ = 0;
     std::vector<CommandFileRecord> files_;
     std::vector<DecodedSector> rejected_;
+    mutable std::vector<int> flip_reads_;  // reads seen by each of config_.bit_flips
+    RequestTiming timing_;
 };
 
 }  // namespace orvik::sim

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "device/board_signature.h"
+#include "device/cartridge_layout.h"
 
 namespace orvik::sim {
 
@@ -82,6 +83,39 @@ bool parse_fault(Fault::Kind kind, const std::string& text, Fault& fault)
     return true;
 }
 
+// OFFSET[,mask=HEX][,skip=N][,times=N]
+bool parse_bit_flip(const std::string& text, BitFlip& flip)
+{
+    const auto parts = split(text, ',');
+    unsigned long value = 0;
+    if (parts.empty() || !parse_number(parts[0], 16, 0xFFFFFFFF, value))
+        return false;
+    flip = BitFlip{static_cast<std::uint32_t>(value)};
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const auto equals = parts[i].find('=');
+        if (equals == std::string::npos)
+            return false;
+        const std::string key = parts[i].substr(0, equals);
+        const std::string number = parts[i].substr(equals + 1);
+        if (key == "mask" && parse_number(number, 16, 0xFF, value) && value != 0)
+            flip.mask = static_cast<unsigned char>(value);
+        else if ((key == "skip" || key == "times") && parse_number(number, 10, 1u << 30, value))
+            (key == "skip" ? flip.skip : flip.times) = static_cast<int>(value);
+        else
+            return false;
+    }
+    return true;
+}
+
+std::optional<FlashIdentifier> parse_flash_id(const std::string& text)
+{
+    std::vector<unsigned long> list;
+    if (!parse_hex_list(text, 4, 0xFF, list))
+        return std::nullopt;
+    return FlashIdentifier{static_cast<unsigned char>(list[0]), static_cast<unsigned char>(list[1]),
+                           static_cast<unsigned char>(list[2]), static_cast<unsigned char>(list[3])};
+}
+
 std::optional<int> board_model(const std::string& text)
 {
     unsigned long number = 0;
@@ -113,6 +147,7 @@ std::string reader_options_help()
            "  --empty-slot           no cartridge (reads as 0xFF)\n"
            "  --mask-rom             a mask ROM cartridge, which ignores flash commands\n"
            "  --flash-id MM,DD,B2,TT flash identifier bytes, hexadecimal [98,2f,00,83]\n"
+           "  --second-flash-id MM,DD,B2,TT  chip 1's identifier, for an image larger than 2 MiB [as chip 0]\n"
            "Faults (FILE is O-DRIVER.DMP, DUMP.ROM or CMD.CMD; ,skip=N lets N operations pass first,\n"
            "        ,times=N strikes N times only):\n"
            "  --fail-open FILE[,...]     opening the file fails with EIO\n"
@@ -123,6 +158,12 @@ std::string reader_options_help()
            "  --read-only            CMD.CMD cannot be created or written (EACCES)\n"
            "  --delay MS             wait before every operation\n"
            "  --unplug-after N       after N opens, reads and writes of the reader's files, everything fails\n"
+           "  --flip-bit OFFSET[,mask=HEX][,skip=N][,times=N]  reads of DUMP.ROM that cover the byte at OFFSET\n"
+           "                         (hexadecimal) flip its bits in mask [01]; skip=N reads pass first, then\n"
+           "                         times=N reads flip it [every one]\n"
+           "USB link (each read or write of the reader's files is one request):\n"
+           "  --latency US           microseconds per request [0]\n"
+           "  --bandwidth KIB        KiB per second of data [unlimited]\n"
            "Other:\n"
            "  --log FILE             append every operation served to FILE\n"
            "  --help                 this text\n";
@@ -134,6 +175,7 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
     ReaderSimOptions& options = parsed.options;
     std::optional<std::vector<unsigned char>> image;
     std::optional<FlashIdentifier> flash_id;
+    std::optional<FlashIdentifier> second_flash_id;
     bool mask_rom = false;
     bool empty_slot = false;
 
@@ -149,7 +191,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
         static const std::vector<std::string> valued = {
             "--identity",  "--serial",    "--board",      "--board-words", "--label",
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
-            "--fail-flush", "--short-read", "--delay",    "--unplug-after", "--log"};
+            "--fail-flush", "--short-read", "--delay",    "--unplug-after", "--log",
+            "--second-flash-id", "--flip-bit", "--latency", "--bandwidth"};
         if (option.rfind("--", 0) != 0) {
             parsed.positional.push_back(option);
             continue;
@@ -201,11 +244,11 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             empty_slot = true;
         } else if (option == "--mask-rom") {
             mask_rom = true;
-        } else if (option == "--flash-id") {
-            if (!parse_hex_list(value, 4, 0xFF, list))
-                return fail("--flash-id wants four hexadecimal bytes, such as 98,2f,00,83");
-            flash_id = FlashIdentifier{static_cast<unsigned char>(list[0]), static_cast<unsigned char>(list[1]),
-                                       static_cast<unsigned char>(list[2]), static_cast<unsigned char>(list[3])};
+        } else if (option == "--flash-id" || option == "--second-flash-id") {
+            const auto id = parse_flash_id(value);
+            if (!id)
+                return fail(option + " wants four hexadecimal bytes, such as 98,2f,00,83");
+            (option == "--flash-id" ? flash_id : second_flash_id) = id;
         } else if (option == "--fail-open" || option == "--fail-read" || option == "--fail-write"
                    || option == "--fail-flush" || option == "--short-read") {
             const Fault::Kind kind = option == "--fail-open"    ? Fault::Kind::OpenFails
@@ -226,21 +269,37 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             if (!parse_number(value, 10, 1u << 30, number))
                 return fail("--unplug-after wants a count: " + value);
             options.unplug_after = static_cast<long>(number);
+        } else if (option == "--flip-bit") {
+            BitFlip flip;
+            if (!parse_bit_flip(value, flip))
+                return fail("--flip-bit wants OFFSET[,mask=HEX][,skip=N][,times=N]: " + value);
+            options.reader.bit_flips.push_back(flip);
+        } else if (option == "--latency") {
+            if (!parse_number(value, 10, 10'000'000, number))
+                return fail("--latency wants microseconds: " + value);
+            options.reader.link.latency = std::chrono::microseconds(number);
+        } else if (option == "--bandwidth") {
+            if (!parse_number(value, 10, 1u << 30, number) || number == 0)
+                return fail("--bandwidth wants KiB per second: " + value);
+            options.reader.link.bytes_per_second = std::uint64_t{number} * 1024;
         } else if (option == "--log") {
             options.log_path = value;
         }
     }
-    if (empty_slot && (image || mask_rom || flash_id))
+    if (empty_slot && (image || mask_rom || flash_id || second_flash_id))
         return fail("--empty-slot takes no cartridge options");
-    if (mask_rom && flash_id)
+    if (mask_rom && (flash_id || second_flash_id))
         return fail("--flash-id is for flash cartridges, not with --mask-rom");
     std::vector<unsigned char> cartridge = image ? *image : ReaderConfig::demo_cartridge_image();
+    if (second_flash_id && cartridge.size() <= device::kSecondChipBase)
+        return fail("--second-flash-id needs a cartridge image larger than one 16 Mbit chip (2 MiB)");
     if (empty_slot)
         options.reader.cartridge = CartridgeModel::empty_slot();
     else if (mask_rom)
         options.reader.cartridge = CartridgeModel::mask_rom(std::move(cartridge));
     else
-        options.reader.cartridge = CartridgeModel::flash(std::move(cartridge), flash_id.value_or(FlashIdentifier{}));
+        options.reader.cartridge =
+            CartridgeModel::flash(std::move(cartridge), flash_id.value_or(FlashIdentifier{}), second_flash_id);
     return parsed;
 }
 

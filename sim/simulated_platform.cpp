@@ -290,6 +290,7 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
     pause();
     *done = 0;
     Call call{Operation::Read, {}, 0, count};
+    std::shared_ptr<ReaderModel> served;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         SimDrive* drive = nullptr;
@@ -311,6 +312,7 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
                 const auto reader_file = drive->reader ? ReaderModel::file_named(open.name) : std::nullopt;
                 if (reader_file) {
                     call.done = static_cast<std::uint32_t>(drive->reader->read(*reader_file, open.position, buffer, limit));
+                    served = drive->reader;
                 } else {
                     const std::vector<unsigned char>& bytes = drive->files[open.name];
                     if (open.position < bytes.size()) {
@@ -324,6 +326,9 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
             }
         }
     }
+    // Outside the lock: another thread's calls to other drives go on meanwhile.
+    if (served)
+        served->timing().serve(call.done);
     finish(call);
     return call.ok;
 }
@@ -334,6 +339,7 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
     pause();
     *done = 0;
     Call call{Operation::Write, {}, 0, count};
+    std::shared_ptr<ReaderModel> served;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         SimDrive* drive = nullptr;
@@ -353,6 +359,7 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
                     call.ok = drive->reader->write_command_file(open.position, data, count);
                     if (!call.ok)
                         Error::set_errno(error, EFBIG);
+                    served = drive->reader;
                 } else {
                     std::vector<unsigned char>& bytes = drive->files[open.name];
                     bytes.resize(std::max<std::size_t>(bytes.size(), open.position + std::size_t{count}));
@@ -368,6 +375,8 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
             }
         }
     }
+    if (served)
+        served->timing().serve(call.done);
     finish(call);
     return call.ok;
 }

@@ -21,6 +21,8 @@ public:
 
     std::uint64_t size() const { return image_.size(); }
     std::uint64_t file_size(ReaderModel::File file) const { return model_.size(file); }
+    // The pace of the USB link the disk sits behind.
+    const RequestTiming& timing() const { return model_.timing(); }
 
     // The reader's files found on the disk.
     void set_layout(DiskLayout layout) { layout_ = std::move(layout); }

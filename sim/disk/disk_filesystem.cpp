@@ -173,6 +173,8 @@ int DiskFilesystem::read_disk(char* buffer, std::size_t size, long long offset)
         result = -EIO;
     else
         result = static_cast<int>(disk_.read(at, buffer, size));
+    // Every request crosses the USB link, whatever sectors it holds.
+    disk_.timing().serve(size);
     if (place)
         service_.log("read", ReaderModel::name_of(place->file), static_cast<long long>(place->offset), size, -1,
                      result);
@@ -201,6 +203,7 @@ int DiskFilesystem::write_disk(const char* data, std::size_t size, long long off
         result = -EIO;
     else
         carried_out = disk_.write(at, data, size);
+    disk_.timing().serve(size);
     service_.log("write", kDiskName, offset, size, -1, result);
     for (const std::uint16_t code : carried_out) {
         char line[32];

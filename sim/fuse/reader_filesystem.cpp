@@ -147,8 +147,10 @@ int ReaderFilesystem::read(const std::string& path, char* buffer, std::size_t si
             result = -EIO;
         else if (const auto short_read = service_.fault(Fault::Kind::ShortRead, path.substr(1)))
             limit = std::min<std::size_t>(limit, short_read->bytes);
-        if (result == 0)
+        if (result == 0) {
             result = static_cast<int>(model_.read(file, static_cast<std::uint64_t>(offset), buffer, limit));
+            model_.timing().serve(static_cast<std::size_t>(result));
+        }
     } else {
         result = -EISDIR;
     }
@@ -169,6 +171,8 @@ int ReaderFilesystem::write(const std::string& path, const char* data, std::size
         result = -EIO;
     } else if (!model_.write_command_file(static_cast<std::uint64_t>(offset), data, size)) {
         result = -EFBIG;
+    } else {
+        model_.timing().serve(size);
     }
     log("write", path, offset, size, -1, result);
     return result;

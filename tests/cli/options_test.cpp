@@ -55,10 +55,10 @@ TEST(ParseArguments, AcceptedCommandLines)
 TEST(ParseArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "Missing command: detect or cart."},
-        {{"--json"}, "Missing command: detect or cart."},
-        {{"scan"}, "Unknown command 'scan': expected detect or cart."},
-        {{"Detect"}, "Unknown command 'Detect': expected detect or cart."},
+        {{}, "Missing command: detect, cart or backup."},
+        {{"--json"}, "Missing command: detect, cart or backup."},
+        {{"scan"}, "Unknown command 'scan': expected detect, cart or backup."},
+        {{"Detect"}, "Unknown command 'Detect': expected detect, cart or backup."},
         {{"detect", "cart"}, "Unexpected argument 'cart'."},
         {{"detect", "--frob"}, "Unknown option 'frob'."},
         {{"--frob", "--help"}, "Unknown option 'frob'."},

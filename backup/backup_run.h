@@ -1,0 +1,83 @@
+// A backup of the cartridge in the reader: the whole cartridge read through
+// "DUMP.ROM", checked against lists of known images (or read twice and
+// compared), and written to a file whole or not at all. Front ends watch it
+// through a BackupObserver and show its outcome in their own way.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "backup/chip_probe.h"
+#include "backup/known_image.h"
+#include "backup/verification.h"
+
+namespace orvik::backup {
+
+enum class SizeSource { FlashChips, Catalogue, Option };
+
+struct BackupRequest {
+    QString file;                       // empty: named after the game, in the current folder
+    std::optional<std::uint32_t> size;  // given by the user; wins over what the cartridge tells
+    bool replace = false;               // an existing file may be replaced
+    std::vector<KnownImage> known;      // searched in order
+    std::function<bool()> stop_requested;  // asked between reads; true ends the backup
+};
+
+struct BackupWarning {
+    enum class Kind {
+        SizeDisagrees,  // the size given is not what the chips or the catalogue tell
+        Crc32Only,      // a known image has the same CRC-32 but another SHA-1
+    };
+    Kind kind;
+    std::uint32_t given = 0;  // SizeDisagrees
+    std::uint32_t found = 0;
+    SizeSource found_from = SizeSource::FlashChips;
+    KnownImage image;  // Crc32Only
+};
+
+enum class BackupStatus {
+    Written,
+    NoReader,
+    WindowUnreadable,  // "DUMP.ROM" could not be opened, or a read of it failed
+    NoHeader,          // the cartridge's header block is not one (a blank cartridge, or none)
+    SizeUnknown,       // neither the chips nor the catalogue tell the size, and none was given
+    FileExists,        // and it may not be replaced
+    FileFailed,        // the image file could not be created or written
+    WindowTooShort,    // "DUMP.ROM" ends before the cartridge does
+    ReadsDiffer,       // two reads of the cartridge differ
+    Stopped,           // the front end asked to stop
+};
+
+struct BackupOutcome {
+    BackupStatus status = BackupStatus::NoReader;
+    ChipProbe chips;
+    QString title;                          // the catalogue's, else the header's
+    std::optional<std::uint32_t> found_size;  // what the chips or the catalogue tell
+    SizeSource size_source = SizeSource::FlashChips;
+    std::uint32_t size = 0;  // the bytes read
+    QString file;            // the image's path, as given or chosen
+    // WindowTooShort: where "DUMP.ROM" ended; WindowUnreadable after the open:
+    // where the read failed; ReadsDiffer: the first byte that differs.
+    std::uint32_t offset = 0;
+    std::optional<ImageSums> sums;
+    std::optional<KnownImage> verified;
+    int passes = 0;  // whole reads of the cartridge begun
+    QString reason;  // FileFailed: the system's words
+};
+
+class BackupObserver {
+public:
+    virtual ~BackupObserver() = default;
+    // A whole read of size bytes begins: pass 1, or pass 2, which compares.
+    virtual void reading(int pass, std::uint32_t size) = 0;
+    virtual void progress(std::uint32_t bytes, std::uint32_t size) = 0;
+    virtual void warning(const BackupWarning& warning) = 0;
+};
+
+BackupOutcome run_backup(const BackupRequest& request, BackupObserver& observer);
+
+}  // namespace orvik::backup

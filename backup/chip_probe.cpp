@@ -1,0 +1,55 @@
+#include "backup/chip_probe.h"
+
+#include <algorithm>
+
+#include "backup/chip_sizes.h"
+#include "device/cartridge_layout.h"
+#include "device/flash_sequences.h"
+#include "device/protocol.h"
+#include "device/reply_files.h"
+
+namespace orvik::backup {
+
+namespace {
+
+// The chip at base answers its identifier at the start of its part of the window.
+std::optional<FlashIdentifier> identifier_at(std::uint32_t base)
+{
+    alignas(4096) unsigned char block[device::kReadUnit];
+    device::send_identifier_read(static_cast<std::int32_t>(base));
+    const std::uint32_t read = device::read_cartridge_window(block, device::kReadUnit, base);
+    // The reset goes out whatever came back, so no chip stays in identifier mode.
+    device::send_reset(static_cast<std::int32_t>(base));
+    if (read != device::kReadUnit)
+        return std::nullopt;
+    FlashIdentifier id;
+    std::copy_n(block, id.size(), id.begin());
+    return id;
+}
+
+std::uint32_t size_of(const FlashIdentifier& id)
+{
+    return flash_chip_size(id[0], id[1]);
+}
+
+}  // namespace
+
+ChipProbe probe_flash_chips()
+{
+    ChipProbe probe;
+    const auto first = identifier_at(0);
+    if (!first)
+        return probe;
+    probe.read = true;
+    probe.first = *first;
+    probe.size = size_of(*first);
+    // Only a cartridge whose chip 0 fills its part of the window has a chip 1.
+    if (probe.size == device::kSecondChipBase) {
+        probe.second = identifier_at(device::kSecondChipBase);
+        if (probe.second)
+            probe.size += size_of(*probe.second);
+    }
+    return probe;
+}
+
+}  // namespace orvik::backup

@@ -1,0 +1,24 @@
+// Asking a cartridge's flash chips who they are, to learn its size.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace orvik::backup {
+
+using FlashIdentifier = std::array<unsigned char, 4>;
+
+struct ChipProbe {
+    bool read = false;  // chip 0's answer could be read from "DUMP.ROM"
+    FlashIdentifier first{};
+    std::optional<FlashIdentifier> second;  // asked only behind a 16 Mbit chip 0, and read
+    std::uint32_t size = 0;                 // of the chips recognised; 0 when chip 0 is not one
+};
+
+// On the label side's drive: chip 0's identifier read and reset, as the
+// cartridge report sends them; behind a 16 Mbit chip 0, the same at chip 1's
+// base. The cartridge is left in array read.
+ChipProbe probe_flash_chips();
+
+}  // namespace orvik::backup

@@ -1,0 +1,154 @@
+#include "cli/backup_command.h"
+
+#include <optional>
+
+#include <QFile>
+#include <QJsonDocument>
+
+#include "backup/known_list.h"
+#include "cli/backup_report.h"
+#include "cli/front_end.h"
+#include "cli/only_drive_platform.h"
+#include "cli/output.h"
+#include "cli/progress_bar.h"
+#include "cli/stop_signals.h"
+
+namespace orvik::cli {
+
+namespace {
+
+using backup::BackupStatus;
+using backup::BackupWarning;
+
+// Progress as a bar, and what the backup says on the way as lines on
+// standard error; the JSON mode keeps the lines for its object.
+class BackupPrinter : public backup::BackupObserver {
+public:
+    BackupPrinter(std::FILE* err, ProgressBar* bar, bool json) : err_(err), bar_(bar), json_(json) {}
+
+    // Each read of the whole cartridge has a bar of its own, from 0.
+    void reading(int pass, std::uint32_t size) override
+    {
+        if (bar_)
+            bar_->reset();
+        if (pass > 1)
+            say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
+        progress(0, size);
+    }
+    void progress(std::uint32_t bytes, std::uint32_t size) override
+    {
+        if (bar_)
+            bar_->show(static_cast<int>(bytes / 1024), static_cast<int>(size / 1024));
+    }
+    void warning(const BackupWarning& warning) override
+    {
+        warnings_.push_back(warning);
+        say(QStringLiteral("warning: ") + warning_text(warning));
+    }
+
+    const std::vector<BackupWarning>& warnings() const { return warnings_; }
+
+private:
+    void say(const QString& line)
+    {
+        if (json_)
+            return;
+        if (bar_)
+            bar_->suspend();
+        write_line(err_, QStringLiteral("orvik-cart: ") + line);
+        if (bar_)
+            bar_->resume();
+    }
+
+    std::FILE* err_;
+    ProgressBar* bar_;
+    bool json_;
+    std::vector<BackupWarning> warnings_;
+};
+
+// Far more than any list of these cartridges' images; a file larger than
+// this (or one that never ends, such as /dev/zero) is not a list.
+constexpr qint64 kLargestList = 16 << 20;
+
+// One of the user's lists; nothing, with why, when it cannot be used.
+std::optional<std::vector<backup::KnownImage>> read_list(const QString& name, QString& why)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray text = file.read(kLargestList + 1);
+    if (text.size() > kLargestList) {
+        why = QStringLiteral("larger than %1 MiB, so not a list of known images").arg(kLargestList >> 20);
+        return std::nullopt;
+    }
+    backup::KnownList list = backup::parse_known_list(text.toStdString());
+    if (!list.error.empty()) {
+        why = QString::fromStdString(list.error);
+        return std::nullopt;
+    }
+    return std::move(list.images);
+}
+
+// The built-in list, then each of the user's in order; nothing, with the
+// reason on err, when one of them cannot be used.
+std::optional<std::vector<backup::KnownImage>> known_images(const QStringList& files, std::FILE* err)
+{
+    std::vector<backup::KnownImage> known = backup::builtin_known_images();
+    for (const QString& name : files) {
+        QString why;
+        const auto list = read_list(name, why);
+        if (!list) {
+            write_line(err, QStringLiteral("orvik-cart: --known-list %1: %2").arg(name, why));
+            return std::nullopt;
+        }
+        known.insert(known.end(), list->begin(), list->end());
+    }
+    return known;
+}
+
+int exit_status(BackupStatus status)
+{
+    switch (status) {
+    case BackupStatus::Written:
+        return kExitSuccess;
+    case BackupStatus::SizeUnknown:
+    case BackupStatus::FileExists:
+        return kExitUsage;
+    default:
+        return kExitUnreadable;
+    }
+}
+
+}  // namespace
+
+int run_backup(const Options& options, const Streams& streams)
+{
+    const auto known = known_images(options.known_lists, streams.err);
+    if (!known)
+        return kExitUsage;
+    std::optional<OnlyDrivePlatform> only_drive;
+    if (options.drive)
+        only_drive.emplace(options.drive);
+    std::optional<ProgressBar> bar;
+    if (is_terminal(streams.err))
+        bar.emplace(streams.err);
+    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json);
+    const StopSignals stop;
+    const backup::BackupRequest request{options.arguments.value(0), options.size, options.force, *known,
+                                        [&stop] { return stop.requested(); }};
+    const backup::BackupOutcome outcome = backup::run_backup(request, printer);
+    if (bar)
+        bar->reset();
+
+    if (options.json)
+        streams.out->text(QString::fromUtf8(QJsonDocument(backup_json(outcome, printer.warnings())).toJson()));
+    else if (outcome.status == BackupStatus::Written)
+        streams.out->text(backup_text(outcome));
+    else
+        write_line(streams.err, QStringLiteral("orvik-cart: ") + failure_text(outcome));
+    return exit_status(outcome.status);
+}
+
+}  // namespace orvik::cli

@@ -1,0 +1,23 @@
+// What a backup tells a person or a script: its outcome as text, one line
+// for a failure or a warning, and one JSON object.
+#pragma once
+
+#include <vector>
+
+#include <QJsonObject>
+#include <QString>
+
+#include "backup/backup_run.h"
+
+namespace orvik::cli {
+
+// The file, size, CRC-32, SHA-1 and the verdict of a written image.
+QString backup_text(const backup::BackupOutcome& outcome);
+// Why a backup wrote nothing, in one line.
+QString failure_text(const backup::BackupOutcome& outcome);
+QString warning_text(const backup::BackupWarning& warning);
+
+// Every key is present; what the backup did not learn is null.
+QJsonObject backup_json(const backup::BackupOutcome& outcome, const std::vector<backup::BackupWarning>& warnings);
+
+}  // namespace orvik::cli

@@ -1,0 +1,45 @@
+#include "device/cartridge_range.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "device/device_context.h"
+#include "device/protocol.h"
+#include "platform/platform.h"
+
+namespace orvik::device {
+
+RangeRead read_cartridge_range(unsigned char* buffer, std::uint32_t count, std::uint32_t offset,
+                               const RangeProgress& progress)
+{
+    char path[260];
+    std::snprintf(path, sizeof path, "%.2s/%s", device_context().device_root, kCartridgeFile);
+    platform::Platform& os = platform::current();
+    const platform::FileHandle file = os.open_unbuffered_read(path);
+    RangeRead result;
+    if (file == platform::kInvalidFile)
+        return result;
+    os.seek(file, offset);
+    result.end = RangeEnd::Complete;
+    while (result.bytes < count) {
+        const std::uint32_t asked = std::min(kRangeChunk, count - result.bytes);
+        std::uint32_t got = 0;
+        if (!os.read(file, buffer + result.bytes, asked, &got)) {
+            result.end = RangeEnd::ReadFailed;
+            break;
+        }
+        result.bytes += got;
+        if (got < asked) {
+            result.end = RangeEnd::FileEnded;
+            break;
+        }
+        if (progress && !progress(result.bytes)) {
+            result.end = result.bytes < count ? RangeEnd::Stopped : RangeEnd::Complete;
+            break;
+        }
+    }
+    os.close(file);
+    return result;
+}
+
+}  // namespace orvik::device

@@ -1,0 +1,235 @@
+// The real orvik-cart backup, run as a process against orvik-reader-sim
+// mounted with FUSE: round trips, unstable reads, and a backup ended by
+// Ctrl-C, SIGTERM or an unplugged reader, which must leave nothing behind.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "device/cartridge_range.h"
+#include "tests/backup/backup_fixture.h"
+#include "tests/backup/loop_disk.h"
+#include "tests/e2e/mounted_reader.h"
+
+namespace orvik::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ProcessRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class BackupProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        ASSERT_TRUE(QDir(work.path()).mkdir("images"));
+        ASSERT_TRUE(QDir(work.path()).mkdir("out"));
+        output_ = work.filePath("out");
+    }
+
+    // Mounts a reader holding image, with the reader's own options.
+    std::unique_ptr<MountedReader> mount(const std::vector<unsigned char>& image, std::vector<std::string> options = {})
+    {
+        const QString file = work.filePath(QStringLiteral("images/%1.bin").arg(++images_));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+        out.close();
+        options.insert(options.begin(), {"--cartridge", file.toStdString()});
+        return std::make_unique<MountedReader>(options);
+    }
+
+    void start(QProcess& process, const MountedReader& reader, const QStringList& arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ORVIK_DRIVES", "E=" + QString::fromStdString(reader.mount_point()));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(output());
+        process.start(ORVIK_CART_EXECUTABLE, QStringList{"backup"} + arguments);
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    ProcessRun finish(QProcess& process, int seconds = 60) const
+    {
+        EXPECT_TRUE(process.waitForFinished(seconds * 1000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    ProcessRun run(const MountedReader& reader, const QStringList& arguments) const
+    {
+        QProcess process;
+        start(process, reader, arguments);
+        return finish(process);
+    }
+
+    // Waits until the reader has served the first whole-cartridge read.
+    static bool reading(const MountedReader& reader)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (const std::string& line : reader.operations()) {
+                if (line.rfind("read DUMP.ROM offset=0 size=" + std::to_string(device::kRangeChunk) + " ", 0) == 0)
+                    return true;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    // Where the images go: the working folder of orvik-cart.
+    QString output() const { return output_; }
+    QStringList written() const
+    {
+        return QDir(output()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    QByteArray contents(const QString& name) const
+    {
+        QFile file(QDir(output()).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QByteArray bytes(const std::vector<unsigned char>& image)
+    {
+        return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size()));
+    }
+
+    QTemporaryDir work;
+    QString output_;
+    int images_ = 0;
+};
+
+TEST_F(BackupProcessTest, RoundTripsThroughTheMountedReader)
+{
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> image;
+        std::vector<std::string> reader;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"512 KiB, from the chip", cartridge_image(0x80000), {"--flash-id", "98,ab,00,83"}, {}},
+        {"1 MiB, from the chip", cartridge_image(0x100000), {"--flash-id", "ec,2c,00,83"}, {}},
+        {"2 MiB, from the chip", cartridge_image(0x200000), {"--flash-id", "b0,2f,00,83"}, {}},
+        {"4 MiB, from two chips", cartridge_image(0x400000), {"--second-flash-id", "98,2f,01,84"}, {}},
+        {"from the catalogue", cartridge_image(0x80000, 85), {"--mask-rom"}, {}},
+        {"as given", cartridge_image(0x100000), {"--mask-rom"}, {"--size", "1M"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reader = mount(c.image, c.reader);
+        if (!reader->mounted())
+            GTEST_SKIP() << reader->why();
+        const ProcessRun run = this->run(*reader, QStringList{"image.ngc"} + c.arguments);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(contents("image.ngc") == bytes(c.image)) << "the image read back byte for byte";
+        EXPECT_EQ(written(), QStringList{"image.ngc"});
+
+        const ProcessRun again = this->run(*reader, QStringList{"image.ngc"} + c.arguments);
+        EXPECT_EQ(again.status, 2) << "an existing file is kept";
+        EXPECT_TRUE(again.err.endsWith("orvik-cart: image.ngc exists; give --force to replace it.\n"));
+        QFile::remove(QDir(output()).filePath("image.ngc"));
+    }
+}
+
+TEST_F(BackupProcessTest, UnstableReadsFailAndNameTheOffset)
+{
+    const auto reader = mount(cartridge_image(0x200000), {"--flip-bit", "1abcde,mask=40,skip=1,times=1"});
+    if (!reader->mounted())
+        GTEST_SKIP() << reader->why();
+    const ProcessRun run = this->run(*reader, {"image.ngc"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.contains("orvik-cart: Two reads of the cartridge differ, first at offset 0x1abcde,"))
+        << run.err.toStdString();
+    EXPECT_TRUE(written().isEmpty());
+}
+
+TEST_F(BackupProcessTest, CtrlCOrSigtermEndsItAndLeavesNothing)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        for (const bool force : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "signal " << signal << (force ? " with --force" : ""));
+            // A slow reader: every request takes 50 ms.
+            const auto reader = mount(cartridge_image(0x400000), {"--latency", "50000"});
+            if (!reader->mounted())
+                GTEST_SKIP() << reader->why();
+            QProcess process;
+            start(process, *reader, force ? QStringList{"image.ngc", "--force"} : QStringList{"image.ngc"});
+            ASSERT_TRUE(reading(*reader));
+            const auto signalled = std::chrono::steady_clock::now();
+            ::kill(static_cast<pid_t>(process.processId()), signal);
+            const ProcessRun run = finish(process, 20);
+            EXPECT_LT(std::chrono::steady_clock::now() - signalled, 2s) << "ends after the read in flight";
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.err.endsWith("orvik-cart: Stopped; nothing was written.\n")) << run.err.toStdString();
+            EXPECT_TRUE(written().isEmpty()) << written().join(' ').toStdString();
+        }
+    }
+}
+
+TEST_F(BackupProcessTest, AnUnpluggedReaderEndsItAndLeavesNothing)
+{
+    const auto reader = mount(cartridge_image(0x200000), {"--latency", "100000"});
+    if (!reader->mounted())
+        GTEST_SKIP() << reader->why();
+    QProcess process;
+    start(process, *reader, {"image.ngc"});
+    ASSERT_TRUE(reading(*reader));
+    // The reader's process dies: every request of the mount fails from then on.
+    reader->stop(SIGKILL);
+    const ProcessRun run = finish(process, 20);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("orvik-cart: Reading DUMP.ROM failed at offset ")) << run.err.toStdString();
+    EXPECT_TRUE(written().isEmpty()) << written().join(' ').toStdString();
+}
+
+TEST_F(BackupProcessTest, AFullDiskKeepsTheOldImageAndLeavesNothingElse)
+{
+    // ext4 on a loop device: about 3.4 MiB free, 1 MiB of it taken by an older image.
+    LoopDisk disk(5);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    output_ = QString::fromStdString(disk.folder());
+    const QByteArray old(0x100000, 'o');
+    QFile file(QDir(output()).filePath("image.ngc"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(old), old.size());
+    file.close();
+
+    const auto large = mount(cartridge_image(0x400000));
+    if (!large->mounted())
+        GTEST_SKIP() << large->why();
+    for (const QStringList& arguments : {QStringList{"image.ngc", "--force"}, QStringList{"new.ngc"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProcessRun run = this->run(*large, arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.endsWith(arguments[0] + " could not be written: No space left on device\n"))
+            << run.err.toStdString();
+        ASSERT_TRUE(disk.remount());
+        EXPECT_EQ(written(), (QStringList{"image.ngc", "lost+found"}));
+        EXPECT_TRUE(contents("image.ngc") == old) << "the older image is whole";
+    }
+
+    const std::vector<unsigned char> fits = cartridge_image(0x100000);
+    const auto small = mount(fits, {"--flash-id", "98,2c,00,83"});
+    const ProcessRun run = this->run(*small, {"small.ngc"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_TRUE(disk.remount());
+    EXPECT_TRUE(contents("small.ngc") == bytes(fits)) << "on the disk after the command";
+}
+
+}  // namespace
+}  // namespace orvik::test

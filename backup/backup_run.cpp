@@ -11,8 +11,11 @@
 #include "device/cartridge_range.h"
 #include "device/commands.h"
 #include "device/discovery.h"
+#include "device/reader_lock.h"
 #include "device/reply_files.h"
+#include "log/system_error.h"
 #include "platform/aligned_buffer.h"
+#include "platform/run_scope.h"
 
 namespace orvik::backup {
 
@@ -66,12 +69,17 @@ bool Backup::read_whole(unsigned char* buffer, const std::function<bool(std::uin
     observer_.reading(outcome_.passes, outcome_.size);
     std::uint32_t seen = 0;
     bool differs = false;
-    const device::RangeRead read = device::read_cartridge_range(buffer, outcome_.size, 0, [&](std::uint32_t bytes) {
-        observer_.progress(bytes, outcome_.size);
-        differs = !take_part(seen, bytes);
-        seen = bytes;
-        return !differs && !stopping();
-    });
+    platform::Error error;
+    const device::RangeRead read = device::read_cartridge_range(
+        buffer, outcome_.size, 0,
+        [&](std::uint32_t bytes) {
+            observer_.progress(bytes, outcome_.size);
+            differs = !take_part(seen, bytes);
+            seen = bytes;
+            return !differs && !stopping();
+        },
+        &error);
+    outcome_.reason = systemErrorText(error);
     if (differs) {
         finish(BackupStatus::ReadsDiffer);
         return false;
@@ -90,10 +98,16 @@ bool Backup::read_whole(unsigned char* buffer, const std::function<bool(std::uin
 
 BackupOutcome Backup::run()
 {
+    const platform::RunScope scope;
     if (!device::find_device("NGP"))
         return finish(BackupStatus::NoReader);
-    // The cross-process reader lock, and waiting for a reader to appear, go
-    // here once the device link offers them.
+    platform::Error unclaimed;
+    const device::ReaderLock lock =
+        device::claim_reader(device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed);
+    if (!lock.held()) {
+        outcome_.reason = systemErrorText(unclaimed);
+        return finish(BackupStatus::NoReader);
+    }
 
     // The cartridge report's opening: the bare command, then a window read
     // whose bytes it does not use.
@@ -102,8 +116,11 @@ BackupOutcome Backup::run()
     device::read_cartridge_window(block, sizeof block, 0);
 
     outcome_.chips = probe_flash_chips();
-    if (!outcome_.chips.read || device::read_cartridge_window(block, sizeof block, 0) != sizeof block)
+    platform::Error header_error;
+    if (!outcome_.chips.read || device::read_cartridge_window(block, sizeof block, 0, &header_error) != sizeof block) {
+        outcome_.reason = systemErrorText(header_error);
         return finish(BackupStatus::WindowUnreadable);
+    }
     cartridge::CartridgeInfo info;
     if (!cartridge::parse_cartridge_header(block, info))
         return finish(BackupStatus::NoHeader);

@@ -66,7 +66,9 @@ struct BackupOutcome {
     std::optional<ImageSums> sums;
     std::optional<KnownImage> verified;
     int passes = 0;  // whole reads of the cartridge begun
-    QString reason;  // FileFailed: the system's words
+    // The system's words: why the file failed, a read of "DUMP.ROM" failed, or
+    // the reader could not be had.
+    QString reason;
 };
 
 class BackupObserver {
@@ -76,6 +78,8 @@ public:
     virtual void reading(int pass, std::uint32_t size) = 0;
     virtual void progress(std::uint32_t bytes, std::uint32_t size) = 0;
     virtual void warning(const BackupWarning& warning) = 0;
+    // Another run holds the reader; the backup waits for it a while.
+    virtual void reader_busy() = 0;
 };
 
 BackupOutcome run_backup(const BackupRequest& request, BackupObserver& observer);

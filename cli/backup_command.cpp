@@ -12,6 +12,7 @@
 #include "cli/output.h"
 #include "cli/progress_bar.h"
 #include "cli/stop_signals.h"
+#include "cli/terminal_text.h"
 
 namespace orvik::cli {
 
@@ -44,6 +45,15 @@ public:
     {
         warnings_.push_back(warning);
         say(QStringLiteral("warning: ") + warning_text(warning));
+    }
+    // Said as detect and cart say it, also with --json: it explains a wait.
+    void reader_busy() override
+    {
+        if (bar_)
+            bar_->suspend();
+        write_line(err_, terminal_text({EntryKind::ReaderBusy}));
+        if (bar_)
+            bar_->resume();
     }
 
     const std::vector<BackupWarning>& warnings() const { return warnings_; }

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include "cli/terminal_text.h"
+
 namespace orvik::cli {
 
 namespace {
@@ -120,13 +122,15 @@ QString failure_text(const backup::BackupOutcome& outcome)
     case BackupStatus::Written:
         return {};
     case BackupStatus::NoReader:
+        if (!outcome.reason.isEmpty())
+            return QStringLiteral("The reader could not be had: %1.").arg(outcome.reason);
         return QStringLiteral("No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin "
                               "with NGP or GEN.");
     case BackupStatus::WindowUnreadable:
         if (outcome.passes == 0)
-            return QStringLiteral("DUMP.ROM could not be read.");
-        return QStringLiteral("Reading DUMP.ROM failed at offset %1; nothing was written.")
-            .arg(offset_text(outcome.offset));
+            return QStringLiteral("DUMP.ROM could not be read%1.").arg(because(outcome.reason));
+        return QStringLiteral("Reading DUMP.ROM failed at offset %1%2; nothing was written.")
+            .arg(offset_text(outcome.offset), because(outcome.reason));
     case BackupStatus::NoHeader:
         return QStringLiteral("The cartridge has no valid header: the slot is empty, or the cartridge is blank or "
                               "not seated.");

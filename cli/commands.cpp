@@ -26,12 +26,13 @@ void write_json(Output& out, const QJsonObject& json)
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {"detect", "", 0, "find the reader; report its label, firmware, serial number and board", run_detect},
-        {"cart", "", 0, "report the cartridge: flash chip, header and game", run_cart},
+        {"detect", "", 0, "find the reader; report its label, firmware, serial number and board",
+         device::DriveSide::Letter, run_detect},
+        {"cart", "", 0, "report the cartridge: flash chip, header and game", device::DriveSide::Label, run_cart},
         {"backup", "[FILE]", 1,
          "copy the whole cartridge to FILE (by default named after the game), checked against lists of "
          "known images or read twice and compared",
-         run_backup},
+         device::DriveSide::Label, run_backup},
     };
     return table;
 }

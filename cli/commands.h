@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/drive_explainer.h"
+#include "device/device_context.h"
 #include "cli/options.h"
 #include "cli/output.h"
 
@@ -22,6 +23,7 @@ struct Command {
     const char* arguments;  // the command's own, as --help shows them; "" for none
     int most_arguments;
     const char* summary;  // what --help says of it
+    device::DriveSide search;  // how it finds the reader: the letter scan or the label search
     // The exit status: kExitSuccess when the run read what it was asked for.
     int (*run)(const Options& options, const Streams& streams);
 };

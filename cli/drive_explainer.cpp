@@ -18,12 +18,6 @@ QString label_of(char letter)
     return escape_controls(QString::fromUtf8(label));
 }
 
-// " (reason)", or nothing when there is none.
-QString because(const QString& reason)
-{
-    return reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
-}
-
 }  // namespace
 
 QString drive_explanation(char letter, device::DriveVerdict verdict, const QString& label, const QString& reason)

@@ -7,6 +7,7 @@
 #include "cli/drive_explainer.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/reader_wait.h"
 #include "cli/terminal_text.h"
 #include "cli/usage.h"
 #include "device/discovery.h"
@@ -48,6 +49,10 @@ int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
     }
 
     const Options& options = parsed.options;
+    if (options.wait && wait_for_reader(options, err) == ReaderWait::Interrupted) {
+        write_line(err, QStringLiteral("orvik-cart: stopped while waiting for a reader."));
+        return kExitUnreadable;
+    }
     IdentityLinesTo identity_lines(err);
     DriveExplainer explainer(options.verbose ? err : nullptr);
     const int status = options.command->run(options, Streams{&out, err, &explainer});

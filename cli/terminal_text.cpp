@@ -46,6 +46,11 @@ QString escape_controls(const QString& text)
     return shown;
 }
 
+QString because(const QString& reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
+}
+
 QString terminal_text(const Entry& entry)
 {
     // The window draws a separator as an empty line, the rule, and the break's two lines.

@@ -18,6 +18,9 @@ extern const QString kRuleLine;
 // a line). "\x1b" below 0x100, "\u202e" up to 0xffff, "\U000e0001" above.
 QString escape_controls(const QString& text);
 
+// " (reason)" after a message, or nothing when there is no reason.
+QString because(const QString& reason);
+
 // The lines the window's log shows for the entry, joined by '\n' (a separator
 // is the rule between empty lines), with the entry's value escaped.
 QString terminal_text(const Entry& entry);

@@ -27,11 +27,33 @@ QString typed(const QCommandLineOption& option)
     return text;
 }
 
+// Lines of --help stay within a terminal's 80 columns.
+constexpr int kLineWidth = 79;
+
+// words, broken into lines of at most width characters (a longer word stands alone).
+QStringList wrapped(const QString& words, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return lines << line;
+}
+
 QString table(const std::vector<Row>& rows, int width)
 {
+    const QString indent(2 + width, QLatin1Char(' '));
     QString text;
-    for (const auto& [left, right] : rows)
-        text += QStringLiteral("  ") + left.leftJustified(width) + right + QLatin1Char('\n');
+    for (const auto& [left, right] : rows) {
+        const QStringList lines = wrapped(right, kLineWidth - indent.size());
+        text += QStringLiteral("  ") + left.leftJustified(width) + lines.join(QLatin1Char('\n') + indent)
+                + QLatin1Char('\n');
+    }
     return text;
 }
 
@@ -78,10 +100,10 @@ QString usage_text()
         text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width);
     return text
            + QStringLiteral("\n"
-                            "Exit status: 0 success; 1 the reader or the cartridge could not be read (backup:\n"
-                            "also reads that differ, or a DUMP.ROM shorter than the cartridge); 2 a usage\n"
-                            "error (backup: also an existing FILE without --force, or a size that only\n"
-                            "--size can tell); 3 the output could not be written.\n");
+                            "Exit status: 0 success; 1 the reader or the cartridge could not be read\n"
+                            "(backup: also reads that differ, or a DUMP.ROM shorter than the cartridge);\n"
+                            "2 a usage error (backup: also an existing FILE without --force, or a size\n"
+                            "that only --size can tell); 3 the output could not be written.\n");
 }
 
 QString version_text()

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/error.h"
+
 namespace orvik::device {
 
 // The bytes one read asks for. A 4 MiB "DUMP.ROM" read with O_DIRECT in reads
@@ -36,8 +38,9 @@ using RangeProgress = std::function<bool(std::uint32_t bytes)>;
 // Reads count bytes of "DUMP.ROM" on the label side's drive from offset
 // straight into buffer, in reads of kRangeChunk bytes. offset and count are
 // multiples of 1024 and buffer is aligned for unbuffered reads, as the
-// platform's unbuffered reads demand.
+// platform's unbuffered reads demand. error, when not null, gets the reason an
+// open or a read failed, after the file's name.
 RangeRead read_cartridge_range(unsigned char* buffer, std::uint32_t count, std::uint32_t offset,
-                               const RangeProgress& progress = {});
+                               const RangeProgress& progress = {}, platform::Error* error = nullptr);
 
 }  // namespace orvik::device

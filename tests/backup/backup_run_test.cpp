@@ -27,10 +27,12 @@ struct Recorder : backup::BackupObserver {
     void reading(int pass, std::uint32_t size) override { passes.emplace_back(pass, size); }
     void progress(std::uint32_t bytes, std::uint32_t) override { last_progress = bytes; }
     void warning(const BackupWarning& warning) override { warnings.push_back(warning); }
+    void reader_busy() override { ++busy; }
 
     std::vector<std::pair<int, std::uint32_t>> passes;
     std::uint32_t last_progress = 0;
     std::vector<BackupWarning> warnings;
+    int busy = 0;
 };
 
 class BackupRunTest : public BackupFixture {
@@ -308,6 +310,48 @@ TEST_F(BackupRunTest, WhatStopsABackupBeforeItReads)
         EXPECT_EQ(outcome.passes, 0);
         EXPECT_TRUE(entries().isEmpty());
     }
+}
+
+// Another process's run holds the reader (a second backend over the same
+// reader model): the backup says so, waits, and goes on once it is free.
+TEST_F(BackupRunTest, AReaderHeldByAnotherRunIsWaitedFor)
+{
+    const std::vector<unsigned char> image = cartridge_image(0x80000);
+    const auto reader = insert(sim::CartridgeModel::flash(image, {0x98, 0xAB, 0x00, 0x83}));
+    sim::SimulatedPlatform other;
+    sim::SimDrive drive;
+    drive.reader = reader;
+    other.attach('E', drive);
+    platform::DriveLockHandle held = 0;
+    ASSERT_EQ(other.try_lock_drive("E:", &held), platform::LockAttempt::Taken);
+
+    struct Releasing : Recorder {
+        std::function<void()> release;
+        void reader_busy() override
+        {
+            Recorder::reader_busy();
+            release();
+        }
+    } releasing;
+    releasing.release = [&] { other.unlock_drive(held); };
+    backup::BackupRequest request;
+    request.file = path("image.ngc");
+    const backup::BackupOutcome outcome = backup::run_backup(request, releasing);
+    EXPECT_EQ(releasing.busy, 1);
+    ASSERT_EQ(outcome.status, BackupStatus::Written);
+    EXPECT_EQ(contents("image.ngc"), bytes(image));
+}
+
+// A failed read of the window says why, as the system said it.
+TEST_F(BackupRunTest, AFailedReadKeepsTheSystemsReason)
+{
+    insert(sim::CartridgeModel::flash(cartridge_image(0x80000), {0x98, 0xAB, 0x00, 0x83}));
+    // The whole-cartridge read, after the report's three 1 KiB reads and the probe's.
+    sim.inject({sim::Fault::Kind::ReadFails, 'E', "DUMP.ROM", 0, 4, 1});
+    const backup::BackupOutcome outcome = back_up();
+    EXPECT_EQ(outcome.status, BackupStatus::WindowUnreadable);
+    EXPECT_EQ(outcome.reason, "DUMP.ROM: Input/output error");
+    EXPECT_EQ(entries(), QStringList{});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 #endif
@@ -211,6 +212,72 @@ TEST_F(ExecutableTest, AReaderHeldByAnotherRunIsTakenOnceFree)
     ASSERT_TRUE(process.waitForFinished(5000));
     EXPECT_EQ(process.exitCode(), cli::kExitSuccess);
     EXPECT_TRUE(process.readAllStandardOutput().contains("\n>Success!\n"));
+}
+
+// A reader that is plugged in after the command was started.
+class WaitTest : public ExecutableTest {
+protected:
+    void SetUp() override
+    {
+        ExecutableTest::SetUp();
+        ASSERT_TRUE(QFile::rename(identity(), root.path() + "/unplugged.dmp"));
+    }
+    void plug_in() { ASSERT_TRUE(QFile::rename(root.path() + "/unplugged.dmp", identity())); }
+    QString identity() const { return folder() + "/O-DRIVER.DMP"; }
+
+    // Starts orvik-cart and returns once it has said that it waits.
+    void start_waiting(QProcess& process, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ORVIK_DRIVES", "E=" + folder());
+        process.setProcessEnvironment(environment);
+        process.setReadChannel(QProcess::StandardError);
+        process.start(ORVIK_CART_EXECUTABLE, arguments);
+        QByteArray said;
+        while (!said.contains('\n') && process.waitForReadyRead(5000))
+            said += process.readAllStandardError();
+        ASSERT_EQ(said, "Waiting for a reader...\n");
+    }
+};
+
+TEST_F(WaitTest, TheCommandRunsOnceTheReaderAppears)
+{
+    QProcess process;
+    start_waiting(process, {"detect", "--wait", "30"});
+    QElapsedTimer clock;
+    clock.start();
+    plug_in();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(process.exitCode(), cli::kExitSuccess);
+    EXPECT_TRUE(process.readAllStandardOutput().contains("\n>Success!\n"));
+}
+
+TEST_F(WaitTest, AWaitThatRunsOutEndsAsARunWithoutAReader)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessRun detect = run({"detect", "--wait", "1"});
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_EQ(detect.status, cli::kExitUnreadable);
+    EXPECT_EQ(detect.err, "Waiting for a reader...\n");
+    EXPECT_TRUE(detect.out.contains("Can not open device.\n>Failure!\n")) << detect.out.toStdString();
+}
+
+TEST_F(WaitTest, CtrlCEndsTheWait)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        QProcess process;
+        // backup's FILE after a bare --wait is still its FILE.
+        start_waiting(process, {"backup", "--wait", "game.ngc"});
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(5000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), cli::kExitUnreadable);
+        EXPECT_EQ(process.readAllStandardError(), "orvik-cart: stopped while waiting for a reader.\n");
+        EXPECT_FALSE(QFile::exists("game.ngc"));
+    }
 }
 #endif
 

@@ -58,12 +58,23 @@ TEST_F(FrontEndTest, HelpAndVersionGoToStandardOutput)
     for (const char* word : {"detect", "cart", "--drive", "--json", "--verbose", "--version"})
         EXPECT_TRUE(help.out.contains(word)) << word;
     EXPECT_EQ(help.err, "");
-    // Each command and option is listed on a line of its own, with what it does.
+    // Each command and option is listed on a line of its own, with what it
+    // does, wrapped onto lines of its own below it; no line is wider than 79.
     const QStringList lines = help.out.split('\n');
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 79) << line.toStdString();
     const auto listed = [&lines](const QString& typed, const QString& description) {
-        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
-            return line.trimmed().startsWith(typed) && line.endsWith(' ' + description);
-        });
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines[i].trimmed().startsWith(typed))
+                continue;
+            QString entry = lines[i];
+            // A wrapped description goes on under the first line, indented past the names.
+            for (int next = i + 1; next < lines.size() && lines[next].startsWith("                "); ++next)
+                entry += ' ' + lines[next].trimmed();
+            if (entry.endsWith(' ' + description))
+                return true;
+        }
+        return false;
     };
     for (const cli::Command& command : cli::commands())
         EXPECT_TRUE(listed(command.name, command.summary)) << command.name;

@@ -52,6 +52,37 @@ TEST(ParseArguments, AcceptedCommandLines)
     }
 }
 
+// --wait takes a number of seconds only when one follows it.
+TEST(ParseArguments, WaitWithAndWithoutSeconds)
+{
+    using std::chrono::seconds;
+    const struct {
+        QStringList arguments;
+        std::optional<seconds> wait;
+        QStringList rest;  // the command's own arguments
+    } cases[] = {
+        {{"detect"}, std::nullopt, {}},
+        {{"detect", "--wait"}, seconds(0), {}},
+        {{"--wait", "detect"}, seconds(0), {}},
+        {{"detect", "--wait", "30"}, seconds(30), {}},
+        {{"detect", "--wait=5"}, seconds(5), {}},
+        {{"cart", "--wait", "-v"}, seconds(0), {}},
+        {{"backup", "--wait", "game.ngc"}, seconds(0), {"game.ngc"}},
+        {{"backup", "--wait", "10", "game.ngc"}, seconds(10), {"game.ngc"}},
+        {{"backup", "--", "--wait"}, std::nullopt, {"--wait"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const cli::ParsedArguments parsed = cli::parse_arguments(QStringList{"orvik-cart"} + c.arguments);
+        ASSERT_EQ(parsed.action, Action::Run) << parsed.error.toStdString();
+        EXPECT_EQ(parsed.options.wait, c.wait);
+        EXPECT_EQ(parsed.options.arguments, c.rest);
+    }
+    const cli::ParsedArguments zero = cli::parse_arguments({"orvik-cart", "detect", "--wait", "0"});
+    EXPECT_EQ(zero.action, Action::UsageError);
+    EXPECT_EQ(zero.error, "Bad wait '0': expected a number of seconds, or nothing to wait until a reader appears.");
+}
+
 TEST(ParseArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {

@@ -15,7 +15,7 @@
 
 #include "device/cartridge_range.h"
 #include "tests/backup/backup_fixture.h"
-#include "tests/backup/loop_disk.h"
+#include "tests/drives/loop_file_system.h"
 #include "tests/e2e/mounted_reader.h"
 
 namespace orvik::test {
@@ -199,10 +199,10 @@ TEST_F(BackupProcessTest, AnUnpluggedReaderEndsItAndLeavesNothing)
 TEST_F(BackupProcessTest, AFullDiskKeepsTheOldImageAndLeavesNothingElse)
 {
     // ext4 on a loop device: about 3.4 MiB free, 1 MiB of it taken by an older image.
-    LoopDisk disk(5);
+    LoopFileSystem disk(5);
     if (!disk.mounted())
         GTEST_SKIP() << disk.why();
-    output_ = QString::fromStdString(disk.folder());
+    output_ = QString::fromStdString(disk.mount_point());
     const QByteArray old(0x100000, 'o');
     QFile file(QDir(output()).filePath("image.ngc"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

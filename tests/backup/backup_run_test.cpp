@@ -9,6 +9,7 @@
 #include "device/cartridge_range.h"
 #include "tests/backup/backup_fixture.h"
 #include "tests/support/cartridge_blocks.h"
+#include "tests/support/reader_held_elsewhere.h"
 
 namespace orvik::test {
 namespace {
@@ -312,18 +313,13 @@ TEST_F(BackupRunTest, WhatStopsABackupBeforeItReads)
     }
 }
 
-// Another process's run holds the reader (a second backend over the same
-// reader model): the backup says so, waits, and goes on once it is free.
+// Another process's run holds the reader: the backup says so, waits, and goes
+// on once it is free.
 TEST_F(BackupRunTest, AReaderHeldByAnotherRunIsWaitedFor)
 {
     const std::vector<unsigned char> image = cartridge_image(0x80000);
-    const auto reader = insert(sim::CartridgeModel::flash(image, {0x98, 0xAB, 0x00, 0x83}));
-    sim::SimulatedPlatform other;
-    sim::SimDrive drive;
-    drive.reader = reader;
-    other.attach('E', drive);
-    platform::DriveLockHandle held = 0;
-    ASSERT_EQ(other.try_lock_drive("E:", &held), platform::LockAttempt::Taken);
+    ReaderHeldElsewhere other(insert(sim::CartridgeModel::flash(image, {0x98, 0xAB, 0x00, 0x83})));
+    ASSERT_TRUE(other.held());
 
     struct Releasing : Recorder {
         std::function<void()> release;
@@ -333,7 +329,7 @@ TEST_F(BackupRunTest, AReaderHeldByAnotherRunIsWaitedFor)
             release();
         }
     } releasing;
-    releasing.release = [&] { other.unlock_drive(held); };
+    releasing.release = [&] { other.release(); };
     backup::BackupRequest request;
     request.file = path("image.ngc");
     const backup::BackupOutcome outcome = backup::run_backup(request, releasing);

@@ -21,6 +21,7 @@
 #include "platform/run_scope.h"
 #include "platform/scoped_backend.h"
 #include "tests/core/temp_tree.h"
+#include "tests/support/reader_held_by_child.h"
 
 namespace orvik::test {
 namespace {
@@ -108,34 +109,16 @@ TEST_F(LinuxRunsTest, AHeldRootNoticesThatTheFolderIsAnotherOne)
 // The lock is taken by another process: a child that holds it until told.
 TEST_F(LinuxRunsTest, ASecondProcessFindsTheReaderBusy)
 {
-    int taken[2], release[2];
-    ASSERT_EQ(::pipe(taken), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const device::ReaderLock lock = device::lock_reader(device::DriveSide::Letter, 0ms);
-        const char held = lock.held() ? 'y' : 'n';
-        char go = 0;
-        const bool told = ::write(taken[1], &held, 1) == 1 && ::read(release[0], &go, 1) == 1;
-        std::_Exit(told ? 0 : 1);
-    }
-    char held = 0;
-    ASSERT_EQ(::read(taken[0], &held, 1), 1);
-    ASSERT_EQ(held, 'y');
+    ReaderHeldByChild other;
+    ASSERT_TRUE(other.held());
 
     platform::Error error;
     EXPECT_EQ(device::lock_reader(device::DriveSide::Letter, 0ms, &error).state(), device::ReaderLock::State::Busy);
     EXPECT_EQ(error.text(), "drive E: in use by another run");
     EXPECT_EQ(device::lock_reader(device::DriveSide::Letter, 200ms).state(), device::ReaderLock::State::Busy);
 
-    const char go = 'g';
-    ASSERT_EQ(::write(release[1], &go, 1), 1);
+    EXPECT_TRUE(other.release());
     EXPECT_TRUE(device::lock_reader(device::DriveSide::Letter, 10s).held()) << "free once the other process let go";
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (int fd : {taken[0], taken[1], release[0], release[1]})
-        ::close(fd);
 }
 
 TEST_F(LinuxRunsTest, AMappedFolderIsLookedAtAgainAFewTimesASecond)

@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr off_t kImageSize = 16 << 20;
-
 // A free loop device bound to image: its open descriptor, or -1 with why set.
 // The kernel frees the device once nothing holds it any more, so the
 // descriptor must stay open until the file system is mounted on it.
@@ -50,7 +48,7 @@ int attach_loop(const std::string& image, std::string* device, std::string& why)
 
 }  // namespace
 
-LoopFileSystem::LoopFileSystem()
+LoopFileSystem::LoopFileSystem(int mebibytes)
 {
     std::string pattern = (fs::temp_directory_path() / "orvik-loop-XXXXXX").string();
     folder_ = ::mkdtemp(pattern.data());
@@ -60,24 +58,37 @@ LoopFileSystem::LoopFileSystem()
         why_ = "mounting a loop device needs root";
         return;
     }
-    const std::string image = folder_ + "/ext4.img";
-    const int file = ::open(image.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    const bool sized = file >= 0 && ::ftruncate(file, kImageSize) == 0;
+    image_ = folder_ + "/ext4.img";
+    const int file = ::open(image_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const bool sized = file >= 0 && ::ftruncate(file, off_t{mebibytes} << 20) == 0;
     if (file >= 0)
         ::close(file);
-    const std::string make = "mkfs.ext4 -q -F '" + image + "' >/dev/null 2>&1";
+    const std::string make = "mkfs.ext4 -q -F '" + image_ + "' >/dev/null 2>&1";
     if (!sized || std::system(make.c_str()) != 0) {
         why_ = "no ext4 image could be made (mkfs.ext4, from e2fsprogs, is needed)";
         return;
     }
+    mounted_ = mount_image();
+}
+
+bool LoopFileSystem::mount_image()
+{
     std::string device;
-    const int loop = attach_loop(image, &device, why_);
+    const int loop = attach_loop(image_, &device, why_);
     if (loop < 0)
-        return;
-    mounted_ = ::mount(device.c_str(), mount_point_.c_str(), "ext4", 0, nullptr) == 0;
-    if (!mounted_)
+        return false;
+    const bool mounted = ::mount(device.c_str(), mount_point_.c_str(), "ext4", 0, nullptr) == 0;
+    if (!mounted)
         why_ = "mount " + device + ": " + std::strerror(errno);
     ::close(loop);
+    return mounted;
+}
+
+bool LoopFileSystem::remount()
+{
+    // The loop device goes with the unmount; the image gets a new one.
+    mounted_ = unmount(false) == 0 && mount_image();
+    return mounted_;
 }
 
 int LoopFileSystem::unmount(bool lazily)

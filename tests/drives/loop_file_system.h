@@ -10,7 +10,7 @@ namespace orvik::test {
 class LoopFileSystem {
 public:
     // Check mounted() afterwards; why() says what was missing when it did not.
-    LoopFileSystem();
+    explicit LoopFileSystem(int mebibytes = 16);
     ~LoopFileSystem();
     LoopFileSystem(const LoopFileSystem&) = delete;
     LoopFileSystem& operator=(const LoopFileSystem&) = delete;
@@ -22,11 +22,16 @@ public:
     // umount(2), or a lazy MNT_DETACH one; 0, or the errno (EBUSY while a
     // handle is open on it).
     int unmount(bool lazily);
+    // Unmounts and mounts again, so what is read next comes from the disk.
+    bool remount();
     // The same file system mounted a second time, on a folder of its own.
     std::string bind_elsewhere();
 
 private:
+    bool mount_image();
+
     std::string folder_;
+    std::string image_;
     std::string mount_point_;
     std::string bound_;
     bool mounted_ = false;

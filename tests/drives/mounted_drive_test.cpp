@@ -31,6 +31,7 @@
 #include "platform/scoped_backend.h"
 #include "tests/drives/loop_file_system.h"
 #include "tests/e2e/mounted_reader.h"
+#include "tests/support/reader_held_by_child.h"
 
 namespace orvik::test {
 namespace {
@@ -168,22 +169,12 @@ TEST_P(MountedDriveTest, TwoProcessesTakeTurnsOnOneReader)
         second_path = static_cast<Ext4Drive&>(*drive).loop().bind_elsewhere();
     ASSERT_FALSE(second_path.empty());
 
-    int taken[2], release[2];
-    ASSERT_EQ(::pipe(taken), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        LinuxOn linux(drive->folder());
+    std::unique_ptr<LinuxOn> child_backend;  // set in the child only, for its life
+    ReaderHeldByChild other([&] {
+        child_backend = std::make_unique<LinuxOn>(drive->folder());
         device::device_context().device_letter = 'E';
-        const device::ReaderLock lock = device::lock_reader(device::DriveSide::Letter, 0ms);
-        const char held = lock.held() ? 'y' : 'n';
-        char go = 0;
-        const bool told = ::write(taken[1], &held, 1) == 1 && ::read(release[0], &go, 1) == 1;
-        std::_Exit(told ? 0 : 1);
-    }
-    char held = 0;
-    ASSERT_EQ(::read(taken[0], &held, 1), 1);
-    ASSERT_EQ(held, 'y');
+    });
+    ASSERT_TRUE(other.held());
 
     LinuxOn linux(second_path);
     device::device_context().device_letter = 'E';
@@ -194,14 +185,8 @@ TEST_P(MountedDriveTest, TwoProcessesTakeTurnsOnOneReader)
     EXPECT_EQ(device::lock_reader(device::DriveSide::Letter, 300ms).state(), device::ReaderLock::State::Busy);
     EXPECT_GE(Clock::now() - start, 300ms);
 
-    const char go = 'g';
-    ASSERT_EQ(::write(release[1], &go, 1), 1);
+    EXPECT_TRUE(other.release());
     EXPECT_TRUE(device::lock_reader(device::DriveSide::Letter, 10s).held());
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (int fd : {taken[0], taken[1], release[0], release[1]})
-        ::close(fd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, MountedDriveTest, ::testing::Values(Kind::Fuse, Kind::Ext4),

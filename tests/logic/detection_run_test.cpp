@@ -8,6 +8,7 @@
 #include "tests/core/sim_fixture.h"
 #include "tests/support/board_lines.h"
 #include "tests/support/reader_drive.h"
+#include "tests/support/reader_held_elsewhere.h"
 #include "tests/support/recording_sink.h"
 #include "workers/detection_run.h"
 
@@ -223,17 +224,12 @@ TEST_F(DetectionRunTest, AGivenLetterExaminesOnlyThatDrive)
     EXPECT_EQ(run('H').verdicts, std::vector<int>{0});
 }
 
-// Another process's run holds the reader: a second backend over the same
-// reader model, which lets go once this run has said it is waiting.
+// Another process's run holds the reader, and lets go once this run has said
+// it is waiting.
 TEST_F(DetectionRunTest, AReaderHeldByAnotherRunIsWaitedFor)
 {
-    const auto reader = attach_reader('E');
-    sim::SimulatedPlatform other;
-    sim::SimDrive drive;
-    drive.reader = reader;
-    other.attach('E', drive);
-    platform::DriveLockHandle held = 0;
-    ASSERT_EQ(other.try_lock_drive("E:", &held), platform::LockAttempt::Taken);
+    ReaderHeldElsewhere other(attach_reader('E'));
+    ASSERT_TRUE(other.held());
 
     struct ReleasingSink : RecordingSink {
         std::function<void()> on_busy;
@@ -244,7 +240,7 @@ TEST_F(DetectionRunTest, AReaderHeldByAnotherRunIsWaitedFor)
                 on_busy();
         }
     } sink;
-    sink.on_busy = [&] { other.unlock_drive(held); };
+    sink.on_busy = [&] { other.release(); };
     last = run_detection(sink);
 
     EXPECT_EQ(std::count_if(sink.entries.begin(), sink.entries.end(),

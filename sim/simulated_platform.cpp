@@ -115,10 +115,12 @@ void SimulatedPlatform::apply_removal_locked(char letter, const std::string& nam
     }
 }
 
-SimulatedPlatform::OpenFile* SimulatedPlatform::open_file_locked(FileHandle file, SimDrive** drive, Error* error)
+SimulatedPlatform::OpenFile* SimulatedPlatform::open_file_locked(FileHandle file, bool writing, SimDrive** drive,
+                                                                 Error* error)
 {
     const auto found = open_.find(file);
-    if (found == open_.end()) {
+    // A handle opened the other way is as bad as none, as for a file descriptor.
+    if (found == open_.end() || found->second.writing != writing) {
         Error::set_errno(error, EBADF);
         return nullptr;
     }
@@ -294,11 +296,7 @@ bool SimulatedPlatform::read(FileHandle file, void* buffer, std::uint32_t count,
     {
         std::lock_guard<std::mutex> lock(mutex_);
         SimDrive* drive = nullptr;
-        OpenFile* found = open_file_locked(file, &drive, error);
-        if (found && found->writing) {
-            Error::set_errno(error, EBADF);
-            found = nullptr;
-        }
+        OpenFile* found = open_file_locked(file, false, &drive, error);
         if (found) {
             OpenFile& open = *found;
             call.path = open.path;
@@ -343,11 +341,7 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
     {
         std::lock_guard<std::mutex> lock(mutex_);
         SimDrive* drive = nullptr;
-        OpenFile* found = open_file_locked(file, &drive, error);
-        if (found && !found->writing) {
-            Error::set_errno(error, EBADF);
-            found = nullptr;
-        }
+        OpenFile* found = open_file_locked(file, true, &drive, error);
         if (found) {
             OpenFile& open = *found;
             call.path = open.path;
@@ -388,11 +382,7 @@ bool SimulatedPlatform::flush(FileHandle file, Error* error)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         SimDrive* drive = nullptr;
-        OpenFile* found = open_file_locked(file, &drive, error);
-        if (found && !found->writing) {
-            Error::set_errno(error, EBADF);
-            found = nullptr;
-        }
+        OpenFile* found = open_file_locked(file, true, &drive, error);
         // Writes reach the model as they are made; a flush has nothing to wait for.
         if (found) {
             call.path = found->path;

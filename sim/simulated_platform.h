@@ -97,8 +97,8 @@ private:
     void drives_changed_locked();
     platform::FileHandle open_call(const char* path, bool writing, platform::Error* error);
     platform::FileHandle open_locked(const char* path, bool writing, Call& call, platform::Error* error);
-    // The open file and its drive, or null with the error set.
-    OpenFile* open_file_locked(platform::FileHandle file, SimDrive** drive, platform::Error* error);
+    // The file open for writing (or for reading) and its drive, or null with the error set.
+    OpenFile* open_file_locked(platform::FileHandle file, bool writing, SimDrive** drive, platform::Error* error);
     void finish(const Call& call);
     void pause() const;
 

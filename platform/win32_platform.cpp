@@ -27,15 +27,26 @@ FileHandle file_of(HANDLE handle)
     return handle == INVALID_HANDLE_VALUE ? kInvalidFile : reinterpret_cast<FileHandle>(handle);
 }
 
-// The serial number of the volume in drive letter.
+// The serial number of the volume in drive letter, from a handle on its root
+// folder: the source a file's own serial number comes from. (Wine's
+// GetVolumeInformation fails with "Invalid function" on a drive that is not
+// FAT, such as ext4 on a loop device, where handles answer.)
 bool volume_serial(char letter, DWORD* serial, Error* error)
 {
     const char root[4] = {letter, ':', '\\', '\0'};
-    if (!GetVolumeInformationA(root, nullptr, 0, serial, nullptr, nullptr, nullptr, 0)) {
+    const HANDLE folder = CreateFileA(root, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) {
         Error::set_win32(error, GetLastError());
         return false;
     }
-    return true;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(folder, &info) != 0;
+    if (!known)
+        Error::set_win32(error, GetLastError());
+    CloseHandle(folder);
+    *serial = info.dwVolumeSerialNumber;
+    return known;
 }
 
 // Only a plain file of the drive's own volume is used. A reparse point (a

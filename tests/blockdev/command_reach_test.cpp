@@ -67,7 +67,9 @@ TEST(CommandsReachTheBlockReader, BeforeTheCommandFileIsClosed)
             expected.push_back(hex(codes[i]));
         }
         const auto length = static_cast<std::uint32_t>(sectors.size());
-        ASSERT_EQ(device::send_commands(device::DriveSide::Letter, sectors.data(), length), length);
+        platform::Error error;
+        ASSERT_EQ(device::send_commands(device::DriveSide::Letter, sectors.data(), length, &error), length)
+            << error.text();
         // send_commands has closed the file: the reader must have it all by now.
         EXPECT_EQ(commands_carried_out(log_path), expected);
     }

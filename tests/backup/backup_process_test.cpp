@@ -1,6 +1,7 @@
 // The real orvik-cart backup, run as a process against orvik-reader-sim
-// mounted with FUSE: round trips, unstable reads, and a backup ended by
-// Ctrl-C, SIGTERM or an unplugged reader, which must leave nothing behind.
+// mounted with FUSE and against the reader as a real disk under a kernel file
+// system: round trips, unstable reads, and a backup ended by Ctrl-C, SIGTERM
+// or an unplugged reader, which must leave nothing behind.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -40,7 +41,8 @@ protected:
     }
 
     // Mounts a reader holding image, with the reader's own options.
-    std::unique_ptr<MountedReader> mount(const std::vector<unsigned char>& image, std::vector<std::string> options = {})
+    std::unique_ptr<MountedReader> mount(const std::vector<unsigned char>& image, std::vector<std::string> options = {},
+                                         MountedReader::Form form = MountedReader::Form::Files)
     {
         const QString file = work.filePath(QStringLiteral("images/%1.bin").arg(++images_));
         QFile out(file);
@@ -48,7 +50,7 @@ protected:
         out.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
         out.close();
         options.insert(options.begin(), {"--cartridge", file.toStdString()});
-        return std::make_unique<MountedReader>(options);
+        return std::make_unique<MountedReader>(options, form);
     }
 
     void start(QProcess& process, const MountedReader& reader, const QStringList& arguments) const
@@ -111,7 +113,9 @@ protected:
     int images_ = 0;
 };
 
-TEST_F(BackupProcessTest, RoundTripsThroughTheMountedReader)
+class BackupRoundTrip : public BackupProcessTest, public ::testing::WithParamInterface<MountedReader::Form> {};
+
+TEST_P(BackupRoundTrip, TheImageIsTheCartridgeByteForByte)
 {
     struct Case {
         const char* name;
@@ -129,9 +133,12 @@ TEST_F(BackupProcessTest, RoundTripsThroughTheMountedReader)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto reader = mount(c.image, c.reader);
-        if (!reader->mounted())
-            GTEST_SKIP() << reader->why();
+        const auto reader = mount(c.image, c.reader, GetParam());
+        if (!reader->mounted()) {
+            if (reader->not_allowed_here())
+                GTEST_SKIP() << reader->why();
+            FAIL() << reader->why();
+        }
         const ProcessRun run = this->run(*reader, QStringList{"image.ngc"} + c.arguments);
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_TRUE(contents("image.ngc") == bytes(c.image)) << "the image read back byte for byte";
@@ -143,6 +150,14 @@ TEST_F(BackupProcessTest, RoundTripsThroughTheMountedReader)
         QFile::remove(QDir(output()).filePath("image.ngc"));
     }
 }
+
+// Through FUSE straight to the model, and through ext4 on a loop device whose
+// disk the model serves sector by sector.
+INSTANTIATE_TEST_SUITE_P(Readers, BackupRoundTrip,
+                         ::testing::Values(MountedReader::Form::Files, MountedReader::Form::Disk),
+                         [](const ::testing::TestParamInfo<MountedReader::Form>& info) {
+                             return std::string(info.param == MountedReader::Form::Files ? "Files" : "Disk");
+                         });
 
 TEST_F(BackupProcessTest, UnstableReadsFailAndNameTheOffset)
 {

@@ -1,11 +1,5 @@
 // orvik-cart backup against the in-process simulated reader: what it prints,
 // as text and as JSON, and its exit statuses.
-#ifndef _WIN32
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-#endif
-
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -250,25 +244,11 @@ TEST_F(BackupCliTest, DriveAndVerboseAsForTheCartridgeReport)
 #ifndef _WIN32
 TEST_F(BackupCliTest, ProgressOnATerminal)
 {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    std::FILE* terminal = std::fopen(ptsname(master), "w");
-    ASSERT_NE(terminal, nullptr);
     const std::vector<unsigned char> image = cartridge_image(0x400000);
     insert(sim::CartridgeModel::flash(image));
-
-    std::FILE* out = std::tmpfile();
-    EXPECT_EQ(cli::run_front_end({"orvik-cart", "backup", path("image.ngc")}, out, terminal), cli::kExitSuccess);
-    std::fclose(terminal);
-    std::string drawn;
-    char chunk[4096];
-    for (ssize_t n; (n = read(master, chunk, sizeof chunk)) > 0;)
-        drawn.append(chunk, static_cast<std::size_t>(n));
-    close(master);
-
-    const QString text = QString::fromStdString(drawn);
+    const CliRun run = run_cli_on_terminal({"backup", path("image.ngc")});
+    EXPECT_EQ(run.status, cli::kExitSuccess);
+    const QString& text = run.err;
     const QString blank = QStringLiteral("\r") + QString(37, ' ') + QStringLiteral("\r");
     for (const char* percent : {"  0%", " 25%", " 50%", " 75%", "100%"})
         EXPECT_EQ(text.count(QStringLiteral("] ") + percent), 2) << percent << ", once a read";
@@ -276,7 +256,7 @@ TEST_F(BackupCliTest, ProgressOnATerminal)
                                       "again to compare.\r\n"))
         << "the notice on a line of its own";
     EXPECT_TRUE(text.endsWith(blank)) << "the bar is gone once the backup has ended";
-    EXPECT_TRUE(drained(out).startsWith("File: ")) << "the output itself is unchanged";
+    EXPECT_TRUE(run.out.startsWith("File: ")) << "the output itself is unchanged";
 }
 #endif
 

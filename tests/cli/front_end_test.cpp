@@ -6,12 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-#endif
-
 #include "cli/commands.h"
 #include "cli/front_end.h"
 #include "cli/options.h"
@@ -243,29 +237,15 @@ TEST_F(FrontEndTest, NoProgressBarWhenStandardErrorIsAFile)
 #ifndef _WIN32
 TEST_F(FrontEndTest, ProgressBarOnATerminal)
 {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    std::FILE* terminal = std::fopen(ptsname(master), "w");
-    ASSERT_NE(terminal, nullptr);
     attach_reader('E');
-
-    std::FILE* out = std::tmpfile();
-    EXPECT_EQ(cli::run_front_end({"orvik-cart", "detect"}, out, terminal), cli::kExitSuccess);
-    std::fclose(terminal);
-    std::string drawn;
-    char chunk[4096];
-    for (ssize_t n; (n = read(master, chunk, sizeof chunk)) > 0;)
-        drawn.append(chunk, static_cast<std::size_t>(n));
-    close(master);
-
-    const QString text = QString::fromStdString(drawn);
+    const CliRun run = run_cli_on_terminal({"detect"});
+    EXPECT_EQ(run.status, cli::kExitSuccess);
+    const QString& text = run.err;
     for (const char* percent : {"  1%", "  9%", " 20%", " 30%", "100%"})
         EXPECT_TRUE(text.contains(QStringLiteral("] ") + percent)) << percent;
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r") + QString(37, ' ') + QStringLiteral("\r")))
         << "the bar is gone once the run has ended";
-    EXPECT_TRUE(drained(out).startsWith("Open device...\n")) << "the log itself is unchanged";
+    EXPECT_TRUE(run.out.startsWith("Open device...\n")) << "the log itself is unchanged";
 }
 #endif
 

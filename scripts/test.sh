@@ -44,9 +44,13 @@ cmake --build build-asan -j "$jobs"
     export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --output-on-failure --no-tests=error -j "$jobs"
-    # The window on a real X server (xcb, fonts, the session bus), not only offscreen.
+    # The window on a real X server (xcb, fonts, the session bus), not only
+    # offscreen. Without strict string checks: libxkbcommon-x11 strndup()s
+    # keymap names that are not NUL-terminated, which is allowed but which
+    # those checks report.
     work="$(mktemp -d /tmp/orvik-asan-window-XXXXXX)"
-    QT_QPA_PLATFORM= xvfb-run -a -s "-screen 0 1024x768x24" tools/orvik-window-tour --simulated "$work" >"$work/tour.log" 2>&1 \
+    QT_QPA_PLATFORM= ASAN_OPTIONS="${ASAN_OPTIONS/:strict_string_checks=1/}" \
+        xvfb-run -a -s "-screen 0 1024x768x24" tools/orvik-window-tour --simulated "$work" >"$work/tour.log" 2>&1 \
         || { cat "$work/tour.log"; echo "the window under Xvfb failed in the AddressSanitizer build" >&2; exit 1; }
     rm -rf "$work"
 )

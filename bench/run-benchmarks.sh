@@ -32,8 +32,8 @@ sim_pid=$!
 until grep -q " $work/reader " /proc/self/mountinfo; do sleep 0.05; done
 export ORVIK_DRIVES="E=$work/reader"
 
-# Bash's own clock: no process is started to read it.
-now_ns() { local t="$EPOCHREALTIME"; echo "${t/./}000"; }
+# Times are bash's own clock in microseconds, ${EPOCHREALTIME/[.,]/}, read in
+# place: a $(...) around it would fork a subshell inside every interval.
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -43,10 +43,10 @@ wall_ms() {
     shift
     for _ in $(seq "$count"); do
         local start end
-        start=$(now_ns)
+        start=${EPOCHREALTIME/[.,]/}
         "$@" >/dev/null 2>&1
-        end=$(now_ns)
-        echo $(((end - start) / 1000))
+        end=${EPOCHREALTIME/[.,]/}
+        echo $((end - start))
     done | median | awk '{ printf "%.2f", $1 / 1000 }'
 }
 
@@ -138,23 +138,23 @@ window_start() {
     shift
     for _ in $(seq "$runs"); do
         local start pid shown rss
-        start=$(now_ns)
+        start=${EPOCHREALTIME/[.,]/}
         "$@" >"$work/app.log" 2>&1 &
         pid=$!
         until xwininfo -name "$title" >/dev/null 2>&1; do
-            if (($(now_ns) - start > 20000000000)); then
+            if ((${EPOCHREALTIME/[.,]/} - start > 20000000)); then
                 echo "$title did not show within 20 s; alive: $(kill -0 "$pid" && echo yes)" >&2
                 cat "$work/app.log" "$work/xvfb.log" >&2
                 exit 1
             fi
             sleep 0.002
         done
-        shown=$(now_ns)
+        shown=${EPOCHREALTIME/[.,]/}
         sleep 0.3
         rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
         kill "$pid"
         wait "$pid" 2>/dev/null || true
-        echo "$(((shown - start) / 1000)) $rss"
+        echo "$((shown - start)) $rss"
     done >"$work/window"
     awk '{ print $1 }' "$work/window" | median | awk '{ printf "%.1f ", $1 / 1000 }'
     awk '{ print $2 }' "$work/window" | median | awk '{ printf "%.1f\n", $1 / 1024 }'

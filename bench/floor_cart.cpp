@@ -22,13 +22,14 @@ int main(int argc, char** argv)
 {
     if (argc != 2)
         return 2;
-    const char* reader = argv[1];
     alignas(4096) unsigned char block[1024];
     unsigned char sectors[3 * 512];
 
+    const floor_io::Reader reader = floor_io::find_reader(argv[1]);
     floor_io::read_label(reader);
     floor_io::read_unbuffered(reader, "O-DRIVER.DMP", block, 1024, 0x8000);
     floor_io::say(2, "FW:NGP ORVIK v1.02\n");
+    const int lock = floor_io::lock_reader(reader);
     floor_io::say(1, "--Device information--\n");
     floor_io::say(1, "Device: NGP ORVIK v1.02\n");
     floor_io::say(1, "\n");
@@ -53,9 +54,7 @@ int main(int argc, char** argv)
     floor_io::say(1, "Title: \xE3\x82\xAF\xE3\x83\xAB\xE3\x82\xAF\xE3\x83\xAB \xE3\x82\xB8\xE3\x83\xA3\xE3\x83\xA0\n");
     floor_io::say(1, "SIZE: 2048KB\n");
     floor_io::say(1, "System: Color\n");
-    floor_io::say(1, "\n");
-    floor_io::say(1, "----------------------------------------\n");
-    floor_io::say(1, "\n");
-    floor_io::say(1, "\n");
+    floor_io::say(1, "\n----------------------------------------\n\n\n");
+    floor_io::let_go(reader, lock);
     return 0;
 }

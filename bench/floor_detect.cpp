@@ -17,13 +17,14 @@ int main(int argc, char** argv)
     if (!qVersion())
         return 1;
 #endif
-    const char* reader = argv[1];
     alignas(4096) unsigned char reply[2048];
     unsigned char sector[512];
 
     floor_io::say(1, "Open device...\n");
+    const floor_io::Reader reader = floor_io::find_reader(argv[1]);
     floor_io::read_label(reader);
     floor_io::read_unbuffered(reader, "O-DRIVER.DMP", reply, 2048, 0x8000);
+    const int lock = floor_io::lock_reader(reader);
     floor_io::say(1, "Find: NGPREADER\n");
     floor_io::say(1, "Firmware: NGP ORVIK v1.02\n");
     floor_io::say(1, "\n");
@@ -43,9 +44,7 @@ int main(int argc, char** argv)
     }
     floor_io::say(1, "PCB TYPE is:Varnel V2\n");
     floor_io::say(1, ">Success!\n");
-    floor_io::say(1, "\n");
-    floor_io::say(1, "----------------------------------------\n");
-    floor_io::say(1, "\n");
-    floor_io::say(1, "\n");
+    floor_io::say(1, "\n----------------------------------------\n\n\n");
+    floor_io::let_go(reader, lock);
     return 0;
 }

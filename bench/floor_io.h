@@ -1,28 +1,107 @@
-// The least a program can do to hold the reader's conversation: the same
-// system calls as the tool, with nothing around them. The floor programs of
-// the benchmarks are built from these.
+// The least a program can do to hold the reader's conversation as safely as
+// the tool does: the same system calls on the reader's folder and files, with
+// nothing around them. The floor programs of the benchmarks are built from
+// these; run-benchmarks.sh checks with strace that they match the tool's.
 #pragma once
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "sim/command_decoder.h"
 
 namespace floor_io {
 
-inline std::string path(const char* folder, const char* name)
-{
-    return std::string(folder) + "/" + name;
-}
-
 inline void fail()
 {
     std::_Exit(1);
+}
+
+// What the kernel already knows of path (relative to dir, or dir itself when
+// path is empty): the tool's check of a folder's identity and a file's type.
+inline struct ::statx identify(int dir, const char* path)
+{
+    struct ::statx status {};
+    const int flags = AT_STATX_DONT_SYNC | (*path ? 0 : AT_EMPTY_PATH);
+    if (::statx(dir, path, flags, STATX_TYPE | STATX_INO, &status) != 0)
+        fail();
+    return status;
+}
+
+inline bool same_folder(const struct ::statx& a, const struct ::statx& b)
+{
+    return a.stx_dev_major == b.stx_dev_major && a.stx_dev_minor == b.stx_dev_minor && a.stx_ino == b.stx_ino;
+}
+
+// The reader's folder as found, and its root held open for the run: every
+// file is opened through that handle.
+struct Reader {
+    const char* folder;
+    struct ::statx identity;
+    int root;
+};
+
+// The folder opened again, and refused unless it is still the one found.
+inline int open_root(const Reader& reader)
+{
+    const int fd = ::open(reader.folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || !same_folder(identify(fd, ""), reader.identity))
+        fail();
+    return fd;
+}
+
+inline Reader find_reader(const char* folder)
+{
+    Reader reader{folder, identify(AT_FDCWD, folder), -1};
+    reader.root = open_root(reader);
+    return reader;
+}
+
+// A held root outlives an unmount, so each later open first asks whether the
+// folder still leads to it.
+inline void check_still_mounted(const Reader& reader)
+{
+    if (!same_folder(identify(AT_FDCWD, reader.folder), reader.identity))
+        fail();
+}
+
+// A plain file directly in the root, never through a link, never blocking.
+inline int open_in_root(const Reader& reader, const char* name, int flags)
+{
+    const int fd = ::openat(reader.root, name, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 || !S_ISREG(identify(fd, "").stx_mode))
+        fail();
+    return fd;
+}
+
+// The volume label, from at most 256 bytes; the root has just been opened.
+inline void read_label(const Reader& reader)
+{
+    char label[256];
+    const int fd = open_in_root(reader, ".windows-label", O_RDONLY);
+    if (::pread(fd, label, sizeof label, 0) < 0)
+        fail();
+    ::close(fd);
+}
+
+// The run's advisory lock, on an open of the root of its own; closing it lets go.
+inline int lock_reader(const Reader& reader)
+{
+    const int fd = open_root(reader);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        fail();
+    return fd;
+}
+
+inline void let_go(const Reader& reader, int lock)
+{
+    ::close(lock);
+    ::close(reader.root);
 }
 
 // A framed command sector: mark, code, parameters, CRC-16/XMODEM high byte first.
@@ -39,34 +118,29 @@ inline void frame(unsigned char* sector, std::uint16_t code, const unsigned char
     sector[511] = static_cast<unsigned char>(crc & 0xFF);
 }
 
-inline void read_label(const char* folder)
+inline void read_unbuffered(const Reader& reader, const char* name, unsigned char* buffer, std::size_t size,
+                            off_t offset)
 {
-    char label[8191];
-    const int fd = ::open(path(folder, ".windows-label").c_str(), O_RDONLY);
-    if (fd < 0 || ::read(fd, label, sizeof label) < 0)
+    check_still_mounted(reader);
+    const int fd = open_in_root(reader, name, O_RDONLY | O_DIRECT);
+    if (::pread(fd, buffer, size, offset) < 0)
         fail();
     ::close(fd);
 }
 
-inline void read_unbuffered(const char* folder, const char* name, unsigned char* buffer, std::size_t size, off_t offset)
+// The sectors reach the reader before the file is closed.
+inline void write_commands(const Reader& reader, const unsigned char* sectors, std::size_t size)
 {
-    const int fd = ::open(path(folder, name).c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
-    if (fd < 0 || ::pread(fd, buffer, size, offset) < 0)
+    check_still_mounted(reader);
+    const int fd = open_in_root(reader, "CMD.CMD", O_WRONLY | O_CREAT | O_TRUNC);
+    if (::pwrite(fd, sectors, size, 0) < 0 || ::fdatasync(fd) != 0)
         fail();
     ::close(fd);
 }
 
-inline void write_commands(const char* folder, const unsigned char* sectors, std::size_t size)
+inline void say(int fd, const char* text)
 {
-    const int fd = ::open(path(folder, "CMD.CMD").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::pwrite(fd, sectors, size, 0) < 0 || ::fdatasync(fd) != 0)
-        fail();
-    ::close(fd);
-}
-
-inline void say(int fd, const char* line)
-{
-    if (::write(fd, line, std::strlen(line)) < 0)
+    if (::write(fd, text, std::strlen(text)) < 0)
         fail();
 }
 

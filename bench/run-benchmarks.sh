@@ -13,6 +13,7 @@ scripts/install-deps.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_BUILD_TESTS=OFF -DORVIK_BENCHMARKS=ON >/dev/null
 cmake --build build-bench >/dev/null
 
+load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 work="$(mktemp -d /tmp/orvik-bench-XXXXXX)"
 sim_pid=""
 usb_pid=""
@@ -31,8 +32,8 @@ sim_pid=$!
 until grep -q " $work/reader " /proc/self/mountinfo; do sleep 0.05; done
 export ORVIK_DRIVES="E=$work/reader"
 
-# Bash's own clock: no process is started to read it.
-now_ns() { local t="$EPOCHREALTIME"; echo "${t/./}000"; }
+# Times are bash's own clock in microseconds, ${EPOCHREALTIME/[.,]/}, read in
+# place: a $(...) around it would fork a subshell inside every interval.
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -42,17 +43,46 @@ wall_ms() {
     shift
     for _ in $(seq "$count"); do
         local start end
-        start=$(now_ns)
+        start=${EPOCHREALTIME/[.,]/}
         "$@" >/dev/null 2>&1
-        end=$(now_ns)
-        echo $(((end - start) / 1000))
+        end=${EPOCHREALTIME/[.,]/}
+        echo $((end - start))
     done | median | awk '{ printf "%.2f", $1 / 1000 }'
 }
 
-# What one detect run asks of the reader, from the reader's own log.
+# What one run asks of the reader, from the reader's own log: count_operations LOG.
+count_operations() {
+    awk '{ n[$1]++; if ($2 == ".windows-label") label[$1]++ }
+        END { printf "%d opens, %d reads, %d writes, %d flushes and %d closes (the label: %d, %d, %d, %d and %d)",
+                  n["open"], n["read"], n["write"], n["fsync"], n["close"],
+                  label["open"], label["read"], label["write"], label["fsync"], label["close"] }' "$1"
+}
 : >"$work/operations.log"
 build-bench/cli/orvik-cart detect >/dev/null 2>&1
-reader_ops=$(awk '$2 != ".windows-label" { n[$1]++ } END { printf "%d opens, %d reads, %d writes, %d closes", n["open"], n["read"], n["write"], n["close"] }' "$work/operations.log")
+reader_ops=$(count_operations "$work/operations.log")
+
+# The system calls a program makes on the reader's folder and files, in order,
+# with descriptor numbers left out: reader_calls FOLDER OUTPUT COMMAND...
+reader_calls() {
+    local folder="$1" output="$2"
+    shift 2
+    strace -f -y -qq -o "$work/strace" -e trace=%file,%desc,flock "$@" >/dev/null 2>&1
+    grep -F "$folder" "$work/strace" | sed -E 's/^[0-9]+ +//; s/[0-9]+</</g' | grep -v '^execve(' >"$output"
+}
+# "N name" for each system call in a reader_calls list.
+count_calls() { sed -E 's/\(.*//' "$1" | sort | uniq -c | sort -rn | awk '{ printf "%s%d %s", (NR > 1 ? ", " : ""), $1, $2 }'; }
+# The floors are only a floor while they make the tool's calls and no others.
+for pair in "detect floor_detect" "detect floor_detect_qtcore" "cart floor_cart"; do
+    read -r command floor <<<"$pair"
+    reader_calls "$work/reader" "$work/tool.calls" build-bench/cli/orvik-cart "$command"
+    reader_calls "$work/reader" "$work/floor.calls" "build-bench/bench/$floor" "$work/reader"
+    if ! diff "$work/tool.calls" "$work/floor.calls" >&2; then
+        echo "$floor does not make the system calls of orvik-cart $command on the reader (above)" >&2
+        exit 1
+    fi
+    [[ "$command" == detect ]] && detect_calls=$(count_calls "$work/tool.calls")
+    [[ "$command" == cart ]] && cart_calls=$(count_calls "$work/tool.calls")
+done
 
 echo "Measuring ($runs runs each)..." >&2
 detect=$(wall_ms "$runs" build-bench/cli/orvik-cart detect)
@@ -82,7 +112,10 @@ cmp -s "$work/backup.ngc" "$work/image.ngc" || { echo "the backup differs from t
 : >"$work/usb.log"
 ORVIK_DRIVES="E=$work/usb" build-bench/cli/orvik-cart backup "$work/backup.ngc" --force \
     --known-list "$work/known.tsv" >/dev/null 2>&1
-backup_ops=$(awk '$2 != ".windows-label" { n[$1]++ } END { printf "%d reads and %d writes", n["read"], n["write"] }' "$work/usb.log")
+backup_ops=$(count_operations "$work/usb.log")
+reader_calls "$work/usb" "$work/backup.calls" env ORVIK_DRIVES="E=$work/usb" build-bench/cli/orvik-cart backup \
+    "$work/backup.ngc" --force --known-list "$work/known.tsv"
+backup_calls=$(count_calls "$work/backup.calls")
 dd_ms=""
 for bs in 64K 128K 256K 512K 1M 2M 4M; do
     ms=$(wall_ms "$backup_runs" dd if="$work/usb/DUMP.ROM" of="$work/dd.ngc" bs="$bs" iflag=direct conv=fdatasync)
@@ -105,23 +138,23 @@ window_start() {
     shift
     for _ in $(seq "$runs"); do
         local start pid shown rss
-        start=$(now_ns)
+        start=${EPOCHREALTIME/[.,]/}
         "$@" >"$work/app.log" 2>&1 &
         pid=$!
         until xwininfo -name "$title" >/dev/null 2>&1; do
-            if (($(now_ns) - start > 20000000000)); then
+            if ((${EPOCHREALTIME/[.,]/} - start > 20000000)); then
                 echo "$title did not show within 20 s; alive: $(kill -0 "$pid" && echo yes)" >&2
                 cat "$work/app.log" "$work/xvfb.log" >&2
                 exit 1
             fi
             sleep 0.002
         done
-        shown=$(now_ns)
+        shown=${EPOCHREALTIME/[.,]/}
         sleep 0.3
         rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
         kill "$pid"
         wait "$pid" 2>/dev/null || true
-        echo "$(((shown - start) / 1000)) $rss"
+        echo "$((shown - start)) $rss"
     done >"$work/window"
     awk '{ print $1 }' "$work/window" | median | awk '{ printf "%.1f ", $1 / 1000 }'
     awk '{ print $2 }' "$work/window" | median | awk '{ printf "%.1f\n", $1 / 1024 }'
@@ -146,4 +179,9 @@ cat <<TABLE
 
 One \`orvik-cart detect\` asked of the reader's files: $reader_ops.
 One \`orvik-cart backup\` of the 4 MiB image asked of them: $backup_ops.
+System calls on the reader's folder and files (strace; the floors make the same):
+  detect: $detect_calls
+  cart: $cart_calls
+  backup: $backup_calls
+Load average (1, 5 and 15 minutes) at the start: $load_at_start; at the end: $(cut -d' ' -f1-3 /proc/loadavg).
 TABLE

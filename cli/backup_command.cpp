@@ -47,25 +47,22 @@ public:
         say(QStringLiteral("warning: ") + warning_text(warning));
     }
     // Said as detect and cart say it, also with --json: it explains a wait.
-    void reader_busy() override
-    {
-        if (bar_)
-            bar_->suspend();
-        write_line(err_, terminal_text({EntryKind::ReaderBusy}));
-        if (bar_)
-            bar_->resume();
-    }
+    void reader_busy() override { beside_bar(terminal_text({EntryKind::ReaderBusy})); }
 
     const std::vector<BackupWarning>& warnings() const { return warnings_; }
 
 private:
     void say(const QString& line)
     {
-        if (json_)
-            return;
+        if (!json_)
+            beside_bar(QStringLiteral("orvik-cart: ") + line);
+    }
+    // A line on standard error, where the bar is drawn: cleared for it, drawn again after.
+    void beside_bar(const QString& line)
+    {
         if (bar_)
             bar_->suspend();
-        write_line(err_, QStringLiteral("orvik-cart: ") + line);
+        write_line(err_, line);
         if (bar_)
             bar_->resume();
     }

@@ -25,6 +25,8 @@ QJsonObject with_verdict(const char* command, bool success)
 QString verdict_name(device::DriveVerdict verdict)
 {
     switch (verdict) {
+    case device::DriveVerdict::NoRoot:
+        return QStringLiteral("no_root");
     case device::DriveVerdict::NotRemovable:
         return QStringLiteral("not_removable");
     case device::DriveVerdict::LabelWithoutTag:

@@ -169,10 +169,16 @@ int ReaderFilesystem::write(const std::string& path, const char* data, std::size
         result = -EACCES;
     } else if (service_.fault(Fault::Kind::WriteFails, path.substr(1))) {
         result = -EIO;
-    } else if (!model_.write_command_file(static_cast<std::uint64_t>(offset), data, size)) {
-        result = -EFBIG;
     } else {
-        model_.timing().serve(size);
+        std::size_t taken = size;
+        if (const auto short_write = service_.fault(Fault::Kind::ShortWrite, path.substr(1)))
+            taken = std::min<std::size_t>(taken, short_write->bytes);
+        if (!model_.write_command_file(static_cast<std::uint64_t>(offset), data, taken)) {
+            result = -EFBIG;
+        } else {
+            result = static_cast<int>(taken);
+            model_.timing().serve(taken);
+        }
     }
     log("write", path, offset, size, -1, result);
     return result;

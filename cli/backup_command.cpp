@@ -187,7 +187,7 @@ int run_backup(const Options& options, const Streams& streams)
         bar->reset();
 
     if (options.json)
-        print_json(*streams.out, backup_json(outcome, printer.warnings()));
+        write_json(*streams.out, backup_json(outcome, printer.warnings()));
     else if (outcome.status == BackupStatus::Written && to_output)
         write_text(streams.err, backup_text(outcome));
     else if (outcome.status == BackupStatus::Written)

@@ -34,7 +34,7 @@ int conclude(const Options& options, const Streams& streams, bool success, bool 
     else if (!complete)
         write_line(streams.err, QStringLiteral("orvik-cart: the run is incomplete: %1").arg(reasons));
     if (options.json)
-        print_json(*streams.out, json);
+        write_json(*streams.out, json);
     return success && complete ? kExitSuccess : kExitUnreadable;
 }
 

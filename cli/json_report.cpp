@@ -129,7 +129,7 @@ QJsonObject refusal_json(const Command* command, const QString& error)
             {"error", error}};
 }
 
-void print_json(Output& out, const QJsonObject& json)
+void write_json(Output& out, const QJsonObject& json)
 {
     out.text(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
 }

@@ -28,6 +28,6 @@ QJsonObject cartridge_json(const cartridge::CartridgeReport& report, bool succes
 QJsonObject refusal_json(const Command* command, const QString& error);
 
 // The object, indented, as the whole of standard output.
-void print_json(Output& out, const QJsonObject& json);
+void write_json(Output& out, const QJsonObject& json);
 
 }  // namespace orvik::cli

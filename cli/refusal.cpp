@@ -11,7 +11,7 @@ int refuse(const Options& options, Output& out, std::FILE* err, int status, cons
     // The reason may quote what was typed, which any text can be.
     write_line(err, escape_controls(QStringLiteral("orvik-cart: ") + reason + advice));
     if (options.json)
-        print_json(out, refusal_json(options.command, reason));
+        write_json(out, refusal_json(options.command, reason));
     return status;
 }
 

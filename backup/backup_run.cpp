@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <QFileInfo>
-
-#include "backup/image_file.h"
 #include "backup/image_name.h"
+#include "backup/system_path.h"
 #include "cartridge/cartridge_header.h"
 #include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
@@ -13,6 +11,7 @@
 #include "device/discovery.h"
 #include "device/reader_lock.h"
 #include "device/reply_files.h"
+#include "files/whole_file.h"
 #include "log/system_error.h"
 #include "platform/aligned_buffer.h"
 #include "platform/run_scope.h"
@@ -106,7 +105,7 @@ BackupOutcome Backup::run()
         device::claim_reader(device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed);
     if (!lock.held()) {
         outcome_.reason = systemErrorText(unclaimed);
-        return finish(BackupStatus::NoReader);
+        return finish(stopping() ? BackupStatus::Stopped : BackupStatus::NoReader);
     }
 
     // The cartridge report's opening: the bare command, then a window read
@@ -140,15 +139,12 @@ BackupOutcome Backup::run()
     }
 
     outcome_.file = request_.file.isEmpty() ? image_file_name(info) : request_.file;
-    // Checked now so no one waits for a whole read to learn it; the file's
-    // final rename checks again.
-    const QFileInfo target(outcome_.file);
-    if (!request_.replace && (target.exists() || target.isSymLink()))
-        return finish(BackupStatus::FileExists);
-    ImageFile file(outcome_.file, request_.replace);
-    if (!file.open()) {
-        outcome_.reason = file.error();
-        return finish(BackupStatus::FileFailed);
+    // Opened now, so no one waits for a whole read to learn that the name is
+    // taken or the folder cannot take the file; the file's naming checks again.
+    files::WholeFile file(system_path(outcome_.file), request_.replace);
+    if (!request_.deliver && !file.open()) {
+        outcome_.reason = systemErrorText(file.error());
+        return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
     }
 
     if (stopping())
@@ -161,6 +157,13 @@ BackupOutcome Backup::run()
     });
     if (!read)
         return outcome_;
+    // The header as read first decided the size and the name; the image must hold the same.
+    const std::uint32_t header_size = std::min<std::uint32_t>(sizeof block, outcome_.size);
+    const unsigned char* header_differs = std::mismatch(block, block + header_size, image.data()).first;
+    if (header_differs != block + header_size) {
+        outcome_.offset = static_cast<std::uint32_t>(header_differs - block);
+        return finish(BackupStatus::ReadsDiffer);
+    }
     outcome_.sums = summer.sums(image.data(), outcome_.size);
     const Verification verification = verify(*outcome_.sums, outcome_.size, request_.known);
     for (const KnownImage& known : verification.crc32_only)
@@ -183,8 +186,13 @@ BackupOutcome Backup::run()
 
     if (stopping())
         return finish(BackupStatus::Stopped);
+    if (request_.deliver) {
+        if (!request_.deliver(image.data(), outcome_.size, &outcome_.reason))
+            return finish(BackupStatus::FileFailed);
+        return finish(BackupStatus::Written);
+    }
     if (!file.commit(image.data(), outcome_.size)) {
-        outcome_.reason = file.error();
+        outcome_.reason = systemErrorText(file.error());
         return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
     }
     return finish(BackupStatus::Written);

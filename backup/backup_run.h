@@ -25,6 +25,10 @@ struct BackupRequest {
     bool replace = false;               // an existing file may be replaced
     std::vector<KnownImage> known;      // searched in order
     std::function<bool()> stop_requested;  // asked between reads; true ends the backup
+    // Where the verified image goes instead of a file, when set (orvik-cart
+    // writes it to standard output for "-"); false, with why, when it could not
+    // take it.
+    std::function<bool(const unsigned char* image, std::uint32_t size, QString* why)> deliver;
 };
 
 struct BackupWarning {
@@ -48,7 +52,7 @@ enum class BackupStatus {
     FileExists,        // and it may not be replaced
     FileFailed,        // the image file could not be created or written
     WindowTooShort,    // "DUMP.ROM" ends before the cartridge does
-    ReadsDiffer,       // two reads of the cartridge differ
+    ReadsDiffer,       // two reads of the cartridge differ (the header's read among them)
     Stopped,           // the front end asked to stop
 };
 
@@ -61,7 +65,8 @@ struct BackupOutcome {
     std::uint32_t size = 0;  // the bytes read
     QString file;            // the image's path, as given or chosen
     // WindowTooShort: where "DUMP.ROM" ended; WindowUnreadable after the open:
-    // where the read failed; ReadsDiffer: the first byte that differs.
+    // where the read failed; ReadsDiffer: the first byte that differs, between
+    // two whole reads or between the header read first and the image.
     std::uint32_t offset = 0;
     std::optional<ImageSums> sums;
     std::optional<KnownImage> verified;

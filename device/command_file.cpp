@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "device/file_error.h"
 #include "device/protocol.h"
@@ -59,14 +60,24 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
         report_file_error(error, path, reason);
         return 0;
     }
-    std::uint32_t written = 0;
     // The reader acts on the sectors when they reach it, and the reply is read
-    // straight after this returns, so they must be on the device by then.
-    const bool ok = os.write(file, sectors, length, &written, &reason) && os.flush(file, &reason);
+    // straight after this returns, so all of them must be on the device by then.
+    bool ok = true;
+    for (std::uint32_t written = 0; ok && written < length;) {
+        std::uint32_t done = 0;
+        ok = os.write(file, sectors + written, length - written, &done, &reason);
+        if (ok && done == 0) {
+            reason = platform::Error::message("only " + std::to_string(written) + " of " + std::to_string(length)
+                                              + " bytes could be written");
+            ok = false;
+        }
+        written += done;
+    }
+    ok = ok && os.flush(file, &reason);
     os.close(file);
     if (!ok)
         report_file_error(error, path, reason);
-    return ok ? written : 0;
+    return ok ? length : 0;
 }
 
 }  // namespace orvik::device

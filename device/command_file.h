@@ -12,10 +12,10 @@ namespace orvik::device {
 std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length);
 
 // Frames every whole 512-byte sector of the buffer in place (mark and CRC),
-// then replaces the side's "CMD.CMD" with all length bytes in one write and
-// waits until they are on the device. Returns the bytes written, or 0 when the
-// file could not be created, written or flushed; error then receives
-// "CMD.CMD: " and the system's reason.
+// then replaces the side's "CMD.CMD" with all length bytes (in one write, or
+// more where the system takes fewer at a time) and waits until they are on the
+// device. Returns length, or 0 when the file could not be created, written
+// whole or flushed; error then receives "CMD.CMD: " and the system's reason.
 std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length,
                             platform::Error* error = nullptr);
 

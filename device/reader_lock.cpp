@@ -11,7 +11,14 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval{50};
 
+std::function<bool()> stop_check;
+
 }  // namespace
+
+void set_stop_check(std::function<bool()> check)
+{
+    stop_check = std::move(check);
+}
 
 ReaderLock::ReaderLock(State state, platform::Platform* backend, platform::DriveLockHandle handle)
     : state_(state), backend_(backend), handle_(handle)
@@ -67,11 +74,12 @@ ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform:
             return ReaderLock(ReaderLock::State::Failed, &os, 0);
         }
         const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
+        const bool stopped = stop_check && stop_check();
+        if (now >= deadline || stopped) {
             reason = platform::Error::message("in use by another run");
             reason.add_prefix(drive);
             platform::Error::set(error, reason);
-            return ReaderLock(ReaderLock::State::Busy, &os, 0);
+            return ReaderLock(stopped ? ReaderLock::State::Stopped : ReaderLock::State::Busy, &os, 0);
         }
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
     }

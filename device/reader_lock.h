@@ -15,8 +15,9 @@ class ReaderLock {
 public:
     enum class State {
         Held,
-        Busy,    // another run, in this process or another, kept it the whole wait
-        Failed,  // the reader could not be locked at all (it has gone, say)
+        Busy,     // another run, in this process or another, kept it the whole wait
+        Stopped,  // another run held it until the stop check asked to stop waiting
+        Failed,   // the reader could not be locked at all (it has gone, say)
     };
 
     ReaderLock(ReaderLock&& other) noexcept;
@@ -41,10 +42,16 @@ private:
 
 // Locks the drive the side's search has found, for as long as the result
 // lives. Tries at once, then, while another run holds the reader, again a few
-// times a second until wait has passed; a wait of 0 tries only once, so a
-// caller can say that the reader is busy before it waits. On Busy or Failed,
-// error says why ("drive E: in use by another run").
+// times a second until wait has passed or the stop check asks to stop; a wait
+// of 0 tries only once, so a caller can say that the reader is busy before it
+// waits. On Busy, Stopped or Failed, error says why ("drive E: in use by
+// another run").
 ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error = nullptr);
+
+// Asked between the tries of a wait for the reader: true ends the wait. A
+// front end that takes Ctrl-C as a request to stop sets it; there is none by
+// default. Set it while no run is under way.
+void set_stop_check(std::function<bool()> check);
 
 // How long a run waits for another run to let go of the reader before it gives up.
 inline constexpr std::chrono::seconds kReaderBusyWait{10};

@@ -197,6 +197,28 @@ TEST_F(BackupRunTest, ReadsThatDifferFailWithTheFirstOffset)
     EXPECT_TRUE(entries().isEmpty());
 }
 
+// The header read before the image names it and tells its size; the image's
+// own header must be the same bytes, even where both whole reads agree and
+// a list of known images vouches for the image.
+TEST_F(BackupRunTest, AHeaderReadThatDiffersFromTheImageIsAnUnstableRead)
+{
+    const std::vector<unsigned char> image = cartridge_image(0x200000);
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "a known image" : "read twice");
+        // The reads that cover 0x24: the report's opening read, the identifier
+        // read, then the header read, which alone flips.
+        insert(sim::CartridgeModel::flash(image), {{0x24, 0x01, 2, 1}});
+        backup::BackupRequest request;
+        if (known)
+            request.known = {known_image(image, "Known")};
+        const backup::BackupOutcome outcome = back_up(request);
+        EXPECT_EQ(outcome.status, BackupStatus::ReadsDiffer);
+        EXPECT_EQ(outcome.offset, 0x24u);
+        EXPECT_EQ(outcome.passes, 1) << "said as soon as the first whole read is in";
+        EXPECT_TRUE(entries().isEmpty());
+    }
+}
+
 TEST_F(BackupRunTest, AnInterruptedBackupLeavesNothing)
 {
     const std::vector<unsigned char> image = cartridge_image(0x200000);

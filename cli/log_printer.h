@@ -20,7 +20,7 @@ public:
     }
 
     void entry(const Entry& entry) override;
-    void progress(int ile, int max) override;
+    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override;
     // Ends the log as the window does after a run: the verdict line, then a separator.
     void verdict(int err) override;
 

@@ -19,7 +19,7 @@ InfoForm::InfoForm(const QString& title, QWidget* parent) : QGroupBox(title, par
     heading_->setFont(bold);
     column->addWidget(heading_);
     form_ = new QFormLayout;
-    form_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     column->addLayout(form_);
     column->addStretch(1);
 }

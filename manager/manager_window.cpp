@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -222,8 +223,8 @@ void ManagerWindow::about()
 {
     QMessageBox::about(this, tr("About Orvik Cart Manager"),
                        tr("<p><b>Orvik Cart Manager %1</b></p>"
-                          "<p>Backs up, writes and keeps the saves of NEO GEO Pocket cartridges in the Orvik "
-                          "USB cartridge reader: everything orvik-cart does, from a window.</p>"
+                          "<p>Backs up NEO GEO Pocket cartridges in the Orvik USB cartridge reader, verified "
+                          "against lists of known images: what orvik-cart does, from a window.</p>"
                           "<p>Copyright (C) 2026 The Orvik Cart Driver developers. Free software under the GNU "
                           "General Public License, version 3 or later.</p>")
                            .arg(QStringLiteral(ORVIK_VERSION)));
@@ -261,6 +262,8 @@ void ManagerWindow::logVerdict(int err)
 void ManagerWindow::logLine(const QString& line)
 {
     log_->appendPlainText(line);
+    // The newest line stays in sight, also when the panels above change size.
+    log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
 }
 
 void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total)

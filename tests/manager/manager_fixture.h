@@ -15,6 +15,7 @@
 #include "manager/reader_panel.h"
 #include "manager/run_panel.h"
 #include "tests/backup/backup_fixture.h"
+#include "tests/support/file_dialog.h"
 
 namespace orvik::test {
 

@@ -25,8 +25,8 @@ protected:
     {
         answerNext<QFileDialog>([this, name](QFileDialog* dialog) {
             suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            dialog->selectFile(path(name));
-            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+            typeFileName(*dialog, path(name));
+            static_cast<QDialog*>(dialog)->accept();
         });
         QTest::mouseClick(button("Back up cartridge"), Qt::LeftButton);
     }

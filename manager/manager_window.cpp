@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -189,13 +188,14 @@ void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> s
 void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome& outcome,
                                 const std::vector<backup::BackupWarning>& warnings)
 {
-    for (const backup::BackupWarning& warning : warnings)
-        logLine(tr("Warning: %1").arg(backupWarningText(warning)));
+    // The panels first: the log below them scrolls to its end in the room they leave.
     const RunResult result = backupResult(outcome);
     run_panel_->end(result);
+    cartridge_panel_->setBackup(outcome);
+    for (const backup::BackupWarning& warning : warnings)
+        logLine(tr("Warning: %1").arg(backupWarningText(warning)));
     logLine(result.summary + QLatin1Char(' ') + result.details);
     logLine(kLogRule);
-    cartridge_panel_->setBackup(outcome);
     if (outcome.status != backup::BackupStatus::SizeUnknown)
         return;
     // Asked once the run has ended, so the next one can start.
@@ -263,7 +263,8 @@ void ManagerWindow::logLine(const QString& line)
 {
     log_->appendPlainText(line);
     // The newest line stays in sight, also when the panels above change size.
-    log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
+    log_->moveCursor(QTextCursor::End);
+    log_->ensureCursorVisible();
 }
 
 void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total)

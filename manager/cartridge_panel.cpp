@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "backup/chip_sizes.h"
+#include "device/flash_geometry.h"
 #include "manager/progress_text.h"
 
 namespace orvik::manager {
@@ -43,7 +43,7 @@ QString verificationText(const backup::BackupOutcome& outcome)
 QString chipText(const unsigned char* identifier)
 {
     const QString bytes = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(identifier), 4).toHex(' '));
-    const std::uint32_t size = backup::flash_chip_size(identifier[0], identifier[1]);
+    const std::uint32_t size = device::flash_chip_size(identifier[0], identifier[1]);
     if (size == 0)
         return bytes;
     return CartridgePanel::tr("%1 (%2 Mbit)").arg(bytes).arg(size / (1024 * 1024 / 8));
@@ -74,7 +74,7 @@ void CartridgePanel::setReport(const cartridge::CartridgeReport& report)
         setHeading(tr("The cartridge could not be read."));
         return;
     }
-    const bool chip = backup::flash_chip_size(report.flash_identifier[0], report.flash_identifier[1]) != 0;
+    const bool chip = device::flash_chip_size(report.flash_identifier[0], report.flash_identifier[1]) != 0;
     setRow(Chips, chip ? tr("chip 0: %1").arg(chipText(report.flash_identifier.data()))
                        : tr("none answered (a mask ROM, or a chip not known)"));
     setRow(FlashType, report.flash_type);

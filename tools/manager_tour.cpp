@@ -127,7 +127,7 @@ private:
     bool failed_ = false;
 };
 
-QByteArray cartridgeBytes(const orvik::sim::ReaderModel& reader)
+QByteArray cartridgeBytes(orvik::sim::ReaderModel& reader)
 {
     using File = orvik::sim::ReaderModel::File;
     QByteArray bytes(static_cast<int>(reader.size(File::Cartridge)), '\0');

@@ -106,19 +106,22 @@ void DeviceThread::carryOut(Job job)
     Reports reports(*this);
     busy_seen_ = false;
     const Finish finish = job.run(reports);
+    if (busy_seen_)
+        emit readerChanged(shown_);
+    {
+        // Free for the next run before the window learns that this one ended.
+        const std::lock_guard<std::mutex> lock(mutex_);
+        running_ = false;
+        stop_ = false;
+        if (job.changes_cartridge)
+            look_again_ = true;
+    }
     // Queued after every signal the run emitted, so the window sees them first.
     QMetaObject::invokeMethod(this, [this, finish] {
         if (finish)
             finish();
         emit runEnded();
     }, Qt::QueuedConnection);
-    if (busy_seen_)
-        emit readerChanged(shown_);
-    const std::lock_guard<std::mutex> lock(mutex_);
-    running_ = false;
-    stop_ = false;
-    if (job.changes_cartridge)
-        look_again_ = true;
 }
 
 void DeviceThread::refresh()

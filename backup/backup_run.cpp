@@ -1,6 +1,7 @@
 #include "backup/backup_run.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "backup/image_name.h"
 #include "backup/system_path.h"
@@ -45,7 +46,7 @@ public:
     BackupOutcome run();
 
 private:
-    bool stopping() const { return request_.stop_requested && request_.stop_requested(); }
+    bool stopping() { return observer_.stop_requested(); }
     // Reads the whole cartridge into buffer, handing each part that arrives,
     // from and to an offset, to take_part; it returns false where the part
     // differs from an earlier read. Sets the outcome's status and returns false
@@ -65,14 +66,15 @@ private:
 bool Backup::read_whole(unsigned char* buffer, const std::function<bool(std::uint32_t, std::uint32_t)>& take_part)
 {
     ++outcome_.passes;
-    observer_.reading(outcome_.passes, outcome_.size);
+    const RunPhase phase = outcome_.passes == 1 ? RunPhase::Reading : RunPhase::Verifying;
+    observer_.progress(phase, 0, outcome_.size);
     std::uint32_t seen = 0;
     bool differs = false;
     platform::Error error;
     const device::RangeRead read = device::read_cartridge_range(
         buffer, outcome_.size, 0,
         [&](std::uint32_t bytes) {
-            observer_.progress(bytes, outcome_.size);
+            observer_.progress(phase, bytes, outcome_.size);
             differs = !take_part(seen, bytes);
             seen = bytes;
             return !differs && !stopping();
@@ -101,12 +103,17 @@ BackupOutcome Backup::run()
     if (!device::find_device("NGP"))
         return finish(BackupStatus::NoReader);
     platform::Error unclaimed;
-    const device::ReaderLock lock =
-        device::claim_reader(device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed);
+    const device::ReaderLock lock = device::claim_reader(
+        device::DriveSide::Label, [this] { observer_.entry({EntryKind::ReaderBusy}); }, &unclaimed,
+        [this] { return stopping(); });
     if (!lock.held()) {
         outcome_.reason = systemErrorText(unclaimed);
-        return finish(stopping() ? BackupStatus::Stopped : BackupStatus::NoReader);
+        return finish(lock.state() == device::ReaderLock::State::Stopped ? BackupStatus::Stopped
+                                                                         : BackupStatus::NoReader);
     }
+    // Each of the steps before the whole read takes a few requests of the reader.
+    if (stopping())
+        return finish(BackupStatus::Stopped);
 
     // The cartridge report's opening: the bare command, then a window read
     // whose bytes it does not use.
@@ -115,6 +122,8 @@ BackupOutcome Backup::run()
     device::read_cartridge_window(block, sizeof block, 0);
 
     outcome_.chips = probe_flash_chips();
+    if (stopping())
+        return finish(BackupStatus::Stopped);
     platform::Error header_error;
     if (!outcome_.chips.read || device::read_cartridge_window(block, sizeof block, 0, &header_error) != sizeof block) {
         outcome_.reason = systemErrorText(header_error);

@@ -30,33 +30,41 @@ using backup::BackupStatus;
 using backup::BackupWarning;
 
 // Progress as a bar, and what the backup says on the way as lines on
-// standard error; the JSON mode keeps the lines for its object.
+// standard error; the JSON mode keeps the lines for its object. Ctrl-C and
+// SIGTERM are its stop requests.
 class BackupPrinter : public backup::BackupObserver {
 public:
-    BackupPrinter(std::FILE* err, ProgressBar* bar, bool json) : err_(err), bar_(bar), json_(json) {}
+    BackupPrinter(std::FILE* err, ProgressBar* bar, bool json, const StopSignals& stop)
+        : err_(err), bar_(bar), json_(json), stop_(stop)
+    {
+    }
 
+    void entry(const Entry& entry) override
+    {
+        // The reader is busy: said as detect and cart say it, also with --json,
+        // as it explains a wait.
+        if (entry.kind == EntryKind::ReaderBusy)
+            beside_bar(terminal_text(entry));
+    }
     // Each read of the whole cartridge has a bar of its own, from 0.
-    void reading(int pass, std::uint32_t size) override
+    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
     {
+        if (phase != phase_) {
+            phase_ = phase;
+            if (bar_)
+                bar_->reset();
+            if (phase == RunPhase::Verifying)
+                say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
+        }
         if (bar_)
-            bar_->reset();
-        if (pass > 1)
-            say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
-        progress(0, size);
+            bar_->show(static_cast<int>(done / 1024), static_cast<int>(total / 1024));
     }
-    void progress(std::uint32_t bytes, std::uint32_t size) override
-    {
-        if (bar_)
-            bar_->show(static_cast<int>(bytes / 1024), static_cast<int>(size / 1024));
-    }
+    bool stop_requested() override { return stop_.requested(); }
     void warning(const BackupWarning& warning) override
     {
         warnings_.push_back(warning);
         say(QStringLiteral("warning: ") + warning_text(warning));
     }
-    // Said as detect and cart say it, also with --json: it explains a wait.
-    void reader_busy() override { beside_bar(terminal_text({EntryKind::ReaderBusy})); }
-
     const std::vector<BackupWarning>& warnings() const { return warnings_; }
 
 private:
@@ -78,6 +86,8 @@ private:
     std::FILE* err_;
     ProgressBar* bar_;
     bool json_;
+    const StopSignals& stop_;
+    std::optional<RunPhase> phase_;
     std::vector<BackupWarning> warnings_;
 };
 
@@ -174,10 +184,9 @@ int run_backup(const Options& options, const Streams& streams)
     std::optional<ProgressBar> bar;
     if (is_terminal(streams.err))
         bar.emplace(streams.err);
-    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json);
     const StopSignals& stop = *streams.stop;
-    backup::BackupRequest request{options.arguments.value(0), options.size, options.force, *known,
-                                  [&stop] { return stop.requested(); }, {}};
+    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json, stop);
+    backup::BackupRequest request{options.arguments.value(0), options.size, options.force, *known, {}};
     if (to_output)
         request.deliver = [&streams](const unsigned char* image, std::uint32_t size, QString* reason) {
             return write_image(streams.out->stream(), image, size, reason);

@@ -59,7 +59,8 @@ int run_detect(const Options& options, const Streams& streams)
     std::optional<ProgressBar> bar;
     if (is_terminal(streams.err))
         bar.emplace(streams.err);
-    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, bar ? &*bar : nullptr);
+    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, bar ? &*bar : nullptr,
+                       streams.stop);
     const DetectionResult result = run_detection(printer, options.drive);
     const bool success = printer.last_verdict() == 1;
     const bool complete = read_all(streams, result.errors);
@@ -73,7 +74,7 @@ int run_cart(const Options& options, const Streams& streams)
     if (options.drive)
         only_drive.emplace(options.drive);
     // The report draws no progress, so no bar.
-    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, nullptr);
+    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, nullptr, streams.stop);
     const cartridge::CartridgeReport report = cartridge::run_cartridge_report(printer);
     const bool success = report.device_found && report.window_read && report.header_parsed;
     const bool complete = read_all(streams, report.errors);

@@ -2,8 +2,6 @@
 
 #include <csignal>
 
-#include "device/reader_lock.h"
-
 namespace orvik::cli {
 
 namespace {
@@ -24,12 +22,10 @@ StopSignals::StopSignals()
     stop_requested = 0;
     previous_interrupt = std::signal(SIGINT, request_stop);
     previous_terminate = std::signal(SIGTERM, request_stop);
-    device::set_stop_check([] { return stop_requested != 0; });
 }
 
 StopSignals::~StopSignals()
 {
-    device::set_stop_check(nullptr);
     std::signal(SIGINT, previous_interrupt);
     std::signal(SIGTERM, previous_terminate);
 }

@@ -11,14 +11,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval{50};
 
-std::function<bool()> stop_check;
-
 }  // namespace
-
-void set_stop_check(std::function<bool()> check)
-{
-    stop_check = std::move(check);
-}
 
 ReaderLock::ReaderLock(State state, platform::Platform* backend, platform::DriveLockHandle handle)
     : state_(state), backend_(backend), handle_(handle)
@@ -54,7 +47,8 @@ void ReaderLock::release()
     state_ = State::Failed;
 }
 
-ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error)
+ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error,
+                       const std::function<bool()>& stop)
 {
     const DeviceContext& context = device_context();
     const char letter = side == DriveSide::Label ? context.device_root[0] : context.device_letter;
@@ -73,9 +67,9 @@ ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform:
             platform::Error::set(error, reason);
             return ReaderLock(ReaderLock::State::Failed, &os, 0);
         }
+        const bool stopped = stop && stop();
         const auto now = std::chrono::steady_clock::now();
-        const bool stopped = stop_check && stop_check();
-        if (now >= deadline || stopped) {
+        if (stopped || now >= deadline) {
             reason = platform::Error::message("in use by another run");
             reason.add_prefix(drive);
             platform::Error::set(error, reason);
@@ -85,13 +79,14 @@ ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform:
     }
 }
 
-ReaderLock claim_reader(DriveSide side, const std::function<void()>& busy, platform::Error* error)
+ReaderLock claim_reader(DriveSide side, const std::function<void()>& busy, platform::Error* error,
+                        const std::function<bool()>& stop)
 {
     ReaderLock lock = lock_reader(side, std::chrono::milliseconds(0), error);
     if (lock.state() != ReaderLock::State::Busy)
         return lock;
     busy();
-    return lock_reader(side, kReaderBusyWait, error);
+    return lock_reader(side, kReaderBusyWait, error, stop);
 }
 
 }  // namespace orvik::device

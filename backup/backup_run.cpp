@@ -4,10 +4,10 @@
 
 #include <QFileInfo>
 
-#include "backup/chip_sizes.h"
 #include "backup/image_file.h"
 #include "backup/image_name.h"
 #include "cartridge/cartridge_header.h"
+#include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
 #include "device/commands.h"
 #include "device/discovery.h"
@@ -23,7 +23,7 @@ namespace {
 
 bool is_cartridge_size(std::int64_t size)
 {
-    return size > 0 && size % 1024 == 0 && size <= kLargestCartridge;
+    return size > 0 && size % 1024 == 0 && size <= device::kLargestCartridge;
 }
 
 // What the cartridge itself tells of its size: its flash chips, else the

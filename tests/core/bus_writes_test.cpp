@@ -92,6 +92,13 @@ TEST_F(BusWritesTest, TheKeptFileIsOpenedOnceAndWrittenOverFromItsStart)
     EXPECT_EQ(ops, (std::vector<Op>{Op::Create, Op::Seek, Op::Write, Op::Flush, Op::Seek, Op::Write, Op::Flush, Op::Seek,
                                     Op::Write, Op::Flush, Op::Close}));
     EXPECT_EQ(offsets, (std::vector<std::uint32_t>{0, 0, 0}));
+    // The reader carries out each file written over as it does a new one.
+    const auto files = reader->command_files();
+    ASSERT_EQ(files.size(), 1u);
+    ASSERT_EQ(files[0].sectors.size(), 24u);
+    for (std::size_t i : {std::size_t{12}, std::size_t{16}})
+        EXPECT_EQ(files[0].sectors[i].address24(), static_cast<std::uint32_t>(cycles[0].address)) << i;
+    EXPECT_EQ(files[0].sectors[23].address24(), static_cast<std::uint32_t>(cycles[7].address));
 }
 
 TEST_F(BusWritesTest, AFailedFileSaysWhyAndTheNextIsOpenedAnew)

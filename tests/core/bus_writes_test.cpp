@@ -49,8 +49,10 @@ TEST_F(BusWritesTest, EveryCycleIsOneSectorOfOneFileInOrder)
 
         const auto files = reader->command_files();
         ASSERT_EQ(files.size(), 1u);
-        EXPECT_EQ(files[0].length, count * 512);
-        ASSERT_EQ(files[0].sectors.size(), count);
+        // Padded with zeros to whole 4 KiB pages, which are no commands.
+        const std::size_t padded = (count + 7) / 8 * 8;
+        EXPECT_EQ(files[0].length, padded * 512);
+        ASSERT_EQ(files[0].sectors.size(), padded);
         for (std::size_t i = 0; i < count; ++i) {
             const sim::DecodedSector& sector = files[0].sectors[i];
             ASSERT_EQ(sector.status, sim::SectorStatus::Valid) << i;
@@ -58,7 +60,10 @@ TEST_F(BusWritesTest, EveryCycleIsOneSectorOfOneFileInOrder)
             EXPECT_EQ(sector.address24(), static_cast<std::uint32_t>(cycles[i].address)) << i;
             EXPECT_EQ(sector.data_byte(), cycles[i].value) << i;
         }
-        EXPECT_TRUE(reader->rejected_sectors().empty());
+        const auto rejected = reader->rejected_sectors();
+        EXPECT_EQ(rejected.size(), padded - count);
+        for (const sim::DecodedSector& sector : rejected)
+            EXPECT_EQ(sector.status, sim::SectorStatus::BadMark);
     }
 }
 
@@ -82,25 +87,34 @@ TEST_F(BusWritesTest, TheKeptFileIsOpenedOnceAndWrittenOverFromItsStart)
             ASSERT_TRUE(device::send_bus_writes(commands, cycles.data(), count));
     }
     std::vector<sim::Operation> ops;
-    std::vector<std::uint32_t> offsets;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> writes;  // offset, size
     for (const sim::Call& call : sim.calls()) {
         if (call.path == "E:/CMD.CMD") {
             ops.push_back(call.op);
             if (call.op == sim::Operation::Write)
-                offsets.push_back(call.offset);
+                writes.emplace_back(call.offset, call.size);
         }
     }
     using Op = sim::Operation;
     EXPECT_EQ(ops, (std::vector<Op>{Op::Create, Op::Seek, Op::Write, Op::Flush, Op::Seek, Op::Write, Op::Flush, Op::Seek,
                                     Op::Write, Op::Flush, Op::Close}));
-    EXPECT_EQ(offsets, (std::vector<std::uint32_t>{0, 0, 0}));
-    // The reader carries out each file written over as it does a new one.
+    // Whole 4 KiB pages, so nothing of a longer file before is written back again.
+    EXPECT_EQ(writes, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 8192}, {0, 4096}, {0, 4096}}));
+    // The reader carries out each file written over as it does a new one,
+    // and takes the zeros after the commands for no command.
     const auto files = reader->command_files();
     ASSERT_EQ(files.size(), 1u);
-    ASSERT_EQ(files[0].sectors.size(), 24u);
-    for (std::size_t i : {std::size_t{12}, std::size_t{16}})
-        EXPECT_EQ(files[0].sectors[i].address24(), static_cast<std::uint32_t>(cycles[0].address)) << i;
-    EXPECT_EQ(files[0].sectors[23].address24(), static_cast<std::uint32_t>(cycles[7].address));
+    std::vector<std::uint32_t> carried_out;
+    for (const sim::DecodedSector& sector : files[0].sectors) {
+        if (sector.status == sim::SectorStatus::Valid)
+            carried_out.push_back(sector.address24());
+    }
+    std::vector<std::uint32_t> sent;
+    for (std::size_t count : {12, 4, 8}) {
+        for (std::size_t i = 0; i < count; ++i)
+            sent.push_back(static_cast<std::uint32_t>(cycles[i].address));
+    }
+    EXPECT_EQ(carried_out, sent);
 }
 
 TEST_F(BusWritesTest, AFailedFileSaysWhyAndTheNextIsOpenedAnew)

@@ -51,6 +51,7 @@ struct FlashCartridge {
     sim::FlashIdentifier first;
     std::optional<sim::FlashIdentifier> second;
     sim::FlashFaults faults;
+    sim::ChipTimes times;
     long unplug_after_commands = -1;
     bool mask_rom = false;
 };
@@ -74,6 +75,7 @@ protected:
                                               : sim::CartridgeModel::flash(cartridge.image, cartridge.first,
                                                                            cartridge.second);
         config.flash_faults = cartridge.faults;
+        config.chip_times = cartridge.times;
         config.unplug_after_commands = cartridge.unplug_after_commands;
         auto reader = attach_reader('E', config);
         readers_.push_back(reader);

@@ -4,6 +4,8 @@
 // cartridge as the outcome says.
 #include <QFile>
 
+#include <chrono>
+
 #include "device/cartridge_layout.h"
 #include "flash/flash_run.h"
 #include "tests/core/cartridge_image.h"
@@ -252,6 +254,21 @@ TEST_F(FlashRunTest, FaultsStopTheRunAndSayWhatTheyLeft)
             EXPECT_EQ(log.events().back().kind, Kind::Reset);
         }
     }
+}
+
+TEST_F(FlashRunTest, BytesAChipStillBusyMissedAreWrittenOneByOne)
+{
+    // The worst program time of these chips, behind a reader faster than that.
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    const std::vector<unsigned char> image = homebrew_image(0x80000, 3);
+    FlashCartridge cartridge{before, k4Mbit};
+    cartridge.times.program = std::chrono::microseconds(300);
+    auto reader = insert_cartridge(cartridge);
+    const flash::FlashOutcome outcome = flash(image, true);
+    ASSERT_EQ(outcome.status, FlashStatus::Written);
+    EXPECT_TRUE(cartridge_of(*reader) == image);
+    EXPECT_GT(reader->flash_log().count(Kind::Ignored), 0u) << "the chip did miss sequences";
+    EXPECT_GT(outcome.bytes_programmed, recorder.total_programmed) << "and those bytes were programmed again";
 }
 
 TEST_F(FlashRunTest, AnUnpluggedReaderStopsItAtOnce)

@@ -27,11 +27,14 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
 // "CMD.CMD" on the label side kept open for the many command files of a run,
 // each written over the one before from the file's start. A file system that
 // waits in every close of a written file (vfat mounted with "flush", as
-// desktops mount it, sleeps up to 100 ms there) then waits once a run, not
-// once a command file; and the file keeps its clusters, so no command file
-// costs the file system's own writes. The reader carries out the sectors as
-// they arrive, wherever they lie, as the block-level reader shows (measured
-// in bus_writes.h). Nothing else may write "CMD.CMD" while it is open.
+// desktops mount it, sleeps 100 ms there) then waits once a run, not once a
+// command file: on paper 100 ms for every 512 bytes programmed, a tenth more
+// time at USB full speed and four times the time at high speed. On ext4
+// through the block-level reader both ways cost the same requests and time
+// (bus_writes.h), and every sector written over reached the reader; that a
+// real reader takes a command file written over as it takes a new one is
+// what a flash run checks first (flash/flash_chips.h). Nothing else may
+// write "CMD.CMD" while it is open.
 class KeptCommandFile {
 public:
     KeptCommandFile() = default;

@@ -78,20 +78,22 @@ private:
 bool Flash::load_image()
 {
     outcome_.image = request_.image;
+    const auto unreadable = [this](const QString& why) {
+        outcome_.errors.push_back(QStringLiteral("%1: %2").arg(request_.image, why));
+        finish(FlashStatus::ImageUnreadable);
+        return false;
+    };
+    // A pipe or a device would keep the run waiting, or never end.
+    const QFileInfo info(request_.image);
+    if (info.exists() && !info.isFile())
+        return unreadable(QStringLiteral("not a plain file"));
     QFile file(request_.image);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome_.errors.push_back(QStringLiteral("%1: %2").arg(request_.image, file.errorString()));
-        finish(FlashStatus::ImageUnreadable);
-        return false;
-    }
-    // One byte more than any cartridge holds tells an image too large, even
-    // from a file that never ends.
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file.errorString());
+    // One byte more than any cartridge holds tells an image too large.
     image_ = file.read(device::kLargestCartridge + 1);
-    if (file.error() != QFileDevice::NoError) {
-        outcome_.errors.push_back(QStringLiteral("%1: %2").arg(request_.image, file.errorString()));
-        finish(FlashStatus::ImageUnreadable);
-        return false;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(file.errorString());
     outcome_.image_size = static_cast<std::uint32_t>(image_.size());
     if (image_.isEmpty()) {
         finish(FlashStatus::ImageEmpty);

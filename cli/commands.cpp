@@ -4,6 +4,7 @@
 
 #include "cartridge/cartridge_report.h"
 #include "cli/backup_command.h"
+#include "cli/flash_command.h"
 #include "cli/front_end.h"
 #include "cli/json_report.h"
 #include "cli/log_printer.h"
@@ -50,6 +51,10 @@ const std::vector<Command>& commands()
          "copy the whole cartridge to FILE (by default named after the game), checked against lists of "
          "known images or read twice and compared",
          device::DriveSide::Label, run_backup},
+        {"flash", "IMAGE", 1,
+         "write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks "
+         "that differ, each read back and compared",
+         device::DriveSide::Label, run_flash},
     };
     return table;
 }

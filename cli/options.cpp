@@ -91,6 +91,18 @@ QString take_known_list(const QString& value, Options& options)
     return QString();
 }
 
+QString take_backup_to(const QString& value, Options& options)
+{
+    options.backup_to = value;
+    return QString();
+}
+
+QString take_system_block(const QString&, Options& options)
+{
+    options.system_block = true;
+    return QString();
+}
+
 constexpr const char* kWait = "wait";
 
 // --wait takes its number of seconds only when one follows: "--wait" alone,
@@ -134,6 +146,13 @@ const std::vector<OptionSpec>& option_specs()
         {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
           "FILE"},
          Action::Run, take_known_list, "backup", true},
+        {{QStringList{"backup-to"},
+          "write the backup made before any change to FILE (by default the name backup would choose, with "
+          "-before-flash before its extension); never replaces a file",
+          "FILE"},
+         Action::Run, take_backup_to, "flash"},
+        {{QStringList{"system-block"}, "write the chips' system block too, which the console tests at every boot"},
+         Action::Run, take_system_block, "flash"},
     };
     return specs;
 }

@@ -72,8 +72,8 @@ TEST(BackupArguments, UsageErrorsNameTheProblem)
         {{"backup", "--size", " 1024"}, bad_size.arg(" 1024")},
         {{"backup", "--size", "512KB"}, bad_size.arg("512KB")},
         {{"backup", "--force=yes"}, "Unexpected value after '--force'."},
-        {{}, "Missing command: detect, cart or backup."},
-        {{"restore"}, "Unknown command 'restore': expected detect, cart or backup."},
+        {{}, "Missing command: detect, cart, backup or flash."},
+        {{"restore"}, "Unknown command 'restore': expected detect, cart, backup or flash."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -111,10 +111,10 @@ TEST(ParseArguments, AUsageErrorKeepsTheCommandAndJson)
 TEST(ParseArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "Missing command: detect, cart or backup."},
-        {{"--json"}, "Missing command: detect, cart or backup."},
-        {{"scan"}, "Unknown command 'scan': expected detect, cart or backup."},
-        {{"Detect"}, "Unknown command 'Detect': expected detect, cart or backup."},
+        {{}, "Missing command: detect, cart, backup or flash."},
+        {{"--json"}, "Missing command: detect, cart, backup or flash."},
+        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup or flash."},
+        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup or flash."},
         {{"detect", "cart"}, "Unexpected argument 'cart'."},
         {{"detect", "--frob"}, "Unknown option 'frob'."},
         {{"--frob", "--help"}, "Unknown option 'frob'."},

@@ -133,8 +133,9 @@ int run_flash(const Options& options, const Streams& streams)
         bar.emplace(streams.err);
     FlashPrinter printer(streams.err, bar ? &*bar : nullptr);
     const StopSignals& stop = *streams.stop;
+    // No confirm: the command itself is the person's go-ahead.
     const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block,
-                                      [&stop] { return stop.requested(); }};
+                                      [&stop] { return stop.requested(); }, {}};
     const flash::FlashOutcome outcome = flash::run_flash(request, printer);
     if (bar)
         bar->reset();

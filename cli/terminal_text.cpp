@@ -6,11 +6,6 @@ namespace orvik::cli {
 
 const QString kRuleLine(40, QLatin1Char('-'));
 
-QString because(const QString& reason)
-{
-    return reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
-}
-
 QString terminal_text(const Entry& entry)
 {
     // The window draws a separator as an empty line, the rule, and the break's two lines.

@@ -6,6 +6,7 @@
 
 #include "log/entry.h"
 #include "log/escaped_text.h"
+#include "log/system_error.h"
 
 namespace orvik::cli {
 
@@ -15,8 +16,7 @@ extern const QString kRuleLine;
 // Written once for every front end; the command line's name for it.
 using orvik::escape_controls;
 
-// " (reason)" after a message, or nothing when there is no reason.
-QString because(const QString& reason);
+using orvik::because;
 
 // The lines the window's log shows for the entry, joined by '\n' (a separator
 // is the rule between empty lines), with the entry's value escaped.

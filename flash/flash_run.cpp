@@ -60,6 +60,7 @@ private:
     bool read_cartridge(FlashPhase phase, unsigned char* buffer);
     bool back_up();
     void plan();
+    FlashPlan planned() const;
     bool write_blocks();
     void reset_chips();
     bool compare_written_range();
@@ -255,6 +256,17 @@ void Flash::plan()
     }
 }
 
+FlashPlan Flash::planned() const
+{
+    FlashPlan plan;
+    plan.backup = outcome_.backup;
+    for (const BlockRecord& record : outcome_.blocks) {
+        plan.blocks_to_erase += record.plan == Plan::EraseAndProgram ? 1 : 0;
+        plan.bytes_to_write += record.to_program;
+    }
+    return plan;
+}
+
 bool Flash::write_blocks()
 {
     std::uint64_t total = 0;
@@ -370,6 +382,10 @@ FlashOutcome Flash::run()
     if (!identify() || !back_up())
         return outcome_;
     plan();
+    // Asked once the backup is on disk: the question names a file that is
+    // there, and nothing but the answer stands between it and the change.
+    if (request_.confirm && !request_.confirm(planned()))
+        return finish(FlashStatus::Declined);
     if (!write_blocks())
         return outcome_;
     reset_chips();

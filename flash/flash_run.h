@@ -18,11 +18,23 @@
 
 namespace orvik::flash {
 
+// What a run is about to change: planned once the cartridge is backed up,
+// before anything is erased or programmed.
+struct FlashPlan {
+    int blocks_to_erase = 0;
+    std::uint64_t bytes_to_write = 0;  // bytes programmed, as planned
+    QString backup;                    // the backup file, written
+};
+
 struct FlashRequest {
     QString image;         // the file to write
     QString backup;        // empty: the backup's own name for the cartridge, with "-before-flash"
     bool system_block = false;  // the console's system block may be written too
     std::function<bool()> stop_requested;  // asked between reads and between blocks
+    // Asked once with the plan, on the run's thread, while the run holds the
+    // reader; false ends the run Declined with nothing changed. Not set: no
+    // question.
+    std::function<bool(const FlashPlan&)> confirm;
 };
 
 // A block inside the image's range, as planned and as it ended.
@@ -63,6 +75,7 @@ enum class FlashStatus {
     BlockFailed,       // a block still differs after its second try
     Protected,         // a block ignored every erase and program
     FinalDiffers,      // the last comparison of the whole written range found a difference
+    Declined,          // the plan was not confirmed: nothing changed, the backup is written
 };
 
 struct FlashOutcome {

@@ -18,4 +18,9 @@ void noteSystemError(EntrySink& sink, QStringList& errors, const platform::Error
     sink.entry({EntryKind::SystemError, text});
 }
 
+QString because(const QString& reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
+}
+
 }  // namespace orvik

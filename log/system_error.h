@@ -17,4 +17,7 @@ QString systemErrorText(const platform::Error& error);
 // the sink when it is new. An error that is not set changes nothing.
 void noteSystemError(EntrySink& sink, QStringList& errors, const platform::Error& error);
 
+// " (reason)" after a message, or nothing when there is no reason.
+QString because(const QString& reason);
+
 }  // namespace orvik

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "log/system_error.h"
 #include "manager/progress_text.h"
 
 namespace orvik::manager {
@@ -19,12 +20,6 @@ QString tr(const char* text)
 QString offsetText(std::uint32_t offset)
 {
     return QStringLiteral("0x%1").arg(offset, 6, 16, QLatin1Char('0'));
-}
-
-// " (reason)", or nothing without one.
-QString because(const QString& reason)
-{
-    return reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
 }
 
 QString imageText(const backup::KnownImage& image)

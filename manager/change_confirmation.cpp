@@ -38,23 +38,28 @@ QString changeDetails(const PlannedChange& change)
                             .arg(change.blocks_to_erase)
                             .arg(sizeText(change.bytes_to_write));
     return details + QLatin1Char(' ')
-           + tr("What the cartridge holds now is saved in %1 first, from which it can be put back.")
+           + tr("What the cartridge holds now has been saved in %1, from which it can be put back.")
                  .arg(QDir::toNativeSeparators(change.backup));
 }
 
-bool confirmChange(QWidget* parent, const PlannedChange& change)
+QMessageBox* askChange(QWidget* parent, const PlannedChange& change, std::function<void(bool)> answered)
 {
     // Plain text: the names are the person's and the cartridge's.
-    QMessageBox box(QMessageBox::Warning, change.title,
-                    changeQuestion(change) + QStringLiteral("\n\n") + changeDetails(change), QMessageBox::Cancel,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* go = box.addButton(change.action, QMessageBox::AcceptRole);
+    auto* box = new QMessageBox(QMessageBox::Warning, change.title,
+                                changeQuestion(change) + QStringLiteral("\n\n") + changeDetails(change),
+                                QMessageBox::Cancel, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    QPushButton* go = box->addButton(change.action, QMessageBox::AcceptRole);
     go->setAccessibleName(QString(change.action).remove(QLatin1Char('&')));
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == go;
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    // Not exec(): the window and its run go on while the question is open.
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, go, answered = std::move(answered)] { answered(box->clickedButton() == go); });
+    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box->show();
+    return box;
 }
 
 }  // namespace orvik::manager

@@ -1,12 +1,14 @@
 // The question asked before a run changes the cartridge: what it writes onto
-// which cartridge, what will change, and where the cartridge's bytes were
-// saved first. Cancel is the default answer.
+// which cartridge, what will change, and where the cartridge's bytes have been
+// saved. Cancel is the default answer.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace orvik::manager {
@@ -26,7 +28,10 @@ struct PlannedChange {
 QString changeQuestion(const PlannedChange& change);
 QString changeDetails(const PlannedChange& change);
 
-// True when the person chose to go on.
-bool confirmChange(QWidget* parent, const PlannedChange& change);
+// Shows the question over parent without waiting for it (window-modal), and
+// calls answered once: true when the person chose to go on, false for Cancel,
+// Escape, Enter, or the question closed by the program. The question deletes
+// itself once answered.
+QMessageBox* askChange(QWidget* parent, const PlannedChange& change, std::function<void(bool)> answered);
 
 }  // namespace orvik::manager

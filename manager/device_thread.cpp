@@ -1,6 +1,8 @@
 #include "manager/device_thread.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <memory>
 
 #include "device/discovery.h"
 #include "device/reader_lock.h"
@@ -25,6 +27,8 @@ constexpr auto kWaitSlice = 300ms;
 constexpr auto kBusyCheck = 1s;
 // Where the platform cannot tell of changes, how often it looks itself.
 constexpr auto kUnwatchedLook = 1s;
+// How often a run waiting for an answer asks whether it should stop.
+constexpr auto kStopCheck = 50ms;
 
 }  // namespace
 
@@ -90,6 +94,34 @@ void DeviceThread::requestStop()
 void DeviceThread::lookAgain()
 {
     look_again_ = true;
+}
+
+bool DeviceThread::ask(std::function<void(Answer)> show)
+{
+    // Shared: the question may outlive the wait, and the wait the question.
+    struct Pending {
+        std::mutex mutex;
+        std::condition_variable given;
+        std::optional<bool> answer;
+    };
+    const auto pending = std::make_shared<Pending>();
+    QMetaObject::invokeMethod(this, [show = std::move(show), pending] {
+        show([pending](bool yes) {
+            {
+                const std::lock_guard<std::mutex> lock(pending->mutex);
+                if (!pending->answer)
+                    pending->answer = yes;
+            }
+            pending->given.notify_all();
+        });
+    }, Qt::QueuedConnection);
+    std::unique_lock<std::mutex> lock(pending->mutex);
+    while (!pending->answer) {
+        if (stop_ || quitting_)
+            return false;
+        pending->given.wait_for(lock, kStopCheck);
+    }
+    return *pending->answer;
 }
 
 std::optional<DeviceThread::Job> DeviceThread::takeJob()

@@ -41,6 +41,15 @@ public:
     // Runs the detection run and the cartridge report again, as Detect does.
     void lookAgain();
 
+    // Where the person's answer to a question goes, on the window's thread.
+    using Answer = std::function<void(bool)>;
+    // From a run, on the device thread: show puts a question to the person on
+    // the window's thread and hands the answer to the Answer it is given; the
+    // run waits for it. A stop request, or the window closing, ends the wait
+    // as a no, so the window takes down a question no run waits for any more
+    // when the run ends.
+    bool ask(std::function<void(Answer)> show);
+
 signals:
     void readerChanged(orvik::manager::ReaderState state);
     void cartridgeChanged(orvik::cartridge::CartridgeReport report);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -10,6 +12,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -18,13 +21,17 @@
 
 #include "backup/image_name.h"
 #include "backup/known_image.h"
+#include "flash/backup_name.h"
 #include "log/run_lines.h"
 #include "manager/backup_words.h"
 #include "manager/cartridge_panel.h"
+#include "manager/change_confirmation.h"
+#include "manager/flash_progress.h"
 #include "manager/log_text.h"
 #include "manager/reader_panel.h"
 #include "manager/relayed.h"
 #include "manager/run_panel.h"
+#include "manager/write_words.h"
 
 namespace orvik::manager {
 
@@ -58,6 +65,21 @@ QString nativePath(const QString& file)
     return QDir::toNativeSeparators(file);
 }
 
+// name in folder, or with " (2)", " (3)"… before its extension, the first
+// that is not taken: a backup never replaces a file, and a second write of a
+// cartridge needs no new name from the person.
+QString freePath(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    QString path = dir.filePath(name);
+    for (int n = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
+    return path;
+}
+
 }  // namespace
 
 ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
@@ -71,6 +93,9 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     back_up_ = new QAction(tr("&Back up cartridge…"), this);
     back_up_->setToolTip(tr("Copy the whole cartridge to an image file, verified"));
     connect(back_up_, &QAction::triggered, this, &ManagerWindow::backUpCartridge);
+    write_ = new QAction(tr("&Write image…"), this);
+    write_->setToolTip(tr("Write an image file onto the rewritable cartridge, backed up first and verified"));
+    connect(write_, &QAction::triggered, this, &ManagerWindow::writeImage);
     detect_ = new QAction(tr("&Detect"), this);
     detect_->setShortcut(QKeySequence::Refresh);
     detect_->setToolTip(tr("Ask the reader and the cartridge again"));
@@ -83,6 +108,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(back_up_);
+    file->addAction(write_);
     file->addSeparator();
     file->addAction(detect_);
     file->addSeparator();
@@ -100,6 +126,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
 
     auto* actions = new QHBoxLayout;
     actions->addWidget(buttonFor(back_up_));
+    actions->addWidget(buttonFor(write_));
     actions->addStretch(1);
     actions->addWidget(buttonFor(detect_));
     column->addLayout(actions);
@@ -122,6 +149,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     connect(&device_, &DeviceThread::verdictReported, this, &ManagerWindow::logVerdict);
     connect(&device_, &DeviceThread::progressed, this, &ManagerWindow::showProgress);
     connect(&device_, &DeviceThread::runEnded, this, &ManagerWindow::runEnded);
+    setAcceptDrops(true);
     updateActions();
     device_.start();
 }
@@ -144,6 +172,8 @@ void ManagerWindow::updateActions()
 {
     const bool ready = !running_ && !close_when_done_ && reader_.status == ReaderState::Status::Found;
     back_up_->setEnabled(ready && cartridge_panel_->hasGame());
+    // A blank cartridge can be written too: it is the chips that count.
+    write_->setEnabled(ready && cartridge_panel_->report().flash_recognised);
     detect_->setEnabled(!running_ && !close_when_done_);
 }
 
@@ -214,6 +244,91 @@ void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome
     });
 }
 
+void ManagerWindow::writeImage()
+{
+    const QString image = QFileDialog::getOpenFileName(
+        this, tr("Write image"), folder_, tr("NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)"));
+    if (image.isEmpty())
+        return;
+    folder_ = QFileInfo(image).absolutePath();
+    writeImageFile(image);
+}
+
+void ManagerWindow::writeImageFile(const QString& image)
+{
+    if (!write_->isEnabled())
+        return;
+    flash::FlashRequest request;
+    request.image = image;
+    request.backup = freePath(folder_, flash::backup_file_name(cartridge_panel_->report().info));
+    // What will change, and the backup, the run tells once it has planned.
+    PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}};
+    startRun(tr("Writing %1 onto the cartridge").arg(nativePath(image)),
+             [this, request, change](EntrySink& reports) mutable -> DeviceThread::Finish {
+                 FlashProgress progress(reports);
+                 request.stop_requested = [&reports] { return reports.stop_requested(); };
+                 request.confirm = [this, change](const flash::FlashPlan& plan) {
+                     PlannedChange planned = change;
+                     planned.blocks_to_erase = plan.blocks_to_erase;
+                     planned.bytes_to_write = plan.bytes_to_write;
+                     planned.backup = plan.backup;
+                     return device_.ask(
+                         [this, planned](DeviceThread::Answer answer) { askToGoOn(planned, std::move(answer)); });
+                 };
+                 const flash::FlashOutcome outcome = flash::run_flash(request, progress);
+                 return [this, outcome] { writeEnded(outcome); };
+             },
+             true);
+}
+
+void ManagerWindow::askToGoOn(const PlannedChange& change, DeviceThread::Answer answer)
+{
+    if (close_when_done_) {
+        answer(false);
+        return;
+    }
+    run_panel_->setWaiting(tr("The cartridge is backed up. Waiting for your answer…"));
+    question_ = askChange(this, change, std::move(answer));
+}
+
+void ManagerWindow::writeEnded(const flash::FlashOutcome& outcome)
+{
+    // A stop ended the run while it asked: the question is moot.
+    if (question_)
+        question_->reject();
+    const RunResult result = writeResult(outcome);
+    run_panel_->end(result);
+    logLine(result.summary);
+    for (const QString& line : result.details.split(QLatin1Char('\n')))
+        logLine(line);
+    logLine(kLogRule);
+}
+
+QString ManagerWindow::droppedImage(const QMimeData* data) const
+{
+    if (!write_->isEnabled() || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+        return {};
+    return url.toLocalFile();
+}
+
+void ManagerWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedImage(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ManagerWindow::dropEvent(QDropEvent* event)
+{
+    const QString image = droppedImage(event->mimeData());
+    if (image.isEmpty())
+        return;
+    event->acceptProposedAction();
+    writeImageFile(image);
+}
+
 void ManagerWindow::detect()
 {
     device_.lookAgain();
@@ -224,7 +339,8 @@ void ManagerWindow::about()
     QMessageBox::about(this, tr("About Orvik Cart Manager"),
                        tr("<p><b>Orvik Cart Manager %1</b></p>"
                           "<p>Backs up NEO GEO Pocket cartridges in the Orvik USB cartridge reader, verified "
-                          "against lists of known images: what orvik-cart does, from a window.</p>"
+                          "against lists of known images, and writes images onto rewritable ones: what orvik-cart "
+                          "does, from a window.</p>"
                           "<p>Copyright (C) 2026 The Orvik Cart Driver developers. Free software under the GNU "
                           "General Public License, version 3 or later.</p>")
                            .arg(QStringLiteral(ORVIK_VERSION)));

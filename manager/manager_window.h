@@ -8,16 +8,21 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "backup/backup_run.h"
+#include "flash/flash_run.h"
 #include "manager/device_thread.h"
 
 class QAction;
+class QMessageBox;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace orvik::manager {
 
+struct PlannedChange;
 class CartridgePanel;
 class ReaderPanel;
 class RunPanel;
@@ -33,18 +38,31 @@ public:
 
 public slots:
     void backUpCartridge();
+    // Asks for an image file, then writes it as writeImageFile does.
+    void writeImage();
+    // Writes image onto the cartridge, once the run has backed the cartridge
+    // up, planned the blocks and the person has confirmed the change.
+    void writeImageFile(const QString& image);
     void detect();
     void about();
 
 protected:
     // During a run, Close stops the run and closes the window once it has ended.
     void closeEvent(QCloseEvent* event) override;
+    // An image file dropped on the window is written as Write image… writes it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge);
     void backUpTo(const QString& file, std::optional<std::uint32_t> size);
     void backupEnded(const QString& file, const backup::BackupOutcome& outcome,
                      const std::vector<backup::BackupWarning>& warnings);
+    // On the window's thread, for a run waiting on the device thread.
+    void askToGoOn(const PlannedChange& change, DeviceThread::Answer answer);
+    void writeEnded(const flash::FlashOutcome& outcome);
+    // The one local file data holds, when a write could start; empty otherwise.
+    QString droppedImage(const QMimeData* data) const;
     void showReader(const ReaderState& state);
     void showCartridge(const cartridge::CartridgeReport& report);
     void logEntry(const Entry& entry);
@@ -60,6 +78,7 @@ private:
     RunPanel* run_panel_;
     QPlainTextEdit* log_;
     QAction* back_up_;
+    QAction* write_;
     QAction* detect_;
     QAction* about_;
     QAction* quit_;
@@ -68,7 +87,8 @@ private:
     bool running_ = false;
     bool close_when_done_ = false;
     std::optional<RunPhase> logged_phase_;
-    QString folder_;  // where the last file was chosen
+    QString folder_;  // where the last file was chosen, and where backups before a write go
+    QPointer<QMessageBox> question_;  // the question a run waits for an answer to
     // Last, so that the thread has ended before anything it reports to goes.
     DeviceThread device_;
 };

@@ -54,6 +54,9 @@ std::optional<std::chrono::seconds> TimeLeft::estimate(std::uint64_t done, std::
 
 QString sizeText(std::uint64_t bytes)
 {
+    // A few bytes to program are said as bytes, not as 0 KiB.
+    if (bytes > 0 && bytes < 1024)
+        return tr("%1 bytes").arg(bytes);
     if (bytes < 1024 * 1024)
         return tr("%1 KiB").arg(bytes / 1024);
     return tr("%1 MiB").arg(static_cast<double>(bytes) / (1024 * 1024), 0, 'f', 1);

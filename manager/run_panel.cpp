@@ -78,7 +78,8 @@ void RunPanel::begin(const QString& what)
     setLine(progress_, tr("Waiting for the reader…"));
     bar_->setRange(0, kBarSteps);
     bar_->setValue(0);
-    phase_ = RunPhase::Steps;
+    done_ = 0;
+    total_ = 0;
     left_.restart(TimeLeft::Clock::now());
     stopping_ = false;
     cancel_->setEnabled(true);
@@ -87,10 +88,12 @@ void RunPanel::begin(const QString& what)
 void RunPanel::setProgress(RunPhase phase, qint64 done, qint64 total)
 {
     const auto now = TimeLeft::Clock::now();
-    if (phase != phase_) {
-        phase_ = phase;
+    // A new count starts the pace again; erasing and writing share one, the
+    // bytes programmed.
+    if (total != total_ || done < done_)
         left_.restart(now);
-    }
+    done_ = done;
+    total_ = total;
     bar_->setValue(total > 0 ? static_cast<int>(done * kBarSteps / total) : 0);
     if (stopping_)
         return;  // the line says so until the run ends

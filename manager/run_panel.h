@@ -43,7 +43,8 @@ private:
     QLabel* summary_;
     QLabel* details_;
     TimeLeft left_;
-    RunPhase phase_ = RunPhase::Steps;
+    qint64 done_ = 0;  // the count the pace is taken from
+    qint64 total_ = 0;
     bool stopping_ = false;  // Cancel was pressed
 };
 

@@ -72,6 +72,7 @@ protected:
         request.backup = path("backup.ngc");
         request.system_block = system_block;
         request.stop_requested = [this] { return stop; };
+        request.confirm = confirm;
         return flash::run_flash(request, recorder);
     }
 
@@ -83,6 +84,7 @@ protected:
 
     Recorder recorder;
     bool stop = false;
+    std::function<bool(const flash::FlashPlan&)> confirm;  // not set: no question
 };
 
 TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
@@ -346,6 +348,49 @@ TEST_F(FlashRunTest, AStopFinishesTheBlockInProgress)
     ASSERT_FALSE(log.events().empty());
     EXPECT_EQ(log.events().back().kind, Kind::Reset);
     expect_backup_of(before);
+}
+
+// The question comes once the backup is on disk and the blocks planned, and
+// before any erase or program: a no leaves the chips untouched.
+TEST_F(FlashRunTest, TheQuestionComesAfterTheBackupAndBeforeAnyChange)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    // Block 0 takes an erase, block 1 programming alone, block 2 is as the image.
+    std::vector<unsigned char> image(before.begin(), before.begin() + 0x30000);
+    const auto not_ff = [](unsigned char b) { return b != 0xFF; };
+    *std::find_if(image.begin() + 0x100, image.begin() + 0x10000, not_ff) = 0xFF;  // a bit from 0 to 1
+    const auto block0 = static_cast<std::uint64_t>(std::count_if(image.begin(), image.begin() + 0x10000, not_ff));
+    const auto block1 = static_cast<std::uint64_t>(
+        std::count_if(image.begin() + 0x10000, image.begin() + 0x10010, [](unsigned char b) { return b != 0x00; }));
+    std::fill(image.begin() + 0x10000, image.begin() + 0x10010, 0x00);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "confirmed" : "declined");
+        QFile::remove(path("backup.ngc"));
+        auto reader = insert_cartridge({before, k4Mbit});
+        int asked = 0;
+        confirm = [&](const flash::FlashPlan& plan) {
+            ++asked;
+            EXPECT_EQ(plan.blocks_to_erase, 1);
+            EXPECT_EQ(plan.bytes_to_write, block0 + block1);
+            EXPECT_EQ(plan.backup, path("backup.ngc"));
+            expect_backup_of(before);
+            EXPECT_EQ(reader->flash_log().count(Kind::Erase) + reader->flash_log().count(Kind::Program), 0u);
+            return yes;
+        };
+        const flash::FlashOutcome outcome = flash(image);
+        EXPECT_EQ(asked, 1);
+        expect_backup_of(before);
+        if (yes) {
+            EXPECT_EQ(outcome.status, FlashStatus::Written);
+            EXPECT_TRUE(std::equal(image.begin(), image.end(), cartridge_of(*reader).begin()));
+        } else {
+            EXPECT_EQ(outcome.status, FlashStatus::Declined);
+            EXPECT_FALSE(outcome.changes_began);
+            EXPECT_TRUE(outcome.backup_written);
+            EXPECT_TRUE(cartridge_of(*reader) == before);
+            EXPECT_EQ(reader->flash_log().count(Kind::Erase) + reader->flash_log().count(Kind::Program), 0u);
+        }
+    }
 }
 
 TEST_F(FlashRunTest, RefusedBeforeAnyChange)

@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include "manager/change_confirmation.h"
 
@@ -26,8 +26,8 @@ TEST(ChangeConfirmationTest, NamesTheCartridgeWhatChangesAndTheBackup)
     EXPECT_EQ(changeQuestion(writing(3, 0x30000)).toStdString(),
               "Write homebrew.ngc onto the cartridge Cool Cool Jam (Jpn)?");
     EXPECT_EQ(changeDetails(writing(3, 0x30000)).toStdString(),
-              "3 blocks will be erased and 192 KiB written. What the cartridge holds now is saved in "
-              "/home/ann/Cool Cool Jam (Jpn)-before-flash.ngc first, from which it can be put back.");
+              "3 blocks will be erased and 192 KiB written. What the cartridge holds now has been saved in "
+              "/home/ann/Cool Cool Jam (Jpn)-before-flash.ngc, from which it can be put back.");
     EXPECT_TRUE(changeDetails(writing(1, 0x800)).startsWith("1 block will be erased and 2 KiB written."));
     EXPECT_TRUE(changeDetails(writing(0, 0)).startsWith("The cartridge already holds these bytes"));
     PlannedChange hostile = writing(1, 1024);
@@ -35,27 +35,27 @@ TEST(ChangeConfirmationTest, NamesTheCartridgeWhatChangesAndTheBackup)
     EXPECT_EQ(changeQuestion(hostile).toStdString(), "Write homebrew.ngc onto the cartridge GAME\\u202e\\x0a>yes?");
 }
 
-// Calls answer with the question once it shows.
-void whenShown(const std::function<void(QMessageBox*)>& answer)
+// Shows the question, has answer answer it, and returns the answer given.
+std::optional<bool> askAndAnswer(const std::function<void(QMessageBox*)>& answer)
 {
-    QTimer::singleShot(20, [answer] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            answer(box);
-        else
-            whenShown(answer);
-    });
+    std::optional<bool> answered;
+    QMessageBox* box = askChange(nullptr, writing(2, 4096), [&answered](bool yes) { answered = yes; });
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+    answer(box);
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered.has_value(); }, 5000));
+    return answered;
 }
 
 TEST(ChangeConfirmationTest, CancelIsTheDefaultAnswer)
 {
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
         QString text, default_button;
-        whenShown([&](QMessageBox* box) {
+        const std::optional<bool> answered = askAndAnswer([&](QMessageBox* box) {
             text = box->text();
             default_button = box->defaultButton() ? box->defaultButton()->text() : QString();
             QTest::keyClick(box, static_cast<Qt::Key>(key));
         });
-        EXPECT_FALSE(confirmChange(nullptr, writing(2, 4096)));
+        EXPECT_EQ(answered, false);
         EXPECT_TRUE(text.contains("Cool Cool Jam (Jpn)"));
         EXPECT_EQ(default_button.remove('&').toStdString(), "Cancel");
     }
@@ -63,13 +63,18 @@ TEST(ChangeConfirmationTest, CancelIsTheDefaultAnswer)
 
 TEST(ChangeConfirmationTest, TheActionsButtonGoesOn)
 {
-    whenShown([](QMessageBox* box) {
+    const std::optional<bool> answered = askAndAnswer([](QMessageBox* box) {
         for (QAbstractButton* button : box->buttons()) {
             if (button->accessibleName() == "Write")
                 button->click();
         }
     });
-    EXPECT_TRUE(confirmChange(nullptr, writing(2, 4096)));
+    EXPECT_EQ(answered, true);
+}
+
+TEST(ChangeConfirmationTest, AQuestionTheProgramClosesIsANo)
+{
+    EXPECT_EQ(askAndAnswer([](QMessageBox* box) { box->reject(); }), false);
 }
 
 }  // namespace

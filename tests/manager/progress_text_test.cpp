@@ -23,6 +23,7 @@ TEST(ProgressTextTest, PhasesBytesAndTimeLeft)
         {RunPhase::Verifying, 0x40000, 0x80000, 0s, "Reading it again to compare: 256 KiB of 512 KiB, about 1 s left"},
         {RunPhase::Erasing, 0x10000, 0x400000, 150s, "Erasing: 64 KiB of 4.0 MiB, about 3 min left"},
         {RunPhase::Writing, 0x200000, 0x400000, 61s, "Writing: 2.0 MiB of 4.0 MiB, about 1 min left"},
+        {RunPhase::Writing, 300, 1800, std::nullopt, "Writing: 300 bytes of 1 KiB"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(progressText(c.phase, c.done, c.total, c.left).toStdString(), c.text);

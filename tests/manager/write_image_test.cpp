@@ -1,0 +1,291 @@
+// Write image… over the in-process simulated reader with a rewritable
+// cartridge: an image written end to end and the cartridge read back, the
+// question declined or cut short with the cartridge and its chips untouched,
+// Cancel during the writing with the state said truthfully, and what the
+// action and a drop on the window refuse.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+#include "sim/flash_log.h"
+#include "sim/flash_settings.h"
+#include "tests/flash/flash_fixture.h"
+#include "tests/manager/manager_fixture.h"
+
+namespace orvik::test {
+namespace {
+
+using Kind = sim::FlashEvent::Kind;
+constexpr std::uint32_t kBlock = 0x10000;
+
+class WriteImageTest : public ManagerFixture {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        if (reader_) {
+            const sim::FlashLog log = reader_->flash_log();
+            EXPECT_EQ(log.count(Kind::ChipErase), 0u) << "a chip erase was sent";
+            EXPECT_EQ(log.count(Kind::Protect), 0u) << "a block protect was sent";
+        }
+        ManagerFixture::TearDown();
+    }
+
+    // A 2 MiB cartridge with a 16 Mbit flash chip holding held.
+    void insertFlash(std::vector<unsigned char> held = sim::ReaderConfig::demo_cartridge_image(),
+                     sim::ChipTimes times = {})
+    {
+        before = std::move(held);
+        sim::ReaderConfig config;
+        config.cartridge = sim::CartridgeModel::flash(before, {0x98, 0x2F, 0x00, 0x83});
+        config.chip_times = times;
+        reader_ = attach_reader('E', config);
+    }
+
+    QString imageFile(const std::vector<unsigned char>& image)
+    {
+        QFile file(path("homebrew.ngc"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes(image));
+        return file.fileName();
+    }
+
+    // Presses Write image and answers the open dialog with file.
+    void writeThroughDialog(const QString& file)
+    {
+        answerNext<QFileDialog>([file](QFileDialog* dialog) {
+            typeFileName(*dialog, file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(button("Write image"), Qt::LeftButton);
+    }
+
+    // Answers the question before the change with its button named answer
+    // ("Write" or "Cancel"), once asked; keeps its text in question.
+    void answerQuestion(const QString& answer)
+    {
+        answerNext<QMessageBox>([this, answer](QMessageBox* box) {
+            question = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text().remove('&') == answer)
+                    button->click();
+            }
+        });
+    }
+
+    std::vector<unsigned char> cartridgeNow() const
+    {
+        std::vector<unsigned char> held(reader_->size(sim::ReaderModel::File::Cartridge));
+        reader_->read(sim::ReaderModel::File::Cartridge, 0, held.data(), held.size());
+        return held;
+    }
+
+    // Erases and programs the chips were asked for since the mark.
+    std::size_t changesSince(sim::FlashLog::Mark& mark) const
+    {
+        const sim::FlashLog log = reader_->flash_log_since(mark);
+        return log.count(Kind::Erase) + log.count(Kind::Program);
+    }
+
+    // The backup the write made before it asked.
+    QString backupFile() const
+    {
+        const QStringList found = QDir(folder.path()).entryList({QStringLiteral("*-before-flash.ngc")});
+        return found.size() == 1 ? path(found.front()) : QString();
+    }
+
+    std::vector<unsigned char> before;
+    QString question;
+    std::shared_ptr<sim::ReaderModel> reader_;
+};
+
+TEST_F(WriteImageTest, AnImageIsWrittenAndVerifiedAfterTheQuestion)
+{
+    insertFlash();
+    open();
+    ASSERT_TRUE(waitForReader());
+    const std::vector<unsigned char> image = homebrew_image(3 * kBlock);
+    answerQuestion("Write");
+    writeThroughDialog(imageFile(image));
+    ASSERT_TRUE(waitForRunEnd());
+
+    // The demo game fills only the first block; the others take programming alone.
+    EXPECT_EQ(question, "Write homebrew.ngc onto the cartridge Cool Cool Jam (Jpn)?\n\n1 block will be erased and 1 KiB "
+                        "written. What the cartridge holds now has been saved in "
+                            + QDir::toNativeSeparators(backupFile()) + ", from which it can be put back.");
+    EXPECT_EQ(run->summary(), "Written and verified.");
+    EXPECT_TRUE(run->details().contains("Blocks: 1 erased and programmed, 2 programmed alone, 0 already as the image")) << run->details().toStdString();
+    std::vector<unsigned char> expected = before;
+    std::copy(image.begin(), image.end(), expected.begin());
+    EXPECT_TRUE(cartridgeNow() == expected) << "the image, and past it what the cartridge held";
+    EXPECT_EQ(QFileInfo(backupFile()).fileName(), "Cool Cool Jam (Jpn)-before-flash.ngc");
+    EXPECT_EQ(contents(QFileInfo(backupFile()).fileName()), bytes(before));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return cartridge->heading() == "HOMEBREW"; }, kPatience))
+        << "the cartridge panel shows what the cartridge holds now: " << cartridge->heading().toStdString();
+}
+
+TEST_F(WriteImageTest, DecliningLeavesTheCartridgeAndItsChipsUntouched)
+{
+    insertFlash();
+    open();
+    ASSERT_TRUE(waitForReader());
+    sim::FlashLog::Mark mark;
+    changesSince(mark);
+    answerQuestion("Cancel");
+    writeThroughDialog(imageFile(homebrew_image(2 * kBlock)));
+    ASSERT_TRUE(waitForRunEnd());
+
+    EXPECT_TRUE(question.contains("1 block will be erased")) << question.toStdString();
+    EXPECT_EQ(run->summary(), "Not written: you chose Cancel.");
+    EXPECT_TRUE(run->details().startsWith("The cartridge is unchanged.\nThe backup is in ")) << run->details().toStdString();
+    EXPECT_EQ(changesSince(mark), 0u) << "no erase and no program";
+    EXPECT_TRUE(cartridgeNow() == before);
+    EXPECT_EQ(contents(QFileInfo(backupFile()).fileName()), bytes(before)) << "written before the question";
+    EXPECT_TRUE(button("Write image")->isEnabled()) << "the next write can start";
+}
+
+// A stop while the question is open is a no: Cancel of the run, or the
+// window closing, which must neither hang nor leave the run waiting.
+TEST_F(WriteImageTest, AStopWhileAskedEndsTheRunDeclined)
+{
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "the window closes" : "Cancel of the run");
+        insertFlash();
+        open();
+        ASSERT_TRUE(waitForReader());
+        sim::FlashLog::Mark mark;
+        changesSince(mark);
+        answerNext<QMessageBox>([this, closing](QMessageBox*) {
+            if (closing)
+                window->close();
+            else
+                run->cancelButton()->click();
+        });
+        writeThroughDialog(imageFile(homebrew_image(kBlock)));
+        if (closing) {
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, kPatience));
+        } else {
+            ASSERT_TRUE(waitForRunEnd());
+            EXPECT_EQ(run->summary(), "Not written: you chose Cancel.");
+            EXPECT_FALSE(QApplication::activeModalWidget()) << "the question is gone with the run";
+        }
+        EXPECT_FALSE(window->runActive());
+        EXPECT_EQ(changesSince(mark), 0u);
+        EXPECT_TRUE(cartridgeNow() == before);
+        window.reset();
+        sim.detach('E');
+        QFile::remove(backupFile());
+    }
+}
+
+TEST_F(WriteImageTest, CancelDuringTheWriteFinishesTheBlockAndSaysWhatItLeft)
+{
+    // Every block takes an erase, as long as a real chip's typical one, so
+    // the writing lasts.
+    insertFlash(cartridge_image(0x200000), sim::kTypicalChipTimes);
+    open();
+    ASSERT_TRUE(waitForReader());
+    const std::vector<unsigned char> image = homebrew_image(8 * kBlock);
+    answerQuestion("Write");
+    writeThroughDialog(imageFile(image));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return run->progressLine().startsWith("Erasing"); }, kPatience))
+        << run->progressLine().toStdString();
+    QTest::mouseClick(run->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForRunEnd());
+
+    EXPECT_EQ(run->summary(), "Writing stopped.");
+    const QString details = run->details();
+    EXPECT_TRUE(details.startsWith("Stopped after the block in progress was written and verified.\nBlocks written: "
+                                   "chip 0 block 0 (0x000000-0x00ffff)"))
+        << details.toStdString();
+    EXPECT_TRUE(details.contains("Every other block holds what it held before.\nTo put the cartridge back as it was: "
+                                 "Write image… with " + QDir::toNativeSeparators(backupFile()) + "."))
+        << details.toStdString();
+    // Each block holds the image or what it held, as the details say.
+    const std::vector<unsigned char> now = cartridgeNow();
+    int written = 0;
+    for (std::uint32_t block = 0; block < 8 * kBlock; block += kBlock) {
+        const bool as_image = std::equal(image.begin() + block, image.begin() + block + kBlock, now.begin() + block);
+        const bool as_before = std::equal(before.begin() + block, before.begin() + block + kBlock, now.begin() + block);
+        EXPECT_TRUE(as_image || as_before) << "block at " << block;
+        EXPECT_EQ(as_image, details.contains(QStringLiteral("block %1 (").arg(block / kBlock))) << "block at " << block;
+        written += as_image ? 1 : 0;
+    }
+    EXPECT_LT(written, 8) << "the stop came before the end";
+    EXPECT_TRUE(std::equal(before.begin() + 8 * kBlock, before.end(), now.begin() + 8 * kBlock));
+}
+
+TEST_F(WriteImageTest, WriteIsOfferedOnlyForAFlashCartridgeAndNoRunUnderWay)
+{
+    insertBehindSlowLink(sim::CartridgeModel::flash(sim::ReaderConfig::demo_cartridge_image()));
+    open();
+    ASSERT_TRUE(waitForReader());
+    EXPECT_TRUE(button("Write image")->isEnabled());
+    answerNext<QFileDialog>([this](QFileDialog* dialog) {
+        typeFileName(*dialog, path("backup.ngc"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(button("Back up cartridge"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->runActive(); }, kPatience));
+    EXPECT_FALSE(button("Write image")->isEnabled()) << "a backup is under way";
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_TRUE(button("Write image")->isEnabled());
+    window.reset();
+    sim.detach('E');
+
+    insert(sim::CartridgeModel::mask_rom(sim::ReaderConfig::demo_cartridge_image()));
+    open();
+    ASSERT_TRUE(waitForReader());
+    EXPECT_TRUE(button("Back up cartridge")->isEnabled());
+    EXPECT_FALSE(button("Write image")->isEnabled()) << "a mask ROM cannot be written";
+}
+
+TEST_F(WriteImageTest, OnlyOneLocalFileDroppedWhileIdleIsTaken)
+{
+    insertFlash();
+    open();
+    ASSERT_TRUE(waitForReader());
+    const QString image = imageFile(homebrew_image(kBlock));
+    const auto accepted = [this](QMimeData& data) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        return enter.isAccepted();
+    };
+    struct Case {
+        const char* what;
+        QList<QUrl> urls;
+        const char* text;
+    };
+    const Case refused[] = {
+        {"text", {}, "homebrew.ngc"},
+        {"a remote file", {QUrl("https://example.org/homebrew.ngc")}, nullptr},
+        {"a folder", {QUrl::fromLocalFile(folder.path())}, nullptr},
+        {"a file that is not there", {QUrl::fromLocalFile(path("missing.ngc"))}, nullptr},
+        {"two files", {QUrl::fromLocalFile(image), QUrl::fromLocalFile(image)}, nullptr},
+    };
+    for (const Case& c : refused) {
+        QMimeData data;
+        if (c.text)
+            data.setText(c.text);
+        else
+            data.setUrls(c.urls);
+        EXPECT_FALSE(accepted(data)) << c.what;
+    }
+
+    QMimeData one;
+    one.setUrls({QUrl::fromLocalFile(image)});
+    ASSERT_TRUE(accepted(one));
+    answerQuestion("Cancel");
+    QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_TRUE(window->runActive()) << "the drop starts the write";
+    EXPECT_FALSE(accepted(one)) << "not while a run is under way";
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_TRUE(question.startsWith("Write homebrew.ngc onto the cartridge")) << question.toStdString();
+}
+
+}  // namespace
+}  // namespace orvik::test

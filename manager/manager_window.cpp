@@ -177,12 +177,13 @@ void ManagerWindow::updateActions()
     detect_->setEnabled(!running_ && !close_when_done_);
 }
 
-void ManagerWindow::startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge)
+void ManagerWindow::startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge, PhaseNote note)
 {
     if (!device_.startRun(std::move(run), changes_cartridge))
         return;
     running_ = true;
     logged_phase_.reset();
+    phase_note_ = std::move(note);
     updateActions();
     run_panel_->begin(what);
     logLine(what);
@@ -212,7 +213,11 @@ void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> s
                      backupEnded(file, outcome, warnings);
                  };
              },
-             false);
+             false, [](std::optional<RunPhase>, RunPhase to) {
+                 return to == RunPhase::Verifying
+                            ? tr("No list of known images has this image: reading the cartridge again to compare.")
+                            : QString();
+             });
 }
 
 void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome& outcome,
@@ -278,7 +283,19 @@ void ManagerWindow::writeImageFile(const QString& image)
                  const flash::FlashOutcome outcome = flash::run_flash(request, progress);
                  return [this, outcome] { writeEnded(outcome); };
              },
-             true);
+             true, [](std::optional<RunPhase> from, RunPhase to) {
+                 const auto writing = [](std::optional<RunPhase> phase) {
+                     return phase == RunPhase::Erasing || phase == RunPhase::Writing;
+                 };
+                 if (to == RunPhase::Reading)
+                     return tr("Reading the cartridge for the backup.");
+                 if (to == RunPhase::Verifying)
+                     return writing(from) ? tr("Comparing the written range with the image.")
+                                          : tr("Reading it again to compare.");
+                 if (writing(to) && !writing(from))
+                     return tr("Writing the blocks that differ, each read back and compared.");
+                 return QString();
+             });
 }
 
 void ManagerWindow::askToGoOn(const PlannedChange& change, DeviceThread::Answer answer)
@@ -387,8 +404,11 @@ void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total)
 {
     if (running_) {
         run_panel_->setProgress(phase, done, total);
-        if (phase == RunPhase::Verifying && logged_phase_ != phase)
-            logLine(tr("No list of known images has this image: reading the cartridge again to compare."));
+        if (logged_phase_ != phase && phase_note_) {
+            const QString note = phase_note_(logged_phase_, phase);
+            if (!note.isEmpty())
+                logLine(note);
+        }
         logged_phase_ = phase;
     }
 }

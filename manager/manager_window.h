@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,7 +55,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge);
+    // What the log says when a run's phase changes, from the phase before
+    // (none at first) to the new one; empty says nothing.
+    using PhaseNote = std::function<QString(std::optional<RunPhase> from, RunPhase to)>;
+    void startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge, PhaseNote note);
     void backUpTo(const QString& file, std::optional<std::uint32_t> size);
     void backupEnded(const QString& file, const backup::BackupOutcome& outcome,
                      const std::vector<backup::BackupWarning>& warnings);
@@ -87,6 +91,7 @@ private:
     bool running_ = false;
     bool close_when_done_ = false;
     std::optional<RunPhase> logged_phase_;
+    PhaseNote phase_note_;
     QString folder_;  // where the last file was chosen, and where backups before a write go
     QPointer<QMessageBox> question_;  // the question a run waits for an answer to
     // Last, so that the thread has ended before anything it reports to goes.

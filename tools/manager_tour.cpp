@@ -1,11 +1,14 @@
 // Drives the real manager window as a person would, against the in-process
 // simulated reader: the window comes up before any reader is there, a reader
 // is plugged in, the cartridge is backed up through the save dialog and the
-// image checked against the cartridge, and a backup meets an unplugged
-// reader. It saves a screenshot at each step, prints each check and the log,
+// image checked against the cartridge, an image is written through the open
+// dialog and the question and the cartridge checked against it, a write is
+// cancelled and the cartridge checked against what the window says, and a
+// backup meets an unplugged reader. It saves a screenshot at each step, prints each check and the log,
 // and exits non-zero when a check fails. For Xvfb, demos and the README.
 //
 //   orvik-manager-tour [OUTPUT_FOLDER]
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +29,7 @@
 #include "manager/reader_panel.h"
 #include "manager/run_panel.h"
 #include "platform/platform.h"
+#include "sim/flash_settings.h"
 #include "sim/simulated_platform.h"
 #include "tests/support/file_dialog.h"
 #include "tests/support/reader_drive.h"
@@ -141,12 +145,57 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A reader at the pace of a USB link, so that a backup takes a moment.
+// A reader at the pace of a USB link, with chips that erase at a real chip's
+// pace, so that a backup and a write take a moment. The demo game's cartridge
+// holds a few bytes at 0x1000 into every block, as a played one might, so each
+// block written there needs an erase.
 orvik::sim::ReaderConfig slowReader()
 {
     orvik::sim::ReaderConfig config;
+    std::vector<unsigned char> held = orvik::sim::ReaderConfig::demo_cartridge_image();
+    std::uint32_t state = 1;
+    for (std::size_t block = 0; block < held.size(); block += 0x10000) {
+        for (std::size_t i = block + 0x1000; i < block + 0x1100; ++i) {
+            state = state * 1664525u + 1013904223u;
+            held[i] = static_cast<unsigned char>(state >> 24);
+        }
+    }
+    config.cartridge = orvik::sim::CartridgeModel::flash(held);
     config.link = {std::chrono::microseconds(1000), 2 * 1024 * 1024};
+    config.chip_times = orvik::sim::kTypicalChipTimes;
     return config;
+}
+
+// What a person writes: the cartridge's first blocks with other bytes in
+// each (seed tells them apart), so each block needs an erase.
+QByteArray imageFrom(const QByteArray& cartridge, int blocks, char seed)
+{
+    QByteArray image = cartridge.left(blocks * 0x10000);
+    for (int block = 0; block < blocks; ++block) {
+        for (int i = 0x1000; i < 0x1100; ++i)
+            image[block * 0x10000 + i] = static_cast<char>(~image[block * 0x10000 + i] ^ seed);
+    }
+    return image;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Each 64 KiB block of the image range holds the image or what it held; the
+// number that hold the image, or -1 when one holds neither.
+int blocksWritten(const QByteArray& now, const QByteArray& before, const QByteArray& image)
+{
+    int written = 0;
+    for (int block = 0; block < image.size(); block += 0x10000) {
+        if (now.mid(block, 0x10000) == image.mid(block, 0x10000))
+            ++written;
+        else if (now.mid(block, 0x10000) != before.mid(block, 0x10000))
+            return -1;
+    }
+    return written;
 }
 
 }  // namespace
@@ -165,6 +214,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QFile::remove(folder + QStringLiteral("/backup.ngc"));
     QFile::remove(folder + QStringLiteral("/unplugged.ngc"));
+    for (const QString& old : QDir(folder).entryList({QStringLiteral("*-before-flash*.ngc")}))
+        QFile::remove(folder + QLatin1Char('/') + old);
 
     orvik::sim::SimulatedPlatform drives;
     orvik::platform::install(&drives);
@@ -198,6 +249,71 @@ int main(int argc, char** argv)
         tour.check(tour.run().summary().startsWith(QLatin1String("Backed up")), tour.run().summary());
         tour.check(fileBytes(image) == cartridgeBytes(*reader), QStringLiteral("the image is the cartridge, byte for byte"));
         tour.screenshot(window, QStringLiteral("manager-backed-up.png"));
+
+        // A write through the open dialog: the question, the progress, the cartridge.
+        const QByteArray before = cartridgeBytes(*reader);
+        const QByteArray homebrew = imageFrom(before, 4, 0x5a);
+        const QString image_file = folder + QStringLiteral("/homebrew.ngc");
+        tour.check(writeFile(image_file, homebrew), QStringLiteral("an image to write"));
+        QString question;
+        tour.whenShown<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            tour.screenshot(*box, QStringLiteral("manager-write-question.png"));
+            tour.screenshot(window, QStringLiteral("manager-write-asking.png"));
+            for (QAbstractButton* go : box->buttons()) {
+                if (go->accessibleName() == QLatin1String("Write"))
+                    go->click();
+            }
+        });
+        tour.chooseFile(QStringLiteral("Write image"), image_file, QStringLiteral("manager-open-dialog.png"));
+        tour.check(tour.waitUntil([&] { return !question.isEmpty(); }), QStringLiteral("the write asks first"));
+        tour.check(question.contains(QLatin1String("Cool Cool Jam (Jpn)"))
+                       && question.contains(QLatin1String("4 blocks will be erased"))
+                       && question.contains(QLatin1String("Cool Cool Jam (Jpn)-before-flash.ngc")),
+                   QStringLiteral("the question names the cartridge, what changes and the backup"));
+        tour.check(tour.waitUntil([&] {
+                       const QString line = tour.run().progressLine();
+                       return (line.startsWith(QLatin1String("Erasing")) || line.startsWith(QLatin1String("Writing")))
+                              && line.contains(QLatin1String("left"));
+                   }),
+                   QStringLiteral("the write's bar shows the phase, the bytes and the time left"));
+        tour.screenshot(window, QStringLiteral("manager-write-progress.png"));
+        tour.check(tour.waitUntil([&] { return !window.runActive(); }), QStringLiteral("the write ends"));
+        tour.check(tour.run().summary() == QLatin1String("Written and verified."), tour.run().summary());
+        tour.check(cartridgeBytes(*reader).left(homebrew.size()) == homebrew
+                       && cartridgeBytes(*reader).mid(homebrew.size()) == before.mid(homebrew.size()),
+                   QStringLiteral("the cartridge holds the image, and past it what it held"));
+        tour.check(fileBytes(folder + QStringLiteral("/Cool Cool Jam (Jpn)-before-flash.ngc")) == before,
+                   QStringLiteral("the backup is what the cartridge held"));
+        tour.check(tour.waitUntil([&] {
+                       return tour.cartridge().row(orvik::manager::CartridgePanel::Verification).isEmpty()
+                              && tour.cartridge().hasGame();
+                   }),
+                   QStringLiteral("the cartridge panel is read again after the write"));
+        tour.screenshot(window, QStringLiteral("manager-written.png"));
+
+        // Cancel during a write: the window says which blocks were written.
+        const QByteArray written = cartridgeBytes(*reader);
+        const QByteArray second = imageFrom(written, 8, 0x33);
+        tour.check(writeFile(image_file, second), QStringLiteral("a second image"));
+        tour.whenShown<QMessageBox>([](QMessageBox* box) {
+            for (QAbstractButton* go : box->buttons()) {
+                if (go->accessibleName() == QLatin1String("Write"))
+                    go->click();
+            }
+        });
+        tour.chooseFile(QStringLiteral("Write image"), image_file);
+        tour.check(tour.waitUntil([&] { return tour.run().progressLine().startsWith(QLatin1String("Erasing")); }),
+                   QStringLiteral("the second write erases"));
+        tour.button(QStringLiteral("Cancel"))->click();
+        tour.check(tour.waitUntil([&] { return !window.runActive(); }), QStringLiteral("Cancel ends the write"));
+        tour.check(tour.run().summary() == QLatin1String("Writing stopped."), tour.run().summary());
+        const int blocks = blocksWritten(cartridgeBytes(*reader), written, second);
+        tour.check(blocks > 0 && blocks < 8, QStringLiteral("%1 of 8 blocks written, the others as they were").arg(blocks));
+        tour.check(tour.run().details().count(QLatin1String("chip 0 block")) == blocks
+                       && tour.run().details().contains(QStringLiteral("To put the cartridge back as it was: Write image… with ")),
+                   tour.run().details());
+        tour.screenshot(window, QStringLiteral("manager-write-cancelled.png"));
 
         drives.set_after_call([&drives](const orvik::sim::Call& call) {
             if (call.op == orvik::sim::Operation::Read && call.size > 1024)

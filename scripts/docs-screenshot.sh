@@ -2,7 +2,8 @@
 # Refreshes the README's pictures: docs/main-window.png, the one the window
 # tour takes (scripts/run.sh --headless: Detect, then the cartridge report,
 # against the simulated reader), and docs/manager-window.png, the manager
-# after the backup its tour makes.
+# after the backup its tour makes, with the question before its write and the
+# window after the write it cancels.
 #   scripts/docs-screenshot.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,6 @@ cd "$(dirname "$0")/.."
 scripts/run.sh --headless
 cp out/main-window.png docs/main-window.png
 cp out/manager-backed-up.png docs/manager-window.png
-echo "docs/main-window.png and docs/manager-window.png refreshed"
+cp out/manager-write-question.png docs/manager-write-question.png
+cp out/manager-write-cancelled.png docs/manager-write-stopped.png
+echo "docs/main-window.png and docs/manager-*.png refreshed"

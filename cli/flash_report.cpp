@@ -61,6 +61,7 @@ bool refused(FlashStatus status)
     case FlashStatus::BackupExists:
     case FlashStatus::BackupFailed:
     case FlashStatus::Declined:
+    case FlashStatus::ChangedWhileAsked:
         return true;
     default:
         return false;
@@ -132,7 +133,8 @@ QJsonObject flash_json(const FlashOutcome& outcome)
     for (const QString& error : outcome.errors)
         errors.append(error);
     const bool difference = outcome.status == FlashStatus::ReadsDiffer || outcome.status == FlashStatus::BlockFailed
-                            || outcome.status == FlashStatus::FinalDiffers;
+                            || outcome.status == FlashStatus::FinalDiffers
+                            || outcome.status == FlashStatus::ChangedWhileAsked;
     return {
         {"command", "flash"},
         {"verdict", written ? "success" : refused(outcome.status) ? "refused" : "failure"},

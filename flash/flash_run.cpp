@@ -59,6 +59,9 @@ private:
     // false when the read does not complete.
     bool read_cartridge(FlashPhase phase, unsigned char* buffer);
     bool back_up();
+    // Reads the cartridge again; false, with the status set, when it differs
+    // from the backup or the read does not complete.
+    bool still_as_backed_up();
     void plan();
     FlashPlan planned() const;
     bool write_blocks();
@@ -214,6 +217,19 @@ bool Flash::back_up()
     }
     outcome_.backup_written = true;
     return true;
+}
+
+bool Flash::still_as_backed_up()
+{
+    platform::AlignedBuffer now(size_);
+    if (!read_cartridge(FlashPhase::Compare, now.data()))
+        return false;
+    const unsigned char* differing = std::mismatch(cartridge_->data(), cartridge_->data() + size_, now.data()).first;
+    if (differing == cartridge_->data() + size_)
+        return true;
+    outcome_.offset = static_cast<std::uint32_t>(differing - cartridge_->data());
+    finish(FlashStatus::ChangedWhileAsked);
+    return false;
 }
 
 void Flash::plan()
@@ -384,8 +400,12 @@ FlashOutcome Flash::run()
     plan();
     // Asked once the backup is on disk: the question names a file that is
     // there, and nothing but the answer stands between it and the change.
-    if (request_.confirm && !request_.confirm(planned()))
-        return finish(FlashStatus::Declined);
+    if (request_.confirm) {
+        if (!request_.confirm(planned()))
+            return finish(FlashStatus::Declined);
+        if (!still_as_backed_up())
+            return outcome_;
+    }
     if (!write_blocks())
         return outcome_;
     reset_chips();

@@ -32,8 +32,10 @@ struct FlashRequest {
     bool system_block = false;  // the console's system block may be written too
     std::function<bool()> stop_requested;  // asked between reads and between blocks
     // Asked once with the plan, on the run's thread, while the run holds the
-    // reader; false ends the run Declined with nothing changed. Not set: no
-    // question.
+    // reader; false ends the run Declined with nothing changed. After a yes
+    // the cartridge is read once more and must still be what was backed up,
+    // for a question may stay open while the cartridge is swapped. Not set:
+    // no question.
     std::function<bool(const FlashPlan&)> confirm;
 };
 
@@ -76,6 +78,7 @@ enum class FlashStatus {
     Protected,         // a block ignored every erase and program
     FinalDiffers,      // the last comparison of the whole written range found a difference
     Declined,          // the plan was not confirmed: nothing changed, the backup is written
+    ChangedWhileAsked,  // after the question the cartridge no longer held what was backed up: nothing changed
 };
 
 struct FlashOutcome {
@@ -91,7 +94,7 @@ struct FlashOutcome {
     bool system_block_differs = false;  // and was left alone
     bool system_block_written = false;
     std::uint32_t bytes_programmed = 0;
-    // ReadsDiffer, BlockFailed, FinalDiffers: the first cartridge address that differs.
+    // ReadsDiffer, BlockFailed, FinalDiffers, ChangedWhileAsked: the first cartridge address that differs.
     std::uint32_t offset = 0;
     // The system's words, each once: why a file or a request failed.
     std::vector<QString> errors;

@@ -148,6 +148,10 @@ QString failure_reason(const FlashOutcome& outcome, const QString& rename_backup
             .arg(address_text(outcome.offset));
     case FlashStatus::Declined:
         return QStringLiteral("The change was not confirmed; nothing was changed.");
+    case FlashStatus::ChangedWhileAsked:
+        return QStringLiteral("The cartridge no longer holds what was backed up, first at offset %1: it was changed "
+                              "or replaced while the question was open. Nothing was changed.")
+            .arg(address_text(outcome.offset));
     }
     return {};
 }

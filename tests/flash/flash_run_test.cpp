@@ -452,5 +452,25 @@ TEST_F(FlashRunTest, UnstableReadsChangeNothing)
     EXPECT_EQ(reader->flash_log().count(Kind::Program), 0u);
 }
 
+// A question may stay open while the cartridge is swapped or its contacts
+// move: after a yes the cartridge must still be what was backed up.
+TEST_F(FlashRunTest, ACartridgeChangedWhileAskedIsNotWritten)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    sim::ReaderConfig config;
+    config.cartridge = sim::CartridgeModel::flash(before, k4Mbit);
+    // Past the backup's two reads, the byte reads otherwise.
+    config.bit_flips = {{0x4abcd, 0x10, 2, 0}};
+    auto reader = attach_reader('E', config);
+    confirm = [](const flash::FlashPlan&) { return true; };
+    const flash::FlashOutcome outcome = flash(homebrew_image(0x80000));
+    EXPECT_EQ(outcome.status, FlashStatus::ChangedWhileAsked);
+    EXPECT_EQ(outcome.offset, 0x4abcdu);
+    EXPECT_FALSE(outcome.changes_began);
+    expect_backup_of(before);
+    EXPECT_EQ(reader->flash_log().count(Kind::Erase), 0u);
+    EXPECT_EQ(reader->flash_log().count(Kind::Program), 0u);
+}
+
 }  // namespace
 }  // namespace orvik::test

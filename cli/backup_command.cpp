@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 
 #include "backup/known_list.h"
+#include "cli/backup_printer.h"
 #include "cli/backup_report.h"
 #include "cli/front_end.h"
 #include "cli/only_drive_platform.h"
@@ -19,59 +20,6 @@ namespace orvik::cli {
 namespace {
 
 using backup::BackupStatus;
-using backup::BackupWarning;
-
-// Progress as a bar, and what the backup says on the way as lines on
-// standard error; the JSON mode keeps the lines for its object.
-class BackupPrinter : public backup::BackupObserver {
-public:
-    BackupPrinter(std::FILE* err, ProgressBar* bar, bool json) : err_(err), bar_(bar), json_(json) {}
-
-    // Each read of the whole cartridge has a bar of its own, from 0.
-    void reading(int pass, std::uint32_t size) override
-    {
-        if (bar_)
-            bar_->reset();
-        if (pass > 1)
-            say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
-        progress(0, size);
-    }
-    void progress(std::uint32_t bytes, std::uint32_t size) override
-    {
-        if (bar_)
-            bar_->show(static_cast<int>(bytes / 1024), static_cast<int>(size / 1024));
-    }
-    void warning(const BackupWarning& warning) override
-    {
-        warnings_.push_back(warning);
-        say(QStringLiteral("warning: ") + warning_text(warning));
-    }
-    // Said as detect and cart say it, also with --json: it explains a wait.
-    void reader_busy() override { beside_bar(terminal_text({EntryKind::ReaderBusy})); }
-
-    const std::vector<BackupWarning>& warnings() const { return warnings_; }
-
-private:
-    void say(const QString& line)
-    {
-        if (!json_)
-            beside_bar(QStringLiteral("orvik-cart: ") + line);
-    }
-    // A line on standard error, where the bar is drawn: cleared for it, drawn again after.
-    void beside_bar(const QString& line)
-    {
-        if (bar_)
-            bar_->suspend();
-        write_line(err_, line);
-        if (bar_)
-            bar_->resume();
-    }
-
-    std::FILE* err_;
-    ProgressBar* bar_;
-    bool json_;
-    std::vector<BackupWarning> warnings_;
-};
 
 // Far more than any list of these cartridges' images; a file larger than
 // this (or one that never ends, such as /dev/zero) is not a list.

@@ -9,6 +9,7 @@
 #include "cli/front_end.h"
 #include "cli/json_report.h"
 #include "cli/log_printer.h"
+#include "cli/save_backup_command.h"
 #include "cli/only_drive_platform.h"
 #include "workers/detection_run.h"
 
@@ -33,6 +34,10 @@ const std::vector<Command>& commands()
          "copy the whole cartridge to FILE (by default named after the game), checked against lists of "
          "known images or read twice and compared",
          device::DriveSide::Label, run_backup},
+        {"backup-save", "FILE", 1,
+         "copy the save on the cartridge to FILE, a save file that Mednafen loads: the pages that differ from "
+         "--clean IMAGE, or else the blocks games usually save to",
+         device::DriveSide::Label, run_backup_save},
     };
     return table;
 }

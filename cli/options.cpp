@@ -96,6 +96,12 @@ QString take_known_list(const QString& value, Options& options)
     return QString();
 }
 
+QString take_clean(const QString& value, Options& options)
+{
+    options.clean = value;
+    return QString();
+}
+
 constexpr const char* kWait = "wait";
 
 // --wait takes its number of seconds only when one follows: "--wait" alone,
@@ -117,7 +123,26 @@ QStringList with_wait_spelt_out(QStringList arguments)
     }
     return arguments;
 }
+
+QStringList owner_names(const OptionSpec& spec)
+{
+    return QString::fromLatin1(spec.command).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// "backup", or "backup and backup-save".
+QString owners(const OptionSpec& spec)
+{
+    QStringList names = owner_names(spec);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 }  // namespace
+
+bool belongs_to(const OptionSpec& spec, const char* command)
+{
+    return !spec.command || owner_names(spec).contains(QLatin1String(command));
+}
 
 const std::vector<OptionSpec>& option_specs()
 {
@@ -135,10 +160,15 @@ const std::vector<OptionSpec>& option_specs()
           "tell it",
           "SIZE"},
          Action::Run, take_size, "backup"},
-        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup"},
+        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup backup-save"},
         {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
           "FILE"},
          Action::Run, take_known_list, "backup"},
+        {{QStringList{"clean"},
+          "an image of the same game without a save (an earlier backup, or any image on the list of known "
+          "images): the save is the pages that differ from it",
+          "IMAGE"},
+         Action::Run, take_clean, "backup-save"},
     };
     return specs;
 }
@@ -174,9 +204,9 @@ ParsedArguments parse_arguments(const QStringList& arguments)
     for (const OptionSpec& spec : option_specs()) {
         if (!spec.take || !parser.isSet(spec.option))
             continue;
-        if (spec.command && QLatin1String(spec.command) != QLatin1String(command->name))
+        if (!belongs_to(spec, command->name))
             return usage_error(QStringLiteral("--%1 is an option of %2.")
-                                   .arg(spec.option.names().constLast(), QLatin1String(spec.command)));
+                                   .arg(spec.option.names().constLast(), owners(spec)));
         const QStringList values = spec.option.valueName().isEmpty() ? QStringList{QString()}
                                                                        : parser.values(spec.option);
         for (const QString& value : values) {

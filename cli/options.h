@@ -22,10 +22,12 @@ struct Options {
     char drive = 0;  // 'A' to 'Z', or 0 for every drive
     // --wait: how long to wait for a reader to appear; zero waits until one does.
     std::optional<std::chrono::seconds> wait;
-    // backup only
+    // backup only, but --force
     std::optional<std::uint32_t> size;  // --size
     bool force = false;
     QStringList known_lists;  // --known-list files
+    // backup-save only
+    QString clean;  // --clean IMAGE
 };
 
 struct ParsedArguments {
@@ -45,9 +47,13 @@ struct OptionSpec {
     // Takes the option's value (empty for a flag) into options; returns a
     // usage error, or a null string. Null for Help and Version.
     QString (*take)(const QString& value, Options& options);
-    // The one command the option belongs to, or null for every command.
+    // The commands the option belongs to, separated by spaces ("backup
+    // backup-save"), or null for every command.
     const char* command = nullptr;
 };
+
+// Whether the option belongs to the command of this name.
+bool belongs_to(const OptionSpec& spec, const char* command);
 
 // Every option, in the order --help lists them.
 const std::vector<OptionSpec>& option_specs();

@@ -72,7 +72,7 @@ QString usage_text()
     for (const Command& command : commands()) {
         std::vector<Row> rows;
         for (const OptionSpec& spec : option_specs()) {
-            if (spec.command && QLatin1String(spec.command) == QLatin1String(command.name))
+            if (spec.command && belongs_to(spec, command.name))
                 rows.emplace_back(typed(spec.option), spec.option.description());
         }
         if (!rows.empty())

@@ -1,0 +1,158 @@
+#include "saves/save_backup_run.h"
+
+#include <cstring>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "backup/image_file.h"
+#include "backup/verification.h"
+#include "backup/whole_read.h"
+
+namespace orvik::saves {
+
+namespace {
+
+// The header's fields: the licence text, the start address, the game's
+// number, version and system, and its title.
+constexpr std::size_t kHeaderFields = 0x40;
+
+class SaveBackup {
+public:
+    SaveBackup(const SaveBackupRequest& request, backup::BackupObserver& observer)
+        : request_(request), observer_(observer)
+    {
+    }
+
+    SaveBackupOutcome run();
+
+private:
+    SaveBackupOutcome& finish(SaveBackupStatus status)
+    {
+        outcome_.status = status;
+        return outcome_;
+    }
+    // The clean image, outcome's size bytes of it; false with the status set.
+    bool read_clean(QFile& file, QByteArray& clean);
+    // The records of image, or false with the status set.
+    bool plan(const unsigned char* image, const QByteArray& clean, const std::vector<ChipArea>& chips,
+              std::vector<SaveRecord>& records);
+
+    const SaveBackupRequest& request_;
+    backup::BackupObserver& observer_;
+    SaveBackupOutcome outcome_;
+};
+
+bool SaveBackup::read_clean(QFile& file, QByteArray& clean)
+{
+    const std::uint32_t size = outcome_.read.size;
+    clean = file.read(static_cast<qint64>(size) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        outcome_.reason = file.errorString();
+        finish(SaveBackupStatus::CleanUnreadable);
+        return false;
+    }
+    outcome_.clean_size = static_cast<std::uint32_t>(std::max<qint64>(file.size(), clean.size()));
+    if (static_cast<std::uint32_t>(clean.size()) != size) {
+        finish(SaveBackupStatus::CleanOtherSize);
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(clean.constData());
+    backup::ImageSummer summer;
+    summer.add(bytes, size);
+    outcome_.clean_known = backup::verify(summer.sums(bytes, size), size, request_.known).match;
+    return true;
+}
+
+bool SaveBackup::plan(const unsigned char* image, const QByteArray& clean, const std::vector<ChipArea>& chips,
+                      std::vector<SaveRecord>& records)
+{
+    if (request_.clean.isEmpty()) {
+        outcome_.blocks = usual_save_blocks(chips);
+        std::vector<ByteRange> ranges;
+        for (const ChipBlock& block : outcome_.blocks)
+            ranges.push_back(block.range);
+        records = whole_ranges(image, ranges);
+        return true;
+    }
+    const auto* old = reinterpret_cast<const unsigned char*>(clean.constData());
+    if (std::memcmp(old, image, kHeaderFields) != 0) {
+        finish(SaveBackupStatus::CleanOtherGame);
+        return false;
+    }
+    const std::vector<ByteRange> system = system_blocks(chips);
+    for (const ByteRange& block : system)
+        outcome_.system_block_differs |= std::memcmp(old + block.begin, image + block.begin, block.end - block.begin) != 0;
+    SavePlan planned = plan_differences(old, image, outcome_.read.size, system);
+    if (!planned.error.empty()) {
+        outcome_.reason = QString::fromStdString(planned.error);
+        finish(SaveBackupStatus::Unplannable);
+        return false;
+    }
+    records = std::move(planned.records);
+    return true;
+}
+
+SaveBackupOutcome SaveBackup::run()
+{
+    outcome_.file = request_.file;
+    outcome_.clean = request_.clean;
+    // Checked now so no one waits for a whole read to learn it; the file's
+    // final rename checks again.
+    const QFileInfo target(outcome_.file);
+    if (!request_.replace && (target.exists() || target.isSymLink()))
+        return finish(SaveBackupStatus::FileExists);
+    QFile clean_file(request_.clean);
+    if (!request_.clean.isEmpty() && !clean_file.open(QIODevice::ReadOnly)) {
+        outcome_.reason = clean_file.errorString();
+        return finish(SaveBackupStatus::CleanUnreadable);
+    }
+
+    backup::BackupOutcome& read = outcome_.read;
+    backup::WholeRead reading(read, observer_, request_.stop_requested);
+    cartridge::CartridgeInfo info;
+    if (!reading.open(info))
+        return finish(SaveBackupStatus::Unread);
+    // Only flash chips hold saves, and only they tell where their blocks lie.
+    const std::vector<ChipArea> chips = recognised_chips(read.chips);
+    if (chips.empty())
+        return finish(SaveBackupStatus::NotFlash);
+    read.size = read.chips.size;
+    read.found_size = read.size;
+    read.size_source = backup::SizeSource::FlashChips;
+
+    QByteArray clean;
+    if (!request_.clean.isEmpty() && !read_clean(clean_file, clean))
+        return outcome_;
+    backup::ImageFile file(outcome_.file, request_.replace);
+    if (!file.open()) {
+        outcome_.reason = file.error();
+        return finish(SaveBackupStatus::FileFailed);
+    }
+    if (!reading.read(request_.known))
+        return finish(read.status == backup::BackupStatus::Stopped ? SaveBackupStatus::Stopped
+                                                                   : SaveBackupStatus::Unread);
+
+    std::vector<SaveRecord> records;
+    if (!plan(reading.image(), clean, chips, records))
+        return outcome_;
+    for (const SaveRecord& record : records)
+        outcome_.records.push_back({record.address, static_cast<std::uint32_t>(record.data.size())});
+    const std::vector<unsigned char> bytes = save_file_bytes(std::move(records));
+    if (reading.stopping())
+        return finish(SaveBackupStatus::Stopped);
+    if (!file.commit(bytes.data(), static_cast<std::uint32_t>(bytes.size()))) {
+        outcome_.reason = file.error();
+        return finish(file.name_taken() ? SaveBackupStatus::FileExists : SaveBackupStatus::FileFailed);
+    }
+    return finish(SaveBackupStatus::Written);
+}
+
+}  // namespace
+
+SaveBackupOutcome run_save_backup(const SaveBackupRequest& request, backup::BackupObserver& observer)
+{
+    return SaveBackup(request, observer).run();
+}
+
+}  // namespace orvik::saves

@@ -38,13 +38,6 @@ std::string hex(std::uint32_t value)
     return text;
 }
 
-// "record 2 (0x27a000, 8192 bytes)"; index counts from 0.
-std::string record_name(std::size_t index, const SaveRecord& record)
-{
-    return "record " + std::to_string(index + 1) + " (" + hex(record.address) + ", "
-           + std::to_string(record.data.size()) + " bytes)";
-}
-
 struct Walk {
     std::vector<SaveRecord> records;
     std::string error;
@@ -110,7 +103,20 @@ std::string check_records(const std::vector<SaveRecord>& records)
     return {};
 }
 
+void sort_by_address(std::vector<SaveRecord>& records)
+{
+    std::sort(records.begin(), records.end(), [](const SaveRecord& a, const SaveRecord& b) {
+        return a.address < b.address;
+    });
+}
+
 }  // namespace
+
+std::string record_name(std::size_t index, const SaveRecord& record)
+{
+    return "record " + std::to_string(index + 1) + " (" + hex(record.address) + ", "
+           + std::to_string(record.data.size()) + " bytes)";
+}
 
 ParsedSave parse_save_file(const unsigned char* bytes, std::size_t size)
 {
@@ -162,11 +168,9 @@ ParsedSave parse_save_file(const unsigned char* bytes, std::size_t size)
     return parsed;
 }
 
-std::vector<unsigned char> save_file_bytes(std::vector<SaveRecord> records)
+std::vector<unsigned char> save_file_bytes(std::vector<SaveRecord> records, SaveLayout layout)
 {
-    std::sort(records.begin(), records.end(), [](const SaveRecord& a, const SaveRecord& b) {
-        return a.address < b.address;
-    });
+    sort_by_address(records);
     std::size_t total = kSaveHeaderSize;
     for (const SaveRecord& record : records)
         total += kRecordHeaderSize + record.data.size();
@@ -177,11 +181,38 @@ std::vector<unsigned char> save_file_bytes(std::vector<SaveRecord> records)
     put_u32(out, static_cast<std::uint32_t>(total));
     for (const SaveRecord& record : records) {
         put_u32(out, record.address);
-        put_u16(out, static_cast<std::uint32_t>(record.data.size()));
-        put_u16(out, 0);
+        if (layout == SaveLayout::Mednafen) {
+            put_u16(out, static_cast<std::uint32_t>(record.data.size()));
+            put_u16(out, 0);
+        } else {
+            put_u32(out, static_cast<std::uint32_t>(record.data.size()));
+        }
         out.insert(out.end(), record.data.begin(), record.data.end());
     }
     return out;
+}
+
+bool mednafen_holds(const std::vector<SaveRecord>& records)
+{
+    if (records.size() > kMostRecords)
+        return false;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;  // from, to
+    for (const SaveRecord& record : records)
+        spans.emplace_back(record.address, record.address + record.data.size());
+    std::sort(spans.begin(), spans.end());
+    std::uint64_t run_from = 0;
+    std::uint64_t run_to = 0;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        // A record that starts where the run ends joins it.
+        if (i == 0 || spans[i].first > run_to) {
+            run_from = spans[i].first;
+            run_to = spans[i].second;
+        }
+        run_to = std::max(run_to, spans[i].second);
+        if (run_to - run_from > kLongestRun)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace orvik::saves

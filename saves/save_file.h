@@ -46,14 +46,22 @@ struct ParsedSave {
     std::string error;
 };
 
+// "record 2 (0x27a000, 8192 bytes)", for the record at index (from 0).
+std::string record_name(std::size_t index, const SaveRecord& record);
+
 // The header and every record checked: the identifier, the total length
 // against the file's, the record count against the records, each record
 // inside the file, not empty, on one chip's part of the bus
 // (console_address.h), and no two overlapping. Records may touch.
 ParsedSave parse_save_file(const unsigned char* bytes, std::size_t size);
 
-// records in the Mednafen layout, in address order, padding 0. Each record
-// holds at most kLongestRun bytes and there are at most kMostRecords.
-std::vector<unsigned char> save_file_bytes(std::vector<SaveRecord> records);
+// records in a layout, in address order; Mednafen's padding is 0. In
+// Mednafen's layout each record holds at most kLongestRun bytes and there are
+// at most kMostRecords.
+std::vector<unsigned char> save_file_bytes(std::vector<SaveRecord> records, SaveLayout layout = SaveLayout::Mednafen);
+
+// Whether Mednafen loads the records whole: none holds kLongestRun bytes or
+// more together with those it touches, and there are at most kMostRecords.
+bool mednafen_holds(const std::vector<SaveRecord>& records);
 
 }  // namespace orvik::saves

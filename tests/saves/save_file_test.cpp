@@ -77,6 +77,43 @@ TEST(SaveFileTest, MednafensPaddingIsNotRead)
     EXPECT_EQ(parsed.save->records[0].data, counting_bytes(0x100));
 }
 
+TEST(SaveFileTest, RaceLayoutWrittenForWholeBlocksReadsBack)
+{
+    const std::vector<SaveRecord> blocks = {{0x3f0000, counting_bytes(0x8000, 9)}, {0x3e0000, counting_bytes(0x10000)}};
+    const saves::ParsedSave parsed = parse(saves::save_file_bytes(blocks, SaveLayout::Race));
+    ASSERT_TRUE(parsed.save) << parsed.error;
+    EXPECT_EQ(parsed.save->layout, SaveLayout::Race);
+    EXPECT_EQ(parsed.save->records, (std::vector<SaveRecord>{blocks[1], blocks[0]}));
+}
+
+TEST(SaveFileTest, WhatMednafenLoadsWhole)
+{
+    const auto records = [](std::vector<std::pair<std::uint32_t, std::size_t>> spans) {
+        std::vector<SaveRecord> out;
+        for (const auto& [address, size] : spans)
+            out.push_back({address, std::vector<unsigned char>(size)});
+        return out;
+    };
+    std::vector<SaveRecord> many;
+    for (std::uint32_t i = 0; i <= saves::kMostRecords; ++i)
+        many.push_back({0x200000 + i * 0x200, {1}});
+    const struct {
+        const char* name;
+        std::vector<SaveRecord> records;
+        bool holds;
+    } cases[] = {
+        {"none", {}, true},
+        {"the usual blocks, touching", records({{0x27a000, 0x2000}, {0x270000, 0x8000}, {0x278000, 0x2000}}), true},
+        {"the longest run", records({{0x300000, 0xff00}, {0x30ff00, 0xff}}), true},
+        {"a run one byte longer", records({{0x300000, 0xff00}, {0x30ff00, 0x100}}), false},
+        {"a byte between", records({{0x300000, 0xff00}, {0x30ff01, 0xff00}}), true},
+        {"a whole 64 KiB block", records({{0x3e0000, 0x10000}}), false},
+        {"more records than Mednafen takes", many, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(saves::mednafen_holds(c.records), c.holds) << c.name;
+}
+
 TEST(SaveFileTest, AFileWithoutRecordsIsASave)
 {
     const saves::ParsedSave parsed = parse(saves::save_file_bytes({}));

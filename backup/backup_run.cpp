@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 
-#include "backup/chip_sizes.h"
 #include "backup/image_file.h"
 #include "backup/image_name.h"
 #include "backup/whole_read.h"
 #include "cartridge/cartridge_header.h"
+#include "device/cartridge_layout.h"
 
 namespace orvik::backup {
 
@@ -14,7 +14,7 @@ namespace {
 
 bool is_cartridge_size(std::int64_t size)
 {
-    return size > 0 && size % 1024 == 0 && size <= kLargestCartridge;
+    return size > 0 && size % 1024 == 0 && size <= device::kLargestCartridge;
 }
 
 // What the cartridge itself tells of its size: its flash chips, else the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backup/chip_sizes.h"
+#include "device/cartridge_layout.h"
 
 namespace orvik::backup {
 
@@ -20,7 +20,7 @@ std::optional<std::uint32_t> parse_size_text(const QString& text)
     const qulonglong bytes = text.toULongLong(&number);
     // toULongLong takes a sign and blanks; a size is digits only.
     const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-    if (!number || !digits || bytes == 0 || bytes % 1024 != 0 || bytes > kLargestCartridge)
+    if (!number || !digits || bytes == 0 || bytes % 1024 != 0 || bytes > device::kLargestCartridge)
         return std::nullopt;
     return static_cast<std::uint32_t>(bytes);
 }

@@ -6,6 +6,7 @@
 
 #include "cartridge/cartridge_report.h"
 #include "cli/backup_command.h"
+#include "cli/flash_command.h"
 #include "cli/front_end.h"
 #include "cli/json_report.h"
 #include "cli/log_printer.h"
@@ -34,6 +35,10 @@ const std::vector<Command>& commands()
          "copy the whole cartridge to FILE (by default named after the game), checked against lists of "
          "known images or read twice and compared",
          device::DriveSide::Label, run_backup},
+        {"flash", "IMAGE", 1,
+         "write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks "
+         "that differ, each read back and compared",
+         device::DriveSide::Label, run_flash},
         {"backup-save", "FILE", 1,
          "copy the save on the cartridge to FILE, a save file that Mednafen loads: the pages that differ from "
          "--clean IMAGE, or else the blocks games usually save to",

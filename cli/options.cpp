@@ -96,6 +96,18 @@ QString take_known_list(const QString& value, Options& options)
     return QString();
 }
 
+QString take_backup_to(const QString& value, Options& options)
+{
+    options.backup_to = value;
+    return QString();
+}
+
+QString take_system_block(const QString&, Options& options)
+{
+    options.system_block = true;
+    return QString();
+}
+
 QString take_clean(const QString& value, Options& options)
 {
     options.clean = value;
@@ -164,6 +176,13 @@ const std::vector<OptionSpec>& option_specs()
         {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
           "FILE"},
          Action::Run, take_known_list, "backup"},
+        {{QStringList{"backup-to"},
+          "write the backup made before any change to FILE (by default the name backup would choose, with "
+          "-before-flash before its extension); never replaces a file",
+          "FILE"},
+         Action::Run, take_backup_to, "flash"},
+        {{QStringList{"system-block"}, "write the chips' system block too, which the console tests at every boot"},
+         Action::Run, take_system_block, "flash"},
         {{QStringList{"clean"},
           "an image of the same game without a save (an earlier backup, or any image on the list of known "
           "images): the save is the pages that differ from it",

@@ -25,6 +25,15 @@ constexpr std::array<std::uint16_t, 256> make_crc16_table()
 
 constexpr auto kCrc16Table = make_crc16_table();
 
+void command_file_path(DriveSide side, char* path, std::size_t size)
+{
+    const DeviceContext& context = device_context();
+    if (side == DriveSide::Label)
+        std::snprintf(path, size, "%.2s/%s", context.device_root, kCommandFile);
+    else
+        std::snprintf(path, size, "%c:\\%s", context.device_letter, kCommandFile);
+}
+
 }  // namespace
 
 std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length)
@@ -35,7 +44,7 @@ std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length)
     return crc;
 }
 
-std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length, platform::Error* error)
+void frame_sectors(unsigned char* sectors, std::uint32_t length)
 {
     for (std::uint32_t offset = 0; offset + kSectorSize <= length; offset += kSectorSize) {
         unsigned char* sector = sectors + offset;
@@ -44,13 +53,13 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
         sector[kCrcOffset] = static_cast<unsigned char>(crc >> 8);
         sector[kCrcOffset + 1] = static_cast<unsigned char>(crc & 0xFF);
     }
+}
 
-    const DeviceContext& context = device_context();
+std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length, platform::Error* error)
+{
+    frame_sectors(sectors, length);
     char path[256];
-    if (side == DriveSide::Label)
-        std::snprintf(path, sizeof path, "%.2s/%s", context.device_root, kCommandFile);
-    else
-        std::snprintf(path, sizeof path, "%c:\\%s", context.device_letter, kCommandFile);
+    command_file_path(side, path, sizeof path);
 
     platform::Platform& os = platform::current();
     platform::Error reason;
@@ -67,6 +76,38 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
     if (!ok)
         report_file_error(error, path, reason);
     return ok ? written : 0;
+}
+
+KeptCommandFile::~KeptCommandFile()
+{
+    close();
+}
+
+void KeptCommandFile::close()
+{
+    if (file_ != platform::kInvalidFile)
+        platform::current().close(file_);
+    file_ = platform::kInvalidFile;
+}
+
+bool KeptCommandFile::send(unsigned char* sectors, std::uint32_t length, platform::Error* error)
+{
+    frame_sectors(sectors, length);
+    char path[256];
+    command_file_path(DriveSide::Label, path, sizeof path);
+    platform::Platform& os = platform::current();
+    platform::Error reason;
+    if (file_ == platform::kInvalidFile)
+        file_ = os.create_for_replace(path, &reason);
+    std::uint32_t written = 0;
+    const bool ok = file_ != platform::kInvalidFile && os.seek(file_, 0, &reason)
+                    && os.write(file_, sectors, length, &written, &reason) && written == length
+                    && os.flush(file_, &reason);
+    if (!ok) {
+        report_file_error(error, path, reason);
+        close();
+    }
+    return ok;
 }
 
 }  // namespace orvik::device

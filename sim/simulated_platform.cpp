@@ -350,9 +350,10 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
                 Error::set_errno(error, EIO);
             } else {
                 if (drive->reader && ReaderModel::file_named(open.name)) {
-                    call.ok = drive->reader->write_command_file(open.position, data, count);
+                    const ReaderModel::Written written = drive->reader->write_command_file(open.position, data, count);
+                    call.ok = written == ReaderModel::Written::Taken;
                     if (!call.ok)
-                        Error::set_errno(error, EFBIG);
+                        Error::set_errno(error, written == ReaderModel::Written::TooLarge ? EFBIG : ENODEV);
                     served = drive->reader;
                 } else {
                     std::vector<unsigned char>& bytes = drive->files[open.name];
@@ -365,6 +366,11 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
                     open.position += count;
                     call.done = count;
                     *done = count;
+                }
+                // A reader gone after its last command takes its drive with it.
+                if (drive->reader && drive->reader->gone()) {
+                    drives_.erase(open.letter);
+                    drives_changed_locked();
                 }
             }
         }

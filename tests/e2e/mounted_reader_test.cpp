@@ -29,6 +29,7 @@ TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
     std::size_t command_flushes = 0;
     int replies = 0;
     bool command_replaced = true;
+    std::vector<std::string> flash;
     for (const std::string& line : reader->operations()) {
         std::smatch match;
         if (std::regex_match(line, match, open_line)) {
@@ -48,6 +49,8 @@ TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
         } else if (line.rfind("fsync CMD.CMD", 0) == 0) {
             ++command_flushes;
             EXPECT_EQ(command_flushes, command_writes.size()) << "each command file is flushed after its write";
+        } else if (line.rfind("flash ", 0) == 0) {
+            flash.push_back(line);
         } else {
             EXPECT_TRUE(line.rfind("close ", 0) == 0 || line.find(".windows-label") != std::string::npos) << line;
         }
@@ -59,6 +62,8 @@ TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
     const std::vector<std::size_t> expected = {512, 512, 512, 512, 512, 512, 1536, 512, 512, 512};
     EXPECT_EQ(command_writes, expected);
     EXPECT_EQ(command_flushes, expected.size());
+    EXPECT_EQ(flash, (std::vector<std::string>{"flash identifier chip 0", "flash reset chip 0 address 0x005555"}))
+        << "the flash chip saw whole sequences, and nothing else";
 }
 
 TEST_F(MountedReaderTest, Faults)

@@ -45,6 +45,7 @@ echo "-- Wine prefix in $prefix"
 
 echo "-- Core tests under Wine"
 "$wine" "$windows/tests/core/core_tests.exe" --gtest_brief=1
+"$wine" "$windows/tests/flash/flash_tests.exe" --gtest_brief=1
 
 if [[ ! -r /dev/fuse || ! -w /dev/fuse ]]; then
     echo "SKIPPED: the drive tests need FUSE (/dev/fuse), which this machine does not offer."

@@ -155,9 +155,10 @@ void FlashChip::write(std::uint32_t address, unsigned char value, ReaderTime now
         break;
     }
 
-    // A lone F0 resets from anywhere but the command cycle, where it is the
-    // reset command itself.
-    if (step != Step::Idle) {
+    // No next step of a sequence: the chip is back at the start of one. A
+    // write that breaks a sequence, or begins none, is logged; a lone F0 is
+    // the reset, and breaks any sequence in progress.
+    if (step != Step::Idle || value != kReset) {
         FlashEvent broken = event(FlashEvent::Kind::Broken, address, value);
         const int steps_taken[] = {0, 1, 2, 3, 3, 4, 5, 3};
         broken.step = steps_taken[static_cast<int>(step)];
@@ -165,8 +166,6 @@ void FlashChip::write(std::uint32_t address, unsigned char value, ReaderTime now
     }
     if (value == kReset)
         reset(address, log);
-    else if (step == Step::Idle)
-        log.add(event(FlashEvent::Kind::Broken, address, value));
 }
 
 bool FlashChip::command(std::uint32_t address, unsigned char value, FlashLog& log)

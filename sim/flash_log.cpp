@@ -88,6 +88,7 @@ std::string flash_log_line(const FlashEvent& event)
 {
     char line[160];
     const int chip = event.chip;
+    const unsigned block = static_cast<unsigned>(event.block);
     const unsigned address = event.address;
     const unsigned value = event.value;
     switch (event.kind) {
@@ -98,18 +99,18 @@ std::string flash_log_line(const FlashEvent& event)
         std::snprintf(line, sizeof line, "flash identifier chip %d", chip);
         break;
     case FlashEvent::Kind::Program:
-        std::snprintf(line, sizeof line, "flash program chip %d block %zu count %u %s", chip, event.block,
+        std::snprintf(line, sizeof line, "flash program chip %d block %u count %u %s", chip, block,
                       static_cast<unsigned>(event.count), outcome_word(event.outcome));
         break;
     case FlashEvent::Kind::Erase:
-        std::snprintf(line, sizeof line, "flash erase chip %d block %zu address 0x%06x %s", chip, event.block, address,
+        std::snprintf(line, sizeof line, "flash erase chip %d block %u address 0x%06x %s", chip, block, address,
                       outcome_word(event.outcome));
         break;
     case FlashEvent::Kind::ChipErase:
         std::snprintf(line, sizeof line, "flash chip-erase chip %d", chip);
         break;
     case FlashEvent::Kind::Protect:
-        std::snprintf(line, sizeof line, "flash protect chip %d block %zu address 0x%06x", chip, event.block, address);
+        std::snprintf(line, sizeof line, "flash protect chip %d block %u address 0x%06x", chip, block, address);
         break;
     case FlashEvent::Kind::Ignored:
         std::snprintf(line, sizeof line, "flash ignored chip %d address 0x%06x value 0x%02x %s", chip, address, value,

@@ -86,9 +86,9 @@ void ReaderService::note(const std::string& line)
 void ReaderService::note_flash_events()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    const FlashLog added = model_.flash_log_since(flash_logged_);
     if (!log_)
         return;
+    const FlashLog added = model_.flash_log_since(flash_logged_);
     for (const FlashEvent& event : added.events())
         std::fprintf(log_, "%s\n", flash_log_line(event).c_str());
 }

@@ -1,0 +1,125 @@
+#include "flash/planned_writes.h"
+
+#include <algorithm>
+
+#include "device/cartridge_range.h"
+#include "log/system_error.h"
+#include "platform/aligned_buffer.h"
+
+namespace orvik::flash {
+
+namespace {
+
+using Plan = BlockRecord::Plan;
+using State = BlockRecord::State;
+
+bool stopping(const PlannedWrites& writes)
+{
+    return writes.stop_requested && writes.stop_requested();
+}
+
+bool fail(FlashOutcome& outcome, FlashStatus status)
+{
+    outcome.status = status;
+    return false;
+}
+
+}  // namespace
+
+void note_error(FlashOutcome& outcome, const platform::Error& error)
+{
+    const QString text = systemErrorText(error);
+    if (!text.isEmpty() && std::find(outcome.errors.begin(), outcome.errors.end(), text) == outcome.errors.end())
+        outcome.errors.push_back(text);
+}
+
+bool write_planned_blocks(const PlannedWrites& writes, FlashOutcome& outcome)
+{
+    std::uint64_t total = 0;
+    for (const BlockRecord& record : outcome.blocks)
+        total += record.to_program;
+    std::uint64_t done = 0;
+    writes.observer.phase(FlashPhase::Write, 0);
+    writes.observer.programmed(0, total);
+    for (BlockRecord& record : outcome.blocks) {
+        if (record.plan == Plan::Skip || record.plan == Plan::LeftAlone) {
+            record.state = State::Skipped;
+            continue;
+        }
+        if (stopping(writes)) {
+            if (outcome.changes_began)
+                reset_chips(writes);
+            return fail(outcome, FlashStatus::Stopped);
+        }
+        const FlashChip& chip = writes.chips[static_cast<std::size_t>(record.chip)];
+        const BlockHooks hooks = {[&](BlockStep step) { writes.observer.block_step(record, step); },
+                                  [&](std::uint32_t bytes) {
+                                      done += bytes;
+                                      writes.observer.programmed(done, total);
+                                  }};
+        const BlockResult result =
+            write_block(writes.commands, {static_cast<std::int32_t>(chip.base), record.address, record.size},
+                        writes.now + record.address, writes.wanted + record.address, hooks);
+        outcome.changes_began = outcome.changes_began || result.changed;
+        outcome.bytes_programmed += result.programmed;
+        note_error(outcome, result.reason);
+        switch (result.end) {
+        case BlockResult::End::Written:
+            record.state = State::Written;
+            outcome.system_block_written = outcome.system_block_written || record.system;
+            continue;
+        case BlockResult::End::Failed:
+            record.state = State::Failed;
+            outcome.offset = record.address + result.first_difference;
+            return fail(outcome, FlashStatus::BlockFailed);
+        case BlockResult::End::Protected:
+            record.state = State::Protected;
+            return fail(outcome, FlashStatus::Protected);
+        case BlockResult::End::DeviceFailed:
+            // The reader may be gone: nothing more is sent.
+            record.state = result.changed ? State::Interrupted : State::Untouched;
+            return fail(outcome, FlashStatus::DeviceFailed);
+        }
+    }
+    return true;
+}
+
+void reset_chips(const PlannedWrites& writes)
+{
+    for (const FlashChip& chip : writes.chips)
+        reset_chip(writes.commands, static_cast<std::int32_t>(chip.base));
+}
+
+bool compare_written(const PlannedWrites& writes, const std::vector<AddressRange>& ranges, FlashOutcome& outcome)
+{
+    std::uint32_t total = 0;
+    for (const AddressRange& range : ranges)
+        total += range.end - range.begin;
+    writes.observer.phase(FlashPhase::FinalCompare, total);
+    std::uint32_t compared = 0;
+    for (const AddressRange& range : ranges) {
+        const std::uint32_t size = range.end - range.begin;
+        platform::AlignedBuffer now(size);
+        platform::Error error;
+        const device::RangeRead read = device::read_cartridge_range(
+            now.data(), size, range.begin,
+            [&](std::uint32_t bytes) {
+                writes.observer.reading(compared + bytes, total);
+                return true;
+            },
+            &error);
+        note_error(outcome, error);
+        if (read.end != device::RangeEnd::Complete)
+            return fail(outcome, FlashStatus::DeviceFailed);
+        const unsigned char* wanted = writes.wanted + range.begin;
+        const unsigned char* differing = std::mismatch(now.data(), now.data() + size, wanted).first;
+        if (differing != now.data() + size) {
+            outcome.offset = range.begin + static_cast<std::uint32_t>(differing - now.data());
+            return fail(outcome, FlashStatus::FinalDiffers);
+        }
+        compared += size;
+    }
+    return true;
+}
+
+}  // namespace orvik::flash

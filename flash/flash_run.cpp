@@ -235,14 +235,8 @@ void Flash::plan()
                 outcome_.system_block_differs = true;
                 std::copy_n(held, record.size, wanted);
                 record.plan = Plan::LeftAlone;
-            } else if (action == BlockAction::Skip) {
-                record.plan = Plan::Skip;
             } else {
-                const bool erase = action == BlockAction::EraseAndProgram;
-                record.plan = erase ? Plan::EraseAndProgram : Plan::Program;
-                const std::vector<unsigned char> erased(erase ? record.size : 0, 0xFF);
-                record.to_program = static_cast<std::uint32_t>(
-                    bytes_to_program(erase ? erased.data() : held, wanted, record.size).size());
+                plan_record(record, held, wanted);
             }
             outcome_.blocks.push_back(record);
         }

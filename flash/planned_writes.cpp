@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "device/cartridge_range.h"
+#include "flash/block_plan.h"
 #include "log/system_error.h"
 #include "platform/aligned_buffer.h"
 
@@ -31,6 +32,20 @@ void note_error(FlashOutcome& outcome, const platform::Error& error)
     const QString text = systemErrorText(error);
     if (!text.isEmpty() && std::find(outcome.errors.begin(), outcome.errors.end(), text) == outcome.errors.end())
         outcome.errors.push_back(text);
+}
+
+void plan_record(BlockRecord& record, const unsigned char* held, const unsigned char* wanted)
+{
+    const BlockAction action = plan_block(held, wanted, record.size);
+    if (action == BlockAction::Skip) {
+        record.plan = Plan::Skip;
+        return;
+    }
+    const bool erase = action == BlockAction::EraseAndProgram;
+    record.plan = erase ? Plan::EraseAndProgram : Plan::Program;
+    const std::vector<unsigned char> erased(erase ? record.size : 0, 0xFF);
+    record.to_program =
+        static_cast<std::uint32_t>(bytes_to_program(erase ? erased.data() : held, wanted, record.size).size());
 }
 
 bool write_planned_blocks(const PlannedWrites& writes, FlashOutcome& outcome)

@@ -25,6 +25,10 @@ struct PlannedWrites {
     std::function<bool()> stop_requested;
 };
 
+// The record's plan (Skip, Program or EraseAndProgram) and the bytes it
+// programs, from what its block holds and what it must hold.
+void plan_record(BlockRecord& record, const unsigned char* held, const unsigned char* wanted);
+
 // Writes each of outcome's blocks planned Program or EraseAndProgram,
 // counting the others skipped; sets the blocks' states, what changed and the
 // bytes programmed. False, with outcome's status (Stopped, BlockFailed,

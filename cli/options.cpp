@@ -177,10 +177,11 @@ const std::vector<OptionSpec>& option_specs()
           "FILE"},
          Action::Run, take_known_list, "backup"},
         {{QStringList{"backup-to"},
-          "write the backup made before any change to FILE (by default the name backup would choose, with "
-          "-before-flash before its extension); never replaces a file",
+          "write the backup made before any change to FILE (flash: by default the name backup would choose, with "
+          "-before-flash before its extension; restore-save: FILE's name with -before-restore); never replaces a "
+          "file",
           "FILE"},
-         Action::Run, take_backup_to, "flash"},
+         Action::Run, take_backup_to, "flash restore-save"},
         {{QStringList{"system-block"}, "write the chips' system block too, which the console tests at every boot"},
          Action::Run, take_system_block, "flash"},
         {{QStringList{"clean"},

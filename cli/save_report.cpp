@@ -3,6 +3,8 @@
 #include <QJsonArray>
 
 #include "cli/backup_report.h"
+#include "cli/flash_report.h"
+#include "cli/terminal_text.h"
 
 namespace orvik::cli {
 
@@ -71,7 +73,132 @@ QJsonArray records_json(const std::vector<saves::SaveSpan>& records)
     return list;
 }
 
+using saves::RestoreStatus;
+using flash::FlashStatus;
+
+QString layout_name(saves::SaveLayout layout)
+{
+    return layout == saves::SaveLayout::Mednafen ? QStringLiteral("Mednafen's") : QStringLiteral("RACE's");
+}
+
+QString layout_key(saves::SaveLayout layout)
+{
+    return layout == saves::SaveLayout::Mednafen ? QStringLiteral("mednafen") : QStringLiteral("race");
+}
+
+// How the backup puts the cartridge back.
+QString put_back(const saves::RestoreOutcome& outcome)
+{
+    return QStringLiteral("orvik-cart restore-save ") + shell_word(outcome.writing.backup);
+}
+
+// The run's own reasons; the others are a flash run's.
+QString restore_failure_line(const saves::RestoreOutcome& outcome)
+{
+    const QString file = escape_controls(outcome.file);
+    switch (outcome.status) {
+    case RestoreStatus::SaveUnreadable:
+        return QStringLiteral("%1 could not be read: %2.").arg(file, escape_controls(outcome.error));
+    case RestoreStatus::SaveMalformed:
+        return QStringLiteral("%1 is not a save file: %2. Nothing was sent to the cartridge.")
+            .arg(file, escape_controls(outcome.error));
+    case RestoreStatus::OffTheChips:
+        return QStringLiteral("%1 does not fit the cartridge: %2. Nothing was changed.")
+            .arg(file, escape_controls(outcome.error));
+    default:
+        break;
+    }
+    static const std::pair<RestoreStatus, FlashStatus> as_flash[] = {
+        {RestoreStatus::NoReader, FlashStatus::NoReader},
+        {RestoreStatus::WindowUnreadable, FlashStatus::WindowUnreadable},
+        {RestoreStatus::NotFlash, FlashStatus::NotFlash},
+        {RestoreStatus::CommandsNotTaken, FlashStatus::CommandsNotTaken},
+        {RestoreStatus::BackupExists, FlashStatus::BackupExists},
+        {RestoreStatus::BackupFailed, FlashStatus::BackupFailed},
+        {RestoreStatus::ReadsDiffer, FlashStatus::ReadsDiffer},
+        {RestoreStatus::Stopped, FlashStatus::Stopped},
+        {RestoreStatus::DeviceFailed, FlashStatus::DeviceFailed},
+        {RestoreStatus::BlockFailed, FlashStatus::BlockFailed},
+        {RestoreStatus::Protected, FlashStatus::Protected},
+        {RestoreStatus::FinalDiffers, FlashStatus::FinalDiffers},
+    };
+    flash::FlashOutcome writing = outcome.writing;
+    for (const auto& [restore, flash_status] : as_flash) {
+        if (restore == outcome.status)
+            writing.status = flash_status;
+    }
+    return write_failure_line(writing, QStringLiteral("the save"));
+}
+
 }  // namespace
+
+bool refused(RestoreStatus status)
+{
+    switch (status) {
+    case RestoreStatus::SaveUnreadable:
+    case RestoreStatus::SaveMalformed:
+    case RestoreStatus::NotFlash:
+    case RestoreStatus::CommandsNotTaken:
+    case RestoreStatus::OffTheChips:
+    case RestoreStatus::BackupExists:
+    case RestoreStatus::BackupFailed:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString save_restore_text(const saves::RestoreOutcome& outcome)
+{
+    const flash::FlashOutcome& writing = outcome.writing;
+    int erased = 0;
+    int programmed = 0;
+    int skipped = 0;
+    for (const flash::BlockRecord& block : writing.blocks) {
+        if (block.state == flash::BlockRecord::State::Skipped)
+            ++skipped;
+        else if (block.plan == flash::BlockRecord::Plan::EraseAndProgram)
+            ++erased;
+        else
+            ++programmed;
+    }
+    QString text = QStringLiteral("Save file: %1, %2 layout, %3 record%4\n")
+                       .arg(escape_controls(outcome.file), layout_name(*outcome.layout))
+                       .arg(outcome.records)
+                       .arg(outcome.records == 1 ? QString() : QStringLiteral("s"));
+    text += QStringLiteral("Chips: %1\n").arg(chips_text(writing));
+    text += QStringLiteral("Backup: %1, %2 layout, the blocks below as they were\n")
+                .arg(escape_controls(writing.backup), layout_name(outcome.backup_layout));
+    QStringList blocks;
+    for (const flash::BlockRecord& block : writing.blocks)
+        blocks << block_text(block);
+    text += QStringLiteral("Blocks: %1\n").arg(blocks.isEmpty() ? QStringLiteral("none") : blocks.join(QStringLiteral(", ")));
+    text += QStringLiteral("Of them: %1 erased and programmed, %2 programmed, %3 skipped (already as the save)\n")
+                .arg(erased)
+                .arg(programmed)
+                .arg(skipped);
+    text += QStringLiteral("Bytes programmed: %1\n").arg(writing.bytes_programmed);
+    return text + QStringLiteral("Written and verified.\n");
+}
+
+QStringList save_restore_failure_lines(const saves::RestoreOutcome& outcome)
+{
+    return QStringList{restore_failure_line(outcome)} + left_lines(outcome.writing, put_back(outcome));
+}
+
+QJsonObject save_restore_json(const saves::RestoreOutcome& outcome)
+{
+    const bool restored = outcome.status == RestoreStatus::Restored;
+    QJsonObject json = write_json(outcome.writing, put_back(outcome));
+    json["command"] = "restore-save";
+    json["verdict"] = restored ? "success" : refused(outcome.status) ? "refused" : "failure";
+    json["error"] = restored ? QJsonValue() : restore_failure_line(outcome);
+    json["file"] = outcome.file;
+    json["layout"] = outcome.layout ? QJsonValue(layout_key(*outcome.layout)) : QJsonValue();
+    json["records"] = outcome.layout ? QJsonValue(static_cast<qint64>(outcome.records)) : QJsonValue();
+    json["backup_layout"] = outcome.writing.backup_written ? QJsonValue(layout_key(outcome.backup_layout)) : QJsonValue();
+    return json;
+}
 
 QString save_backup_text(const saves::SaveBackupOutcome& outcome)
 {

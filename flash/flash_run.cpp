@@ -99,31 +99,10 @@ bool Flash::load_image()
 
 bool Flash::identify()
 {
-    const FlashChips found = identify_flash_chips(*commands_);
-    outcome_.probe = found.probe;
-    note(found.reason);
-    switch (found.verdict) {
-    case FlashChips::Verdict::Recognised:
-        break;
-    case FlashChips::Verdict::Unreadable:
-        finish(FlashStatus::WindowUnreadable);
+    if (!identify_for_writing(commands_, outcome_, chips_))
         return false;
-    case FlashChips::Verdict::NotRecognised:
-        finish(FlashStatus::NotFlash);
-        return false;
-    case FlashChips::Verdict::CommandsNotTaken:
-        // Left with no chip in identifier mode, the way the probe's own resets went.
-        commands_.reset();
-        device::send_reset(0);
-        if (found.probe.second)
-            device::send_reset(static_cast<std::int32_t>(device::kSecondChipBase));
-        finish(FlashStatus::CommandsNotTaken);
-        return false;
-    }
-    chips_ = found.chips;
-    size_ = found.size();
     for (const FlashChip& chip : chips_)
-        outcome_.chip_sizes.push_back(chip.geometry.size());
+        size_ += chip.geometry.size();
     if (outcome_.image_size > size_) {
         finish(FlashStatus::ImageTooLarge);
         return false;

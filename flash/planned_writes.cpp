@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
+#include "device/flash_sequences.h"
 #include "flash/block_plan.h"
 #include "log/system_error.h"
 #include "platform/aligned_buffer.h"
@@ -32,6 +34,33 @@ void note_error(FlashOutcome& outcome, const platform::Error& error)
     const QString text = systemErrorText(error);
     if (!text.isEmpty() && std::find(outcome.errors.begin(), outcome.errors.end(), text) == outcome.errors.end())
         outcome.errors.push_back(text);
+}
+
+bool identify_for_writing(std::optional<device::KeptCommandFile>& commands, FlashOutcome& outcome,
+                          std::vector<FlashChip>& chips)
+{
+    const FlashChips found = identify_flash_chips(*commands);
+    outcome.probe = found.probe;
+    note_error(outcome, found.reason);
+    switch (found.verdict) {
+    case FlashChips::Verdict::Recognised:
+        break;
+    case FlashChips::Verdict::Unreadable:
+        return fail(outcome, FlashStatus::WindowUnreadable);
+    case FlashChips::Verdict::NotRecognised:
+        return fail(outcome, FlashStatus::NotFlash);
+    case FlashChips::Verdict::CommandsNotTaken:
+        // Left with no chip in identifier mode, the way the probe's own resets went.
+        commands.reset();
+        device::send_reset(0);
+        if (found.probe.second)
+            device::send_reset(static_cast<std::int32_t>(device::kSecondChipBase));
+        return fail(outcome, FlashStatus::CommandsNotTaken);
+    }
+    chips = found.chips;
+    for (const FlashChip& chip : chips)
+        outcome.chip_sizes.push_back(chip.geometry.size());
+    return true;
 }
 
 void plan_record(BlockRecord& record, const unsigned char* held, const unsigned char* wanted)

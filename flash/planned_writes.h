@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "device/command_file.h"
@@ -13,6 +14,15 @@
 #include "flash/flash_run.h"
 
 namespace orvik::flash {
+
+// The chips identified through commands, as every run that writes them
+// begins: what they answered, their sizes and why a read failed go to
+// outcome, the chips to chips. False, with outcome's status
+// (WindowUnreadable, NotFlash or CommandsNotTaken), where they cannot be
+// written; after CommandsNotTaken the command file is closed and each chip
+// reset the plain way, so none stays in identifier mode.
+bool identify_for_writing(std::optional<device::KeptCommandFile>& commands, FlashOutcome& outcome,
+                          std::vector<FlashChip>& chips);
 
 struct PlannedWrites {
     device::KeptCommandFile& commands;

@@ -9,15 +9,13 @@
 #include "saves/console_address.h"
 #include "saves/save_file.h"
 #include "tests/backup/backup_fixture.h"
+#include "tests/flash/flash_fixture.h"
 #include "tests/cli/cli_run.h"
 
 namespace orvik::test {
 namespace {
 
 using saves::SaveRecord;
-
-const sim::FlashIdentifier k4Mbit{0x98, 0xAB, 0x00, 0x83};
-const sim::FlashIdentifier k16Mbit{0x98, 0x2F, 0x00, 0x83};
 
 class SaveBackupCliTest : public BackupFixture {
 protected:
@@ -178,7 +176,7 @@ TEST_F(SaveBackupCliTest, JsonHoldsTheReadsFactsAndTheSaves)
     EXPECT_EQ(json["verdict"], "success");
     EXPECT_TRUE(json["error"].isNull());
     EXPECT_EQ(json["file"], path("save.ngf"));
-    EXPECT_EQ(json["flash"].toObject(), (QJsonObject{{"chip0", "982f0083"}, {"chip1", "ec2f0084"}, {"size", 0x400000}}));
+    EXPECT_EQ(json["flash"].toObject(), (QJsonObject{{"chip0", "b02f0083"}, {"chip1", "ec2f0084"}, {"size", 0x400000}}));
     EXPECT_EQ(json["passes"], 2);
     EXPECT_TRUE(json["clean"].isNull());
     EXPECT_TRUE(json["system_block_differs"].isNull());

@@ -101,9 +101,11 @@ QString usage_text()
     return text
            + QStringLiteral("\n"
                             "Exit status: 0 success; 1 the reader or the cartridge could not be read\n"
-                            "(backup: also reads that differ, or a DUMP.ROM shorter than the cartridge);\n"
-                            "2 a usage error (backup: also an existing FILE without --force, or a size\n"
-                            "that only --size can tell); 3 the output could not be written.\n");
+                            "(backup, backup-save: also reads that differ, or a DUMP.ROM shorter than\n"
+                            "the cartridge; flash, restore-save: also a failure once writing began);\n"
+                            "2 a usage error (backup, backup-save: also an existing FILE without\n"
+                            "--force; backup: a size that only --size can tell; flash, restore-save:\n"
+                            "anything refused before a change); 3 the output could not be written.\n");
 }
 
 QString version_text()

@@ -65,8 +65,8 @@ TEST(BackupArguments, UsageErrorsNameTheProblem)
         {{"backup", "--size", " 1024"}, bad_size.arg(" 1024")},
         {{"backup", "--size", "512KB"}, bad_size.arg("512KB")},
         {{"backup", "--force=yes"}, "Unexpected value after '--force'."},
-        {{}, "Missing command: detect, cart, backup, flash or backup-save."},
-        {{"restore"}, "Unknown command 'restore': expected detect, cart, backup, flash or backup-save."},
+        {{}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
+        {{"restore"}, "Unknown command 'restore': expected detect, cart, backup, flash, backup-save or restore-save."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -86,10 +86,10 @@ TEST(ParseArguments, WaitWithAndWithoutSeconds)
 TEST(ParseArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "Missing command: detect, cart, backup, flash or backup-save."},
-        {{"--json"}, "Missing command: detect, cart, backup, flash or backup-save."},
-        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash or backup-save."},
-        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash or backup-save."},
+        {{}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
+        {{"--json"}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
+        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash, backup-save or restore-save."},
+        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash, backup-save or restore-save."},
         {{"detect", "cart"}, "Unexpected argument 'cart'."},
         {{"detect", "--frob"}, "Unknown option 'frob'."},
         {{"--frob", "--help"}, "Unknown option 'frob'."},

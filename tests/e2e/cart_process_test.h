@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -18,9 +21,24 @@
 #include <QTemporaryDir>
 
 #include "device/cartridge_range.h"
+#include "platform/aligned_buffer.h"
 #include "tests/e2e/mounted_reader.h"
 
 namespace orvik::test {
+
+// What the reader serves as "DUMP.ROM" now, read past every cache.
+inline std::vector<unsigned char> cartridge_in(const MountedReader& reader, std::size_t size)
+{
+    std::vector<unsigned char> held;
+    const int fd = ::open((reader.mount_point() + "/DUMP.ROM").c_str(), O_RDONLY | O_DIRECT);
+    if (fd < 0)
+        return held;
+    platform::AlignedBuffer buffer(size);
+    if (::pread(fd, buffer.data(), size, 0) == static_cast<ssize_t>(size))
+        held.assign(buffer.data(), buffer.data() + size);
+    ::close(fd);
+    return held;
+}
 
 struct ProcessRun {
     int status = -1;
@@ -55,11 +73,16 @@ protected:
 
     void start(QProcess& process, const MountedReader& reader, const QStringList& arguments) const
     {
+        start_command(process, reader, QStringList{command_} + arguments);
+    }
+    // Another command of orvik-cart: its name first.
+    void start_command(QProcess& process, const MountedReader& reader, const QStringList& arguments) const
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ORVIK_DRIVES", "E=" + QString::fromStdString(reader.mount_point()));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(output());
-        process.start(ORVIK_CART_EXECUTABLE, QStringList{command_} + arguments);
+        process.start(ORVIK_CART_EXECUTABLE, arguments);
         ASSERT_TRUE(process.waitForStarted());
     }
 
@@ -73,9 +96,13 @@ protected:
 
     ProcessRun run(const MountedReader& reader, const QStringList& arguments) const
     {
+        return run_command(reader, QStringList{command_} + arguments);
+    }
+    ProcessRun run_command(const MountedReader& reader, const QStringList& arguments) const
+    {
         QProcess process;
-        start(process, reader, arguments);
-        return finish(process);
+        start_command(process, reader, arguments);
+        return finish(process, 300);
     }
 
     // Waits until the reader has served the first whole-cartridge read.

@@ -37,6 +37,25 @@ TEST(SaveArguments, FileCleanAndForce)
     }
 }
 
+TEST(SaveArguments, RestoreFileAndBackup)
+{
+    const struct {
+        QStringList arguments;
+        QString backup;
+    } cases[] = {
+        {{"restore-save", "game.ngf"}, {}},
+        {{"restore-save", "game.ngf", "--backup-to", "old.ngf"}, "old.ngf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const cli::ParsedArguments result = parsed(c.arguments);
+        ASSERT_EQ(result.action, Action::Run) << result.error.toStdString();
+        EXPECT_STREQ(result.options.command->name, "restore-save");
+        EXPECT_EQ(result.options.arguments, QStringList{"game.ngf"});
+        EXPECT_EQ(result.options.backup_to, c.backup);
+    }
+}
+
 TEST(SaveArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
@@ -44,6 +63,9 @@ TEST(SaveArguments, UsageErrorsNameTheProblem)
         {{"backup", "--clean", "a.ngc"}, "--clean is an option of backup-save."},
         {{"backup-save", "a.ngf", "--size", "1M"}, "--size is an option of backup."},
         {{"backup-save", "a.ngf", "--clean"}, "Missing value after '--clean'."},
+        {{"restore-save", "a.ngf", "--clean", "a.ngc"}, "--clean is an option of backup-save."},
+        {{"restore-save", "a.ngf", "--force"}, "--force is an option of backup and backup-save."},
+        {{"backup-save", "a.ngf", "--backup-to", "b.ngf"}, "--backup-to is an option of flash and restore-save."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -1,6 +1,7 @@
 // The real orvik-cart backup-save and restore-save, run as processes against
 // orvik-reader-sim mounted with FUSE and against the reader as a real disk
-// under a kernel file system, and their save files in Debian's Mednafen.
+// under a kernel file system: round trips, an unplugged reader, and their
+// save files in Debian's Mednafen, both ways.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -129,6 +130,140 @@ INSTANTIATE_TEST_SUITE_P(Readers, SaveRoundTrip,
                              return std::string(info.param == MountedReader::Form::Files ? "Files" : "Disk");
                          });
 
+// Nothing the tool must never send, and every sequence whole.
+void expect_clean_log(const MountedReader& reader)
+{
+    for (const std::string& line : reader.operations()) {
+        EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
+        EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
+        EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
+    }
+}
+
+// The blocks the reader's log saw erased, by their lines.
+std::vector<std::string> erases_in(const MountedReader& reader)
+{
+    std::vector<std::string> erases;
+    for (const std::string& line : reader.operations()) {
+        if (line.rfind("flash erase", 0) == 0)
+            erases.push_back(line);
+    }
+    return erases;
+}
+
+class RestoreRoundTrip : public SaveProcessTest, public ::testing::WithParamInterface<MountedReader::Form> {
+protected:
+    // The save file in orvik-cart's working folder, named as the command line names it.
+    QString save(const std::vector<SaveRecord>& records) const
+    {
+        write_image(QStringLiteral("game.ngf"), saves::save_file_bytes(records));
+        return QStringLiteral("game.ngf");
+    }
+};
+
+TEST_P(RestoreRoundTrip, OnlyTheTouchedBlocksChangeAndTheBackupPutsThemBack)
+{
+    // 0xFF but where a block's first KiB holds data, as on a cartridge with room for saves.
+    std::vector<unsigned char> one_chip(0x80000, 0xff);
+    std::vector<unsigned char> two_chips(0x400000, 0xff);
+    for (auto* image : {&one_chip, &two_chips}) {
+        std::vector<unsigned char> header = cartridge_image(0x400);
+        std::copy(header.begin(), header.end(), image->begin());
+        for (std::size_t block = 0x10000; block < image->size(); block += 0x10000)
+            std::fill_n(image->begin() + block, 0x400, static_cast<unsigned char>(block >> 16));
+    }
+    const struct {
+        const char* name;
+        std::vector<unsigned char> cartridge;
+        std::vector<std::string> reader;
+        std::vector<SaveRecord> records;
+        std::vector<std::string> erased;  // the log's lines for the restore
+    } cases[] = {
+        {"the 8 KiB blocks", one_chip, k4Mbit,
+         {{0x278000, std::vector<unsigned char>(0x100, 0x21)}, {0x27a080, std::vector<unsigned char>(0x40, 0x22)}}, {}},
+        {"a 64 KiB block and across a block boundary", one_chip, k4Mbit,
+         {{0x230100, std::vector<unsigned char>(0x400, 0x30)}, {0x277f00, std::vector<unsigned char>(0x200, 0x31)}},
+         {"flash erase chip 0 block 3 address 0x030000 ok"}},
+        {"chip 1", two_chips, {}, {{0x9f8000, std::vector<unsigned char>(0x80, 0x40)}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reader = mounted(c.cartridge, c.reader, GetParam());
+        if (!reader->mounted())
+            GTEST_SKIP() << reader->why();
+        const ProcessRun run = run_command(*reader, {"restore-save", save(c.records)});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.endsWith("Written and verified.\n")) << run.out.toStdString();
+        EXPECT_TRUE(cartridge_in(*reader, c.cartridge.size()) == with_records(c.cartridge, c.records))
+            << "the save, and nothing else";
+        EXPECT_EQ(erases_in(*reader), c.erased);
+
+        const ProcessRun back =
+            run_command(*reader, {"restore-save", "game-before-restore.ngf", "--backup-to", "second.ngf"});
+        EXPECT_EQ(back.status, 0) << back.err.toStdString();
+        EXPECT_TRUE(cartridge_in(*reader, c.cartridge.size()) == c.cartridge) << "the backup puts it back";
+        expect_clean_log(*reader);
+        for (const QString& name : {"game.ngf", "game-before-restore.ngf", "second.ngf"})
+            QFile::remove(file(name));
+    }
+}
+
+// A save moves from one cartridge to another through its file.
+TEST_P(RestoreRoundTrip, FromOneCartridgeToAnother)
+{
+    const std::vector<unsigned char> clean = saving_rom(0x80000, kSaveOffset);
+    const std::vector<unsigned char> cartridge = played(clean);
+    const QString image = write_image("game.ngc", clean);
+    {
+        const auto reader = mounted(cartridge, k4Mbit, GetParam());
+        if (!reader->mounted())
+            GTEST_SKIP() << reader->why();
+        const ProcessRun run = run_command(*reader, {"backup-save", "game.ngf", "--clean", image});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    }
+    const auto other = mounted(clean, k4Mbit, GetParam());
+    const ProcessRun run = run_command(*other, {"restore-save", "game.ngf"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(cartridge_in(*other, clean.size()) == cartridge);
+    expect_clean_log(*other);
+}
+
+TEST_P(RestoreRoundTrip, AnUnpluggedReaderLeavesAReportOfWhatToPutBack)
+{
+    std::vector<unsigned char> cartridge(0x80000, 0x00);
+    const std::vector<unsigned char> header = cartridge_image(0x400);
+    std::copy(header.begin(), header.end(), cartridge.begin());
+    // The commands before the first erase: the bare command, the identifier
+    // read and the reset as the backup sends them, then both again through
+    // the file the run keeps; the erase is the next six.
+    const long before_erase = 1 + 3 + 3 + 3 + 3;
+    std::vector<std::string> options = k4Mbit;
+    options.insert(options.end(), {"--unplug-after-commands", std::to_string(before_erase + 6)});
+    const auto reader = mounted(cartridge, options, GetParam());
+    if (!reader->mounted())
+        GTEST_SKIP() << reader->why();
+    const std::vector<SaveRecord> records = {{0x230000, std::vector<unsigned char>(0x100, 0x5a)},
+                                             {0x27a000, std::vector<unsigned char>(0x100, 0xa5)}};
+    const ProcessRun run = run_command(*reader, {"restore-save", save(records)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.endsWith("orvik-cart: May be half-written: chip 0 block 3 (0x030000-0x03ffff); erase and "
+                                 "write it again.\n"
+                                 "orvik-cart: Every other block holds what it held before.\n"
+                                 "orvik-cart: To put the cartridge back as it was: orvik-cart restore-save "
+                                 "game-before-restore.ngf\n"))
+        << run.err.toStdString();
+    const std::vector<SaveRecord> backup = records_in(file("game-before-restore.ngf"));
+    ASSERT_EQ(backup.size(), 2u);
+    EXPECT_TRUE(with_records(cartridge, backup) == cartridge) << "the blocks as they were, whole";
+    EXPECT_EQ(backup[0].data.size(), 0x10000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, RestoreRoundTrip,
+                         ::testing::Values(MountedReader::Form::Files, MountedReader::Form::Disk),
+                         [](const ::testing::TestParamInfo<MountedReader::Form>& info) {
+                             return std::string(info.param == MountedReader::Form::Files ? "Files" : "Disk");
+                         });
+
 class MednafenTest : public SaveProcessTest {
 protected:
     void SetUp() override
@@ -188,6 +323,49 @@ TEST_F(MednafenTest, LoadsASaveFromTheCartridgeAndWritesBackTheSameBytes)
         EXPECT_TRUE(with_records(clean, back) == with_records(clean, ours));
         EXPECT_TRUE(with_records(clean, back) == cartridge) << "the cartridge's save, byte for byte";
     }
+}
+
+// The save Mednafen writes for a game that saved at its first start is one
+// restore-save puts onto a cartridge.
+TEST_F(MednafenTest, ASaveMednafenWroteGoesOntoTheCartridge)
+{
+    const std::vector<unsigned char> clean = saving_rom(0x80000, kSaveOffset);
+    const QString rom = write_image("game.ngc", clean);
+    QString why;
+    ASSERT_TRUE(mednafen.run(rom, 2, why)) << why.toStdString();
+    const std::vector<SaveRecord> written = records_in(mednafen.save_path(rom));
+    ASSERT_EQ(written.size(), 1u) << "the page the program saved";
+    EXPECT_EQ(written[0].address, saves::console_address(kSaveOffset));
+    EXPECT_TRUE(std::equal(kSavedText.begin(), kSavedText.end(), written[0].data.begin()));
+
+    const auto reader = mounted(clean, k4Mbit);
+    if (!reader->mounted())
+        GTEST_SKIP() << reader->why();
+    const ProcessRun run =
+        run_command(*reader, {"restore-save", mednafen.save_path(rom), "--backup-to", "before.ngf"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(cartridge_in(*reader, clean.size()) == with_records(clean, written));
+}
+
+// Cartridge, file, Mednafen, file, cartridge: the same bytes at the end.
+TEST_F(MednafenTest, ASaveGoesFromACartridgeThroughMednafenToAnother)
+{
+    const std::vector<unsigned char> clean = saving_rom(0x80000, kSaveOffset);
+    const std::vector<unsigned char> cartridge = played(clean);
+    const QString rom = write_image("game.ngc", clean);
+    {
+        const auto reader = mounted(cartridge, k4Mbit);
+        if (!reader->mounted())
+            GTEST_SKIP() << reader->why();
+        const ProcessRun run = this->run(*reader, {"save.ngf", "--clean", rom});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    }
+    ASSERT_FALSE(loaded_and_written_back(rom, file("save.ngf")).empty());
+    const auto other = mounted(clean, k4Mbit);
+    const ProcessRun run =
+        run_command(*other, {"restore-save", mednafen.save_path(rom), "--backup-to", "before.ngf"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(cartridge_in(*other, clean.size()) == cartridge);
 }
 
 }  // namespace

@@ -99,9 +99,15 @@ bool KeptCommandFile::send(unsigned char* sectors, std::uint32_t length, platfor
     platform::Error reason;
     if (file_ == platform::kInvalidFile)
         file_ = os.create_for_replace(path, &reason);
+    // The file is written in whole pages, the rest of the last one zero (no
+    // command): a page is written back whole, and what is left in it of a
+    // longer command file before would reach the reader a second time.
+    const std::uint32_t padded = (length + kPageSize - 1) / kPageSize * kPageSize;
+    page_buffer_.assign(sectors, sectors + length);
+    page_buffer_.resize(padded, 0);
     std::uint32_t written = 0;
     const bool ok = file_ != platform::kInvalidFile && os.seek(file_, 0, &reason)
-                    && os.write(file_, sectors, length, &written, &reason) && written == length
+                    && os.write(file_, page_buffer_.data(), padded, &written, &reason) && written == padded
                     && os.flush(file_, &reason);
     if (!ok) {
         report_file_error(error, path, reason);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "device/device_context.h"
 #include "platform/error.h"
@@ -39,7 +40,8 @@ public:
     KeptCommandFile& operator=(const KeptCommandFile&) = delete;
 
     // Frames the sectors, writes all length bytes from the file's start in
-    // one write and waits until they are on the device. The file is created,
+    // one write, padded with zeros to whole 4 KiB pages, and waits until they
+    // are on the device. The file is created,
     // or cut to nothing, on the first call, and again after a call that
     // failed. False, with error set to "CMD.CMD: " and the system's reason,
     // when the file could not be opened, written or flushed.
@@ -48,7 +50,12 @@ public:
 private:
     void close();
 
+    // The memory page of x86 and of Debian's arm64, and no smaller than a
+    // block of the file systems the reader's drive may carry.
+    static constexpr std::uint32_t kPageSize = 4096;
+
     platform::FileHandle file_ = platform::kInvalidFile;
+    std::vector<unsigned char> page_buffer_;
 };
 
 }  // namespace orvik::device

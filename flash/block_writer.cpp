@@ -44,7 +44,8 @@ private:
     // Each returns false when the block must be left at once: the device
     // failed, or an erase did not end.
     bool erase();
-    bool program();
+    // paced: one byte a command file, each waited for.
+    bool program(bool paced);
     bool read_back();
 
     device::KeptCommandFile& commands_;
@@ -98,14 +99,15 @@ bool BlockWrite::erase()
     return true;
 }
 
-bool BlockWrite::program()
+bool BlockWrite::program(bool paced)
 {
     step(BlockStep::Writing);
     const std::vector<std::uint32_t> offsets = bytes_to_program(held_.data(), wanted_, block_.size);
+    const std::size_t per_file = paced ? 1 : kBytesPerFile;
     std::vector<device::BusCycle> cycles;
     cycles.reserve(device::kBusWritesPerFile);
-    for (std::size_t first = 0; first < offsets.size(); first += kBytesPerFile) {
-        const std::size_t count = std::min(kBytesPerFile, offsets.size() - first);
+    for (std::size_t first = 0; first < offsets.size(); first += per_file) {
+        const std::size_t count = std::min(per_file, offsets.size() - first);
         cycles.clear();
         for (std::size_t i = first; i < first + count; ++i) {
             const std::uint32_t address = block_.address + offsets[i];
@@ -148,7 +150,10 @@ BlockResult BlockWrite::run()
             if (!erased_clean_)
                 continue;
         }
-        if (!program())
+        // A chip slower than the reader ignores the sequences that reach it
+        // while it still programs the byte before: the second try waits for
+        // each byte.
+        if (!program(attempt > 0))
             break;
         step(BlockStep::Verifying);
         if (!read_back())

@@ -1,7 +1,8 @@
 // Writing one block of a flash chip through the reader, and judging it by
 // reading it back: erase where a bit must go from 0 to 1 (and see it read
 // 0xFF), program the bytes that differ, verify, and once more if the block
-// does not hold what it must. No Qt: it is the device's side of a flash run.
+// does not hold what it must, then one byte a command file, each waited for.
+// No Qt: it is the device's side of a flash run.
 #pragma once
 
 #include <chrono>

@@ -160,7 +160,6 @@ void ReaderModel::begin_command_file()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     command_.clear();
-    carried_out_ = 0;
     files_.emplace_back();
 }
 
@@ -179,14 +178,15 @@ ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const
     if (count > 0)
         std::memcpy(command_.data() + offset, data, count);
     files_.back().length = command_.size();
-    // The reader acts on each sector as soon as all of it has arrived.
-    while ((carried_out_ + 1) * kSectorSize <= command_.size()) {
-        const DecodedSector sector = decode_sector(command_.data() + carried_out_ * kSectorSize);
+    // The reader acts on each sector as soon as all of it has arrived, and on
+    // a sector written again as on a new one: a command file written over in
+    // place reaches it as sectors do on its disk.
+    for (std::size_t at = offset / kSectorSize; (at + 1) * kSectorSize <= end; ++at) {
+        const DecodedSector sector = decode_sector(command_.data() + at * kSectorSize);
         if (sector.status != SectorStatus::Valid)
             rejected_.push_back(sector);
         else if (!carry_out(sector))
             return Written::ReaderGone;
-        ++carried_out_;
         files_.back().sectors.push_back(sector);
     }
     return Written::Taken;

@@ -83,8 +83,8 @@ public:
         TooLarge,    // past kMaxCommandFile: nothing written
         ReaderGone,  // the reader was gone before a sector of them was carried out
     };
-    // Bytes of the command file; every sector they complete is carried out
-    // before this returns.
+    // Bytes of the command file; every sector they complete, one written over
+    // included, is carried out before this returns.
     Written write_command_file(std::uint64_t offset, const void* data, std::size_t count);
 
     // A sector as the reader sees it on its disk, where it cannot tell files
@@ -126,7 +126,6 @@ private:
     ReaderConfig config_;
     std::vector<unsigned char> reply_;
     std::vector<unsigned char> command_;
-    std::size_t carried_out_ = 0;
     std::vector<CommandFileRecord> files_;
     std::vector<DecodedSector> rejected_;
     std::vector<int> flip_reads_;  // reads seen by each of config_.bit_flips

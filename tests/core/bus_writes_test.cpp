@@ -1,6 +1,7 @@
 // Long runs of bus writes in one command file, the program and erase
 // sequences, and what a read of a chip's block says of its state.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "device/cartridge_layout.h"
 #include "device/chip_status.h"
 #include "device/flash_sequences.h"
+#include "device/reply_files.h"
 #include "sim/command_decoder.h"
 #include "tests/core/sim_fixture.h"
 
@@ -47,8 +49,10 @@ TEST_F(BusWritesTest, EveryCycleIsOneSectorOfOneFileInOrder)
 
         const auto files = reader->command_files();
         ASSERT_EQ(files.size(), 1u);
-        EXPECT_EQ(files[0].length, count * 512);
-        ASSERT_EQ(files[0].sectors.size(), count);
+        // Padded with zeros to whole 4 KiB pages, which are no commands.
+        const std::size_t padded = (count + 7) / 8 * 8;
+        EXPECT_EQ(files[0].length, padded * 512);
+        ASSERT_EQ(files[0].sectors.size(), padded);
         for (std::size_t i = 0; i < count; ++i) {
             const sim::DecodedSector& sector = files[0].sectors[i];
             ASSERT_EQ(sector.status, sim::SectorStatus::Valid) << i;
@@ -56,7 +60,10 @@ TEST_F(BusWritesTest, EveryCycleIsOneSectorOfOneFileInOrder)
             EXPECT_EQ(sector.address24(), static_cast<std::uint32_t>(cycles[i].address)) << i;
             EXPECT_EQ(sector.data_byte(), cycles[i].value) << i;
         }
-        EXPECT_TRUE(reader->rejected_sectors().empty());
+        const auto rejected = reader->rejected_sectors();
+        EXPECT_EQ(rejected.size(), padded - count);
+        for (const sim::DecodedSector& sector : rejected)
+            EXPECT_EQ(sector.status, sim::SectorStatus::BadMark);
     }
 }
 
@@ -80,18 +87,34 @@ TEST_F(BusWritesTest, TheKeptFileIsOpenedOnceAndWrittenOverFromItsStart)
             ASSERT_TRUE(device::send_bus_writes(commands, cycles.data(), count));
     }
     std::vector<sim::Operation> ops;
-    std::vector<std::uint32_t> offsets;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> writes;  // offset, size
     for (const sim::Call& call : sim.calls()) {
         if (call.path == "E:/CMD.CMD") {
             ops.push_back(call.op);
             if (call.op == sim::Operation::Write)
-                offsets.push_back(call.offset);
+                writes.emplace_back(call.offset, call.size);
         }
     }
     using Op = sim::Operation;
     EXPECT_EQ(ops, (std::vector<Op>{Op::Create, Op::Seek, Op::Write, Op::Flush, Op::Seek, Op::Write, Op::Flush, Op::Seek,
                                     Op::Write, Op::Flush, Op::Close}));
-    EXPECT_EQ(offsets, (std::vector<std::uint32_t>{0, 0, 0}));
+    // Whole 4 KiB pages, so nothing of a longer file before is written back again.
+    EXPECT_EQ(writes, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 8192}, {0, 4096}, {0, 4096}}));
+    // The reader carries out each file written over as it does a new one,
+    // and takes the zeros after the commands for no command.
+    const auto files = reader->command_files();
+    ASSERT_EQ(files.size(), 1u);
+    std::vector<std::uint32_t> carried_out;
+    for (const sim::DecodedSector& sector : files[0].sectors) {
+        if (sector.status == sim::SectorStatus::Valid)
+            carried_out.push_back(sector.address24());
+    }
+    std::vector<std::uint32_t> sent;
+    for (std::size_t count : {12, 4, 8}) {
+        for (std::size_t i = 0; i < count; ++i)
+            sent.push_back(static_cast<std::uint32_t>(cycles[i].address));
+    }
+    EXPECT_EQ(carried_out, sent);
 }
 
 TEST_F(BusWritesTest, AFailedFileSaysWhyAndTheNextIsOpenedAnew)
@@ -106,6 +129,59 @@ TEST_F(BusWritesTest, AFailedFileSaysWhyAndTheNextIsOpenedAnew)
     EXPECT_TRUE(device::send_bus_writes(commands, cycles.data(), cycles.size()));
     EXPECT_EQ(calls_of(sim::Operation::Create).size(), 2u);
     EXPECT_EQ(calls_of(sim::Operation::Close).size(), 1u) << "the failed one; the other is still open";
+}
+
+TEST_F(BusWritesTest, StatusReadsWaitForAnEraseAndTellHowItEnded)
+{
+    using namespace std::chrono_literals;
+    using device::ChipWait;
+    const struct {
+        const char* name;
+        std::chrono::microseconds erase_time;
+        sim::FlashFaults faults;
+        long unplug_after;
+        std::chrono::milliseconds timeout;
+        ChipWait ended;
+        unsigned char first_byte;  // of the block, read after
+    } cases[] = {
+        {"an erase that ends", 30ms, {}, -1, 10s, ChipWait::Ready, 0xFF},
+        {"a failing erase", 30ms, {{}, {0x30000}, {}}, -1, 10s, ChipWait::Failed, 0xFF},
+        {"a protected block", 30ms, {{0x30000}, {}, {}}, -1, 10s, ChipWait::Ready, 0x12},
+        {"an erase longer than the wait", 3s, {}, -1, 50ms, ChipWait::TimedOut, 0},
+        {"a reader gone after the erase", 30ms, {}, 6, 10s, ChipWait::ReadFailed, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::ReaderConfig config;
+        config.cartridge = sim::CartridgeModel::flash(std::vector<unsigned char>(0x80000, 0x12), {0x98, 0xAB, 0, 0x83});
+        config.chip_times.erase = c.erase_time;
+        config.flash_faults = c.faults;
+        config.unplug_after_commands = c.unplug_after;
+        auto reader = attach_reader('E', config);
+        select_drive('E');
+        device::KeptCommandFile commands;
+        const auto erase = device::block_erase_sequence(0, 0x30000);
+        // A reader gone after its last command fails the file's flush too.
+        EXPECT_EQ(device::send_bus_writes(commands, erase.data(), erase.size()), c.unplug_after < 0);
+        platform::Error error;
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(device::wait_for_chip(0x30123, c.timeout, 1ms, &error), c.ended);
+        if (c.ended == ChipWait::Ready || c.ended == ChipWait::Failed) {
+            EXPECT_GE(std::chrono::steady_clock::now() - started, c.erase_time) << "not before the chip is done";
+        }
+        if (c.ended == ChipWait::ReadFailed) {
+            EXPECT_TRUE(error.text().rfind("DUMP.ROM: ", 0) == 0) << error.text();
+        }
+        if (c.first_byte != 0) {
+            if (c.ended == ChipWait::Failed) {
+                const auto reset = device::for_chip(device::kReset, 0);
+                ASSERT_TRUE(device::send_bus_writes(commands, reset.data(), reset.size()));
+            }
+            alignas(4096) unsigned char unit[1024];
+            ASSERT_EQ(device::read_cartridge_window(unit, sizeof unit, 0x30000), sizeof unit);
+            EXPECT_EQ(unit[0], c.first_byte);
+        }
+    }
 }
 
 TEST(FlashSequences, ProgramAndEraseGoToTheirChip)

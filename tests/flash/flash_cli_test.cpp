@@ -27,14 +27,14 @@ TEST_F(FlashCliTest, WhatWasWrittenAndTheSystemBlockLeftAlone)
 {
     const std::vector<unsigned char> before = cartridge_image(0x80000);
     std::vector<unsigned char> image = before;
-    image[0x10000] = 0xFF;   // an erase of block 1
+    image[0x78000] = 0xFF;   // an erase of the first 8 KiB block
     image[0x20001] &= 0x0F;  // a program alone in block 2
     image[0x7C000] = 0x00;   // the system block
     insert_cartridge({before, k4Mbit});
     const QString file = image_file(image);
     const CliRun run = run_cli({"flash", file, "--backup-to", path("before.ngc")});
     EXPECT_EQ(run.status, cli::kExitSuccess) << run.err.toStdString();
-    const auto block1 = static_cast<int>(std::count_if(image.begin() + 0x10000, image.begin() + 0x20000,
+    const auto erased = static_cast<int>(std::count_if(image.begin() + 0x78000, image.begin() + 0x7A000,
                                                        [](unsigned char b) { return b != 0xFF; }));
     EXPECT_EQ(run.out, QStringLiteral("Image: %1, 524288 bytes\n"
                                       "Chips: chip 0 98 AB 00 83, 512 KiB\n"
@@ -44,7 +44,7 @@ TEST_F(FlashCliTest, WhatWasWrittenAndTheSystemBlockLeftAlone)
                                       "Bytes programmed: %3\n"
                                       "Written and verified.\n")
                            .arg(file, path("before.ngc"))
-                           .arg(block1 + 1));
+                           .arg(erased + 1));
     EXPECT_EQ(run.err, "FW:NGP ORVIK v1.02\norvik-cart: The image differs from the cartridge in the system block, "
                        "which the console tests at every boot; it was left as it is. Give --system-block to write it "
                        "too.\n");
@@ -68,12 +68,12 @@ TEST_F(FlashCliTest, JsonSaysWhatWasDoneAndWhatIsLeft)
     EXPECT_EQ(json["chips"], QJsonArray({QJsonObject{{"identifier", "98ab0083"}, {"size", 0x80000}}}));
     EXPECT_EQ(json["backup"], path("before.ngc"));
     EXPECT_EQ(json["changed"], true);
-    EXPECT_EQ(json["blocks"], (QJsonObject{{"skipped", 0}, {"programmed", 0}, {"erased", 2}, {"left_alone", 0}}));
+    EXPECT_EQ(json["blocks"], (QJsonObject{{"skipped", 0}, {"programmed", 0}, {"erased", 2}, {"left_alone", 1}}));
     EXPECT_TRUE(json["bytes_programmed"].toInt() > 0);
     EXPECT_EQ(json["written_blocks"].toArray().size(), 2);
     EXPECT_EQ(json["half_written"], QJsonValue());
     EXPECT_EQ(json["protected_block"], (QJsonObject{{"chip", 0}, {"block", 2}, {"address", 0x20000}, {"size", 0x10000}}));
-    EXPECT_EQ(json["system_block"], "unchanged");
+    EXPECT_EQ(json["system_block"].toString(), "left_alone") << "the homebrew image has 0xFF there";
     EXPECT_EQ(json["restore"], "orvik-cart flash " + path("before.ngc"));
     EXPECT_EQ(json["errors"], QJsonArray());
     EXPECT_EQ(contents("before.ngc"), bytes(before));
@@ -104,7 +104,7 @@ TEST_F(FlashCliTest, ExitStatusesAndWhatIsLeft)
          {empty + " is empty: there is nothing to write."}},
         {"image that is not there", FlashCartridge{before, k4Mbit}, {"flash", path("none.ngc")}, cli::kExitUsage, false,
          {"The image could not be read: " + path("none.ngc") + ": No such file or directory."}},
-        {"mask ROM", FlashCartridge{before, k4Mbit, {}, {}, -1, true}, {"flash", image}, cli::kExitUsage, true,
+        {"mask ROM", FlashCartridge::mask_rom_of(before), {"flash", image}, cli::kExitUsage, true,
          {"The cartridge has no flash chip that can be written: chip 0 answered 20 4C 49 43, which is no known "
           "flash chip (a mask ROM cartridge answers its own bytes). Nothing was changed."}},
         {"backup file taken", FlashCartridge{before, k4Mbit}, {"flash", image, "--backup-to", path("taken.ngc")},
@@ -113,7 +113,9 @@ TEST_F(FlashCliTest, ExitStatusesAndWhatIsLeft)
         {"no reader", std::nullopt, {"flash", image}, cli::kExitUnreadable, false,
          {"No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN."}},
         {"a failing erase", failing, {"flash", image, "--backup-to", path("failing.ngc")}, cli::kExitUnreadable, true,
-         {"chip 0 block 1 (0x010000-0x01ffff) still differs from the image at 0x010000 after a second try; the chip "
+         {"The image differs from the cartridge in the system block, which the console tests at every boot; it was "
+          "left as it is. Give --system-block to write it too.",
+          "chip 0 block 1 (0x010000-0x01ffff) still differs from the image at 0x010000 after a second try; the chip "
           "was reset and writing stopped.",
           "Blocks written: chip 0 block 0 (0x000000-0x00ffff).",
           "May be half-written: chip 0 block 1 (0x010000-0x01ffff); erase and write it again.",
@@ -131,7 +133,7 @@ TEST_F(FlashCliTest, ExitStatusesAndWhatIsLeft)
         QString expected = c.found ? QStringLiteral("FW:NGP ORVIK v1.02\n") : QString();
         for (const QString& line : c.lines)
             expected += "orvik-cart: " + line + "\n";
-        EXPECT_EQ(run.err, expected);
+        EXPECT_EQ(run.err, expected) << run.err.toStdString();
     }
     EXPECT_EQ(contents("failing.ngc"), bytes(before));
 }
@@ -159,7 +161,7 @@ TEST_F(FlashCliTest, TheDefaultBackupNameAndItsOptionsBelongToFlash)
 TEST_F(FlashCliTest, TheBarSaysEachStepWithBytesAndTimeLeft)
 {
     insert_cartridge({cartridge_image(0x80000), k4Mbit});
-    const CliRun run = run_cli_on_terminal({"flash", image_file(homebrew_image(0x80000, 1, 0x8000)), "--backup-to",
+    const CliRun run = run_cli_on_terminal({"flash", image_file(homebrew_image(0x80000, 1, 0x800)), "--backup-to",
                                             path("before.ngc")});
     EXPECT_EQ(run.status, cli::kExitSuccess);
     for (const char* said : {"reading the cartridge for the backup", "reading it again to compare", "erasing 0x010000",

@@ -9,7 +9,9 @@ std::vector<unsigned char> homebrew_image(std::size_t size, unsigned seed, std::
     std::vector<unsigned char> image(size, 0xFF);
     std::uint32_t state = seed * 2654435761u + 1;
     for (std::size_t block = 0; block < size; block += 0x10000) {
-        for (std::size_t i = block; i < std::min(size, block + used_per_block); ++i) {
+        // The first block's code follows the header.
+        const std::size_t start = block == 0 ? 1024 : block;
+        for (std::size_t i = start; i < std::min(size, start + used_per_block); ++i) {
             state = state * 1664525u + 1013904223u;
             image[i] = static_cast<unsigned char>(state >> 24);
         }

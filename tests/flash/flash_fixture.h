@@ -21,9 +21,10 @@ inline constexpr sim::FlashIdentifier k4Mbit{0x98, 0xAB, 0x00, 0x83};
 inline constexpr sim::FlashIdentifier k8Mbit{0xEC, 0x2C, 0x00, 0x83};
 inline constexpr sim::FlashIdentifier k16Mbit{0xB0, 0x2F, 0x00, 0x83};
 
-// What a homebrew image looks like: a header, a little code and data at the
-// start of some blocks, and 0xFF everywhere else. seed changes the bytes.
-std::vector<unsigned char> homebrew_image(std::size_t size, unsigned seed = 1, std::size_t used_per_block = 1024);
+// What a homebrew image looks like: a header, then code and data at the start
+// of each 64 KiB (after the header in the first), and 0xFF everywhere else.
+// seed changes the bytes.
+std::vector<unsigned char> homebrew_image(std::size_t size, unsigned seed = 1, std::size_t used_per_block = 256);
 
 // The size of a chip's last block (its system block) and where it begins.
 inline constexpr std::uint32_t kSystemBlockSize = 0x4000;
@@ -33,10 +34,24 @@ inline std::uint32_t system_block_of(std::uint32_t chip_size)
 }
 
 struct FlashCartridge {
+    FlashCartridge(std::vector<unsigned char> image, sim::FlashIdentifier first,
+                   std::optional<sim::FlashIdentifier> second = std::nullopt)
+        : image(std::move(image)), first(first), second(second)
+    {
+    }
+    // The same image behind a mask ROM.
+    static FlashCartridge mask_rom_of(std::vector<unsigned char> image)
+    {
+        FlashCartridge cartridge(std::move(image), k4Mbit);
+        cartridge.mask_rom = true;
+        return cartridge;
+    }
+
     std::vector<unsigned char> image;
-    sim::FlashIdentifier first = k16Mbit;
+    sim::FlashIdentifier first;
     std::optional<sim::FlashIdentifier> second;
     sim::FlashFaults faults;
+    sim::ChipTimes times;
     long unplug_after_commands = -1;
     bool mask_rom = false;
 };
@@ -60,6 +75,7 @@ protected:
                                               : sim::CartridgeModel::flash(cartridge.image, cartridge.first,
                                                                            cartridge.second);
         config.flash_faults = cartridge.faults;
+        config.chip_times = cartridge.times;
         config.unplug_after_commands = cartridge.unplug_after_commands;
         auto reader = attach_reader('E', config);
         readers_.push_back(reader);

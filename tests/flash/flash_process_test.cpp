@@ -220,11 +220,12 @@ TEST_P(FlashProcessTest, FailuresSayWhatTheyLeftAndTheBackupIsWhole)
         EXPECT_EQ(run.status, c.status) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
         EXPECT_TRUE(contents("before.ngc") == bytes(before)) << "the backup is whole";
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_TRUE(run.err.endsWith("orvik-cart: To put the cartridge back as it was: orvik-cart flash before.ngc\n"));
-        if (c.half)
-            EXPECT_TRUE(run.err.contains(QStringLiteral("May be half-written: chip 0 block %1 ")
-                                             .arg(*c.half / 0x10000)));
+        }
+        if (c.half) {
+            EXPECT_TRUE(run.err.contains(QStringLiteral("May be half-written: chip 0 block %1 ").arg(*c.half / 0x10000)));
+        }
         if (!c.unplugged) {
             // Written blocks hold the image; the rest, but the half-written one, what they held.
             const std::vector<unsigned char> now = cartridge_in(*reader, before.size());

@@ -4,6 +4,8 @@
 // cartridge as the outcome says.
 #include <QFile>
 
+#include <chrono>
+
 #include "device/cartridge_layout.h"
 #include "flash/flash_run.h"
 #include "tests/core/cartridge_image.h"
@@ -101,7 +103,7 @@ TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
         QFile::remove(path("backup.ngc"));
         const std::vector<unsigned char> before = cartridge_image(c.size);
         const std::vector<unsigned char> image = homebrew_image(c.size, static_cast<unsigned>(c.size >> 16));
-        auto reader = insert_cartridge({before, c.first, c.second});
+        auto reader = insert_cartridge(FlashCartridge(before, c.first, c.second));
         const flash::FlashOutcome outcome = flash(image, true);
         ASSERT_EQ(outcome.status, FlashStatus::Written);
         EXPECT_TRUE(cartridge_of(*reader) == image) << "the image, byte for byte";
@@ -109,8 +111,9 @@ TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
         EXPECT_EQ(outcome.chip_sizes.size(), c.second ? 2u : 1u);
         // Every block held other bytes, so every block was erased, in order.
         const std::size_t blocks = c.size / 0x10000 + 3 * (c.second ? 2 : 1);
-        EXPECT_EQ(erased(reader->flash_log()).size(), blocks);
-        EXPECT_TRUE(std::is_sorted(erased(reader->flash_log()).begin(), erased(reader->flash_log()).end()));
+        const std::vector<std::uint32_t> erases = erased(reader->flash_log());
+        EXPECT_EQ(erases.size(), blocks);
+        EXPECT_TRUE(std::is_sorted(erases.begin(), erases.end()));
         EXPECT_EQ(outcome.blocks.size(), blocks);
         EXPECT_EQ(blocks_in(outcome, BlockRecord::State::Written).size(), blocks);
         // After an erase only the bytes that are not 0xFF are programmed.
@@ -125,18 +128,20 @@ TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
 TEST_F(FlashRunTest, OnlyWhatDiffersIsWritten)
 {
     const std::vector<unsigned char> before = cartridge_image(0x100000);
-    ASSERT_NE(before[0x30005], 0xFF);
+    ASSERT_NE(before[0xF8005], 0xFF);
     // Bits cleared in two bytes of block 2: programming alone gets there.
     std::vector<unsigned char> program_only = before;
     program_only[0x20010] &= 0x0F;
     program_only[0x2FFFF] = 0x00;
-    // A bit set in block 3: that block is erased, and every byte of it that
-    // is not 0xFF programmed again.
+    // A bit set in the first 8 KiB block: that block is erased, and every
+    // byte of it that is not 0xFF programmed again.
     std::vector<unsigned char> one_erase = before;
-    one_erase[0x30005] = 0xFF;
-    // A smaller image: a block and a half, so the rest of block 1 keeps its bytes.
+    one_erase[0xF8005] = 0xFF;
+    // A smaller image: a block and a half, so the rest of block 1 keeps its
+    // bytes, over a cartridge that holds another homebrew image.
+    const std::vector<unsigned char> older = homebrew_image(0x100000, 2);
     std::vector<unsigned char> smaller = homebrew_image(0x18000);
-    std::vector<unsigned char> smaller_result = before;
+    std::vector<unsigned char> smaller_result = older;
     std::copy(smaller.begin(), smaller.end(), smaller_result.begin());
     // Mostly 0xFF over a blank cartridge: only the bytes that are not 0xFF are programmed.
     const std::vector<unsigned char> blank(0x100000, 0xFF);
@@ -154,8 +159,8 @@ TEST_F(FlashRunTest, OnlyWhatDiffersIsWritten)
     const Case cases[] = {
         {"identical", before, before, before, {}, 0},
         {"program only", before, program_only, program_only, {}, 2},
-        {"one erase", before, one_erase, one_erase, {0x30000}, not_ff(one_erase, 0x30000, 0x40000)},
-        {"smaller", before, smaller, smaller_result, {0x00000, 0x10000}, not_ff(smaller_result, 0, 0x20000)},
+        {"one erase", before, one_erase, one_erase, {0xF8000}, not_ff(one_erase, 0xF8000, 0xFA000)},
+        {"smaller", older, smaller, smaller_result, {0x00000, 0x10000}, not_ff(smaller_result, 0, 0x20000)},
         {"sparse over blank", blank, sparse, sparse, {}, not_ff(sparse, 0, sparse.size())},
     };
     for (const Case& c : cases) {
@@ -235,19 +240,35 @@ TEST_F(FlashRunTest, FaultsStopTheRunAndSayWhatTheyLeft)
             SCOPED_TRACE(block.address);
             const auto from = now.begin() + block.address;
             const auto to = from + block.size;
-            if (block.state == BlockRecord::State::Written)
+            if (block.state == BlockRecord::State::Written) {
                 EXPECT_TRUE(std::equal(from, to, image.begin() + block.address));
-            else if (block.state == BlockRecord::State::Untouched || block.state == BlockRecord::State::Protected)
+            } else if (block.state == BlockRecord::State::Untouched || block.state == BlockRecord::State::Protected) {
                 EXPECT_TRUE(std::equal(from, to, before.begin() + block.address));
+            }
         }
         EXPECT_FALSE(reader->cartridge_in_identifier_mode());
         if (c.status != FlashStatus::Written) {
             // A chip that failed is reset before the run ends.
-            const auto& events = reader->flash_log().events();
-            ASSERT_FALSE(events.empty());
-            EXPECT_EQ(events.back().kind, Kind::Reset);
+            const sim::FlashLog log = reader->flash_log();
+            ASSERT_FALSE(log.events().empty());
+            EXPECT_EQ(log.events().back().kind, Kind::Reset);
         }
     }
+}
+
+TEST_F(FlashRunTest, BytesAChipStillBusyMissedAreWrittenOneByOne)
+{
+    // The worst program time of these chips, behind a reader faster than that.
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    const std::vector<unsigned char> image = homebrew_image(0x80000, 3);
+    FlashCartridge cartridge{before, k4Mbit};
+    cartridge.times.program = std::chrono::microseconds(300);
+    auto reader = insert_cartridge(cartridge);
+    const flash::FlashOutcome outcome = flash(image, true);
+    ASSERT_EQ(outcome.status, FlashStatus::Written);
+    EXPECT_TRUE(cartridge_of(*reader) == image);
+    EXPECT_GT(reader->flash_log().count(Kind::Ignored), 0u) << "the chip did miss sequences";
+    EXPECT_GT(outcome.bytes_programmed, recorder.total_programmed) << "and those bytes were programmed again";
 }
 
 TEST_F(FlashRunTest, AnUnpluggedReaderStopsItAtOnce)
@@ -260,15 +281,18 @@ TEST_F(FlashRunTest, AnUnpluggedReaderStopsItAtOnce)
     {
         auto reader = insert_cartridge({before, k4Mbit});
         ASSERT_EQ(flash(image).status, FlashStatus::Written);
-        std::size_t sectors = 0;
+        // An erase ends with 30 three bus writes after its 80; a program's A0
+        // comes third, after AA and 55.
+        std::vector<unsigned char> values;
         int erases = 0;
         for (const auto& file : reader->command_files()) {
             for (const sim::DecodedSector& sector : file.sectors) {
-                ++sectors;
-                if (sector.code == 0x0208 && sector.data_byte() == 0x30 && ++erases == 2)
-                    second_erase = sectors;
-                if (sector.code == 0x0208 && sector.data_byte() == 0xA0 && first_program == 0)
-                    first_program = sectors;
+                values.push_back(sector.code == 0x0208 ? sector.data_byte() : 0);
+                const std::size_t n = values.size();
+                if (n > 3 && values[n - 1] == 0x30 && values[n - 4] == 0x80 && ++erases == 2)
+                    second_erase = n;
+                if (n > 2 && values[n - 1] == 0xA0 && values[n - 2] == 0x55 && first_program == 0)
+                    first_program = n;
             }
         }
         ASSERT_GT(second_erase, first_program);
@@ -318,7 +342,9 @@ TEST_F(FlashRunTest, AStopFinishesTheBlockInProgress)
     const std::vector<unsigned char> now = cartridge_of(*reader);
     EXPECT_TRUE(std::equal(now.begin(), now.begin() + 0x20000, image.begin()));
     EXPECT_TRUE(std::equal(now.begin() + 0x20000, now.end(), before.begin() + 0x20000));
-    EXPECT_EQ(reader->flash_log().events().back().kind, Kind::Reset);
+    const sim::FlashLog log = reader->flash_log();
+    ASSERT_FALSE(log.events().empty());
+    EXPECT_EQ(log.events().back().kind, Kind::Reset);
     expect_backup_of(before);
 }
 
@@ -334,8 +360,8 @@ TEST_F(FlashRunTest, RefusedBeforeAnyChange)
         FlashStatus status;
     };
     const Case cases[] = {
-        {"mask ROM", {cartridge, k4Mbit, {}, {}, -1, true}, homebrew_image(0x80000), false, FlashStatus::NotFlash},
-        {"unknown chip", {cartridge, {0x01, 0x2F, 0x00, 0x83}}, homebrew_image(0x80000), false, FlashStatus::NotFlash},
+        {"mask ROM", FlashCartridge::mask_rom_of(cartridge), homebrew_image(0x80000), false, FlashStatus::NotFlash},
+        {"unknown chip", {cartridge, sim::FlashIdentifier{0x01, 0x2F, 0x00, 0x83}}, homebrew_image(0x80000), false, FlashStatus::NotFlash},
         {"image larger than the chips", {cartridge, k4Mbit}, homebrew_image(0x100000), false,
          FlashStatus::ImageTooLarge},
         {"image larger than any cartridge", {cartridge, k4Mbit}, std::vector<unsigned char>(0x400001, 0xFF), false,
@@ -359,7 +385,8 @@ TEST_F(FlashRunTest, RefusedBeforeAnyChange)
         EXPECT_EQ(contents("backup.ngc"), c.backup_exists ? QByteArray("mine") : QByteArray());
         EXPECT_TRUE(cartridge_of(*reader) == cartridge);
         // Nothing but the identifier probe and its reset reached the chips.
-        for (const sim::FlashEvent& event : reader->flash_log().events())
+        const sim::FlashLog log = reader->flash_log();
+        for (const sim::FlashEvent& event : log.events())
             EXPECT_TRUE(event.kind == Kind::IdentifierRead || event.kind == Kind::Reset) << sim::flash_log_line(event);
         EXPECT_EQ(entries().size(), c.backup_exists ? 2 : 1) << entries().join(' ').toStdString();
     }

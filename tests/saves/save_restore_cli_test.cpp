@@ -83,7 +83,7 @@ TEST_F(RestoreCliTest, OnlyTheBlocksTheSaveTouchesChangeAndTheBackupPutsThemBack
          SaveLayout::Mednafen},
         // Block 3 holds data where the save goes, so it must be erased.
         {"a 64 KiB block and across a block boundary", {homebrew_image(0x80000), k4Mbit},
-         {{0x230200, counting_bytes(0x300, 3)}, {0x277f80, counting_bytes(0x100, 4)}},
+         {{0x230080, counting_bytes(0x300, 3)}, {0x277f80, counting_bytes(0x100, 4)}},
          {0x30000, 0x70000, 0x78000}, {0x30000}, SaveLayout::Race},
         {"chip 1", {homebrew_image(0x400000), k16Mbit, k16Mbit}, {{0x9fa000, counting_bytes(0x20, 5)}},
          {0x3fa000}, {}, SaveLayout::Mednafen},
@@ -209,7 +209,7 @@ TEST_F(RestoreCliTest, RefusedBeforeAnyChangeWithTheRecordNamed)
     EXPECT_EQ(entries(), QStringList{"game.ngf"}) << "no backup either";
 
     sim.detach('E');
-    insert_cartridge({before, k4Mbit, {}, {}, -1, true});
+    insert_cartridge(FlashCartridge::mask_rom_of(before));
     const CliRun mask_rom = run_cli({"restore-save", save_file(saves::save_file_bytes({{0x27a000, {1}}}))});
     EXPECT_EQ(mask_rom.status, cli::kExitUsage);
     EXPECT_TRUE(mask_rom.err.contains("The cartridge has no flash chip that can be written")) << mask_rom.err.toStdString();

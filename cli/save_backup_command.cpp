@@ -12,6 +12,7 @@
 #include "cli/progress_bar.h"
 #include "cli/save_report.h"
 #include "cli/stop_signals.h"
+#include "cli/terminal_text.h"
 #include "saves/save_backup_run.h"
 
 namespace orvik::cli {
@@ -63,7 +64,8 @@ int run_backup_save(const Options& options, const Streams& streams)
     else if (outcome.status == SaveBackupStatus::Written)
         streams.out->text(save_backup_text(outcome));
     else
-        write_line(streams.err, QStringLiteral("orvik-cart: ") + save_backup_failure_text(outcome));
+        // The file's name is the user's, which any text can be.
+        write_line(streams.err, escape_controls(QStringLiteral("orvik-cart: ") + save_backup_failure_text(outcome)));
     return exit_status(outcome.status);
 }
 

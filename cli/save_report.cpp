@@ -43,8 +43,9 @@ QString blocks_text(const std::vector<saves::ChipBlock>& blocks)
 QString clean_text(const saves::SaveBackupOutcome& outcome)
 {
     QString text = QStringLiteral("Clean image: %1, %2.\n")
-                       .arg(outcome.clean, outcome.clean_known ? image_text(*outcome.clean_known)
-                                                               : QStringLiteral("on no list of known images"));
+                       .arg(escape_controls(outcome.clean),
+                            outcome.clean_known ? image_text(*outcome.clean_known)
+                                                : QStringLiteral("on no list of known images"));
     if (outcome.records.empty())
         text += QStringLiteral("The cartridge holds the clean image's bytes outside its system blocks: it holds no "
                                "save.\n");
@@ -203,8 +204,10 @@ QJsonObject save_restore_json(const saves::RestoreOutcome& outcome)
 QString save_backup_text(const saves::SaveBackupOutcome& outcome)
 {
     const backup::BackupOutcome& read = outcome.read;
-    QString text = QStringLiteral("File: %1\n").arg(outcome.file);
-    text += QStringLiteral("Cartridge: %1, %2 in its flash chips\n").arg(read.title, size_text(read.size));
+    // Names the user gave and the cartridge's title are shown as they are, made safe for a terminal.
+    QString text = QStringLiteral("File: %1\n").arg(escape_controls(outcome.file));
+    text += QStringLiteral("Cartridge: %1, %2 in its flash chips\n")
+                .arg(escape_controls(read.title), size_text(read.size));
     if (read.verified)
         text += QStringLiteral("Verified: the image is %1.\n").arg(image_text(*read.verified));
     else

@@ -252,6 +252,21 @@ TEST_F(SaveBackupCliTest, ExitStatusesWithOneLineWhy)
     EXPECT_EQ(missing.err, "orvik-cart: Missing FILE: the save file to write. See orvik-cart --help.\n");
 }
 
+TEST_F(SaveBackupCliTest, NamesAreShownSafeForATerminal)
+{
+    insert(sim::CartridgeModel::flash(cartridge_image(0x80000, 0x1234, 0x10, "RED\x1b[31m"), k4Mbit));
+    const QString name = path(QStringLiteral("save\x1b]0;title\x07.ngf"));
+    const CliRun written = run_cli({"backup-save", name});
+    EXPECT_EQ(written.status, cli::kExitSuccess) << written.err.toStdString();
+    const CliRun kept = run_cli({"backup-save", name});
+    EXPECT_EQ(kept.status, cli::kExitUsage);
+    for (const QString& text : {written.out, kept.err}) {
+        EXPECT_FALSE(text.contains(QChar(0x1b))) << text.toStdString();
+        EXPECT_TRUE(text.contains("save\\x1b]0;title\\x07.ngf")) << text.toStdString();
+    }
+    EXPECT_TRUE(written.out.contains("Cartridge: RED\\x1b[31m,")) << written.out.toStdString();
+}
+
 TEST_F(SaveBackupCliTest, ForceReplacesAnExistingFile)
 {
     const std::vector<unsigned char> image = cartridge_image(0x80000);

@@ -203,7 +203,7 @@ TEST_P(RestoreRoundTrip, OnlyTheTouchedBlocksChangeAndTheBackupPutsThemBack)
         EXPECT_EQ(back.status, 0) << back.err.toStdString();
         EXPECT_TRUE(cartridge_in(*reader, c.cartridge.size()) == c.cartridge) << "the backup puts it back";
         expect_clean_log(*reader);
-        for (const QString& name : {"game.ngf", "game-before-restore.ngf", "second.ngf"})
+        for (const char* name : {"game.ngf", "game-before-restore.ngf", "second.ngf"})
             QFile::remove(file(name));
     }
 }

@@ -61,7 +61,8 @@ std::vector<unsigned char> with_records(std::vector<unsigned char> image, const 
 std::vector<std::uint32_t> erased(const sim::ReaderModel& reader)
 {
     std::vector<std::uint32_t> addresses;
-    for (const sim::FlashEvent& event : reader.flash_log().events()) {
+    const sim::FlashLog log = reader.flash_log();
+    for (const sim::FlashEvent& event : log.events()) {
         if (event.kind == sim::FlashEvent::Kind::Erase)
             addresses.push_back(event.address);
     }
@@ -91,7 +92,7 @@ TEST_F(RestoreCliTest, OnlyTheBlocksTheSaveTouchesChangeAndTheBackupPutsThemBack
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sim.detach('E');
-        for (const QString& name : {"game.ngf", "game-before-restore.ngf"})
+        for (const char* name : {"game.ngf", "game-before-restore.ngf"})
             QFile::remove(path(name));
         const std::vector<unsigned char>& before = c.cartridge.image;
         auto reader = insert_cartridge(c.cartridge);

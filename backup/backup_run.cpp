@@ -1,12 +1,12 @@
 #include "backup/backup_run.h"
 
-#include <QFileInfo>
-
-#include "backup/image_file.h"
 #include "backup/image_name.h"
+#include "backup/system_path.h"
 #include "backup/whole_read.h"
 #include "cartridge/cartridge_header.h"
 #include "device/cartridge_layout.h"
+#include "files/whole_file.h"
+#include "log/system_error.h"
 
 namespace orvik::backup {
 
@@ -50,7 +50,7 @@ private:
 
 BackupOutcome Backup::run()
 {
-    WholeRead reading(outcome_, observer_, request_.stop_requested);
+    WholeRead reading(outcome_, observer_);
     cartridge::CartridgeInfo info;
     if (!reading.open(info))
         return outcome_;
@@ -69,23 +69,25 @@ BackupOutcome Backup::run()
     }
 
     outcome_.file = request_.file.isEmpty() ? image_file_name(info) : request_.file;
-    // Checked now so no one waits for a whole read to learn it; the file's
-    // final rename checks again.
-    const QFileInfo target(outcome_.file);
-    if (!request_.replace && (target.exists() || target.isSymLink()))
-        return finish(BackupStatus::FileExists);
-    ImageFile file(outcome_.file, request_.replace);
-    if (!file.open()) {
-        outcome_.reason = file.error();
-        return finish(BackupStatus::FileFailed);
+    // Opened now, so no one waits for a whole read to learn that the name is
+    // taken or the folder cannot take the file; the file's naming checks again.
+    files::WholeFile file(system_path(outcome_.file), request_.replace);
+    if (!request_.deliver && !file.open()) {
+        outcome_.reason = systemErrorText(file.error());
+        return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
     }
 
     if (!reading.read(request_.known))
         return outcome_;
     if (reading.stopping())
         return finish(BackupStatus::Stopped);
+    if (request_.deliver) {
+        if (!request_.deliver(reading.image(), outcome_.size, &outcome_.reason))
+            return finish(BackupStatus::FileFailed);
+        return finish(BackupStatus::Written);
+    }
     if (!file.commit(reading.image(), outcome_.size)) {
-        outcome_.reason = file.error();
+        outcome_.reason = systemErrorText(file.error());
         return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
     }
     return finish(BackupStatus::Written);

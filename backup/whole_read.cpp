@@ -11,21 +11,24 @@
 
 namespace orvik::backup {
 
-WholeRead::WholeRead(BackupOutcome& outcome, BackupObserver& observer, std::function<bool()> stop_requested)
-    : outcome_(outcome), observer_(observer), stop_requested_(std::move(stop_requested))
-{
-}
+WholeRead::WholeRead(BackupOutcome& outcome, BackupObserver& observer) : outcome_(outcome), observer_(observer) {}
 
 bool WholeRead::open(cartridge::CartridgeInfo& info)
 {
     if (!device::find_device("NGP"))
         return fail(BackupStatus::NoReader);
     platform::Error unclaimed;
-    lock_.emplace(device::claim_reader(device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed));
+    lock_.emplace(device::claim_reader(
+        device::DriveSide::Label, [this] { observer_.entry({EntryKind::ReaderBusy}); }, &unclaimed,
+        [this] { return stopping(); }));
     if (!lock_->held()) {
         outcome_.reason = systemErrorText(unclaimed);
-        return fail(BackupStatus::NoReader);
+        return fail(lock_->state() == device::ReaderLock::State::Stopped ? BackupStatus::Stopped
+                                                                          : BackupStatus::NoReader);
     }
+    // Each of the steps before the whole read takes a few requests of the reader.
+    if (stopping())
+        return fail(BackupStatus::Stopped);
 
     // The cartridge report's opening: the bare command, then a window read
     // whose bytes it does not use.
@@ -34,11 +37,14 @@ bool WholeRead::open(cartridge::CartridgeInfo& info)
     device::read_cartridge_window(block, sizeof block, 0);
 
     outcome_.chips = probe_flash_chips();
+    if (stopping())
+        return fail(BackupStatus::Stopped);
     platform::Error header_error;
     if (!outcome_.chips.read || device::read_cartridge_window(block, sizeof block, 0, &header_error) != sizeof block) {
         outcome_.reason = systemErrorText(header_error);
         return fail(BackupStatus::WindowUnreadable);
     }
+    std::copy(block, block + sizeof block, header_);
     if (!cartridge::parse_cartridge_header(block, info))
         return fail(BackupStatus::NoHeader);
     outcome_.title = info.english_title;
@@ -48,14 +54,15 @@ bool WholeRead::open(cartridge::CartridgeInfo& info)
 bool WholeRead::read_pass(unsigned char* buffer, const std::function<bool(std::uint32_t, std::uint32_t)>& take_part)
 {
     ++outcome_.passes;
-    observer_.reading(outcome_.passes, outcome_.size);
+    const RunPhase phase = outcome_.passes == 1 ? RunPhase::Reading : RunPhase::Verifying;
+    observer_.progress(phase, 0, outcome_.size);
     std::uint32_t seen = 0;
     bool differs = false;
     platform::Error error;
     const device::RangeRead read = device::read_cartridge_range(
         buffer, outcome_.size, 0,
         [&](std::uint32_t bytes) {
-            observer_.progress(bytes, outcome_.size);
+            observer_.progress(phase, bytes, outcome_.size);
             differs = !take_part(seen, bytes);
             seen = bytes;
             return !differs && !stopping();
@@ -87,6 +94,12 @@ bool WholeRead::read(const std::vector<KnownImage>& known)
     });
     if (!read)
         return false;
+    const std::uint32_t header_size = std::min<std::uint32_t>(sizeof header_, outcome_.size);
+    const unsigned char* header_differs = std::mismatch(header_, header_ + header_size, image).first;
+    if (header_differs != header_ + header_size) {
+        outcome_.offset = static_cast<std::uint32_t>(header_differs - header_);
+        return fail(BackupStatus::ReadsDiffer);
+    }
     outcome_.sums = summer.sums(image, outcome_.size);
     const Verification verification = verify(*outcome_.sums, outcome_.size, known);
     for (const KnownImage& image_known : verification.crc32_only)

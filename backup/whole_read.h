@@ -4,6 +4,7 @@
 // against lists of known images or read a second time and compared.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,21 +20,22 @@ namespace orvik::backup {
 
 class WholeRead {
 public:
-    // Facts and failures go to outcome, which outlives this; stop_requested,
-    // when set, is asked between reads.
-    WholeRead(BackupOutcome& outcome, BackupObserver& observer, std::function<bool()> stop_requested);
+    // Facts and failures go to outcome, which outlives this; the observer
+    // takes the entries and progress and is asked between reads whether to stop.
+    WholeRead(BackupOutcome& outcome, BackupObserver& observer);
 
     // Finds and holds the reader, probes the chips (outcome's chips) and reads
     // the header into info (outcome's title). False, with outcome's status
-    // (NoReader, WindowUnreadable or NoHeader), when any of it fails.
+    // (NoReader, Stopped, WindowUnreadable or NoHeader), when any of it fails.
     bool open(cartridge::CartridgeInfo& info);
     // Reads outcome's size bytes into image(), with the sums and the known
     // image they match in outcome, and a second read where none does. False,
-    // with outcome's status, when the reads fail, differ or are stopped.
+    // with outcome's status, when the reads fail, differ (the header read
+    // first among them) or are stopped.
     bool read(const std::vector<KnownImage>& known);
     // The image read, outcome's size bytes.
     const unsigned char* image() const { return image_->data(); }
-    bool stopping() const { return stop_requested_ && stop_requested_(); }
+    bool stopping() const { return observer_.stop_requested(); }
 
 private:
     // One whole read into buffer, handing each part that arrives, from and to
@@ -48,9 +50,11 @@ private:
 
     BackupOutcome& outcome_;
     BackupObserver& observer_;
-    std::function<bool()> stop_requested_;
     const platform::RunScope scope_;
     std::optional<device::ReaderLock> lock_;
+    // The header as read first: it decided the size and the names, so the
+    // image must hold the same.
+    unsigned char header_[cartridge::kHeaderBlockSize] = {};
     std::unique_ptr<platform::AlignedBuffer> image_;
 };
 

@@ -64,16 +64,23 @@ struct Floor {
             floor_io::fail();
         count = 0;
     }
-    void read(unsigned char* buffer, std::uint32_t size, std::uint32_t offset) const
+    // False when "DUMP.ROM" ends before size bytes from offset.
+    bool try_read(unsigned char* buffer, std::uint32_t size, std::uint32_t offset) const
     {
         floor_io::check_still_mounted(reader);
         const int fd = floor_io::open_in_root(reader, "DUMP.ROM", O_RDONLY | O_DIRECT);
-        for (std::uint32_t done = 0; done < size; done += kChunk) {
+        bool whole = true;
+        for (std::uint32_t done = 0; done < size && whole; done += kChunk) {
             const std::uint32_t asked = std::min(kChunk, size - done);
-            if (::pread(fd, buffer + done, asked, offset + done) != static_cast<ssize_t>(asked))
-                floor_io::fail();
+            whole = ::pread(fd, buffer + done, asked, offset + done) == static_cast<ssize_t>(asked);
         }
         ::close(fd);
+        return whole;
+    }
+    void read(unsigned char* buffer, std::uint32_t size, std::uint32_t offset) const
+    {
+        if (!try_read(buffer, size, offset))
+            floor_io::fail();
     }
     // Status reads until two successive bytes agree in DQ6.
     void wait(std::uint32_t address, bool erase) const
@@ -132,13 +139,16 @@ int main(int argc, char** argv)
         floor.unlock(base);
         floor.cycle(base + 0x5555, 0x90);
         floor.send_new();
-        floor.read(unit, 1024, base);
+        // The window of a 2 MiB cartridge ends before chip 1's base.
+        const bool answered = floor.try_read(unit, 1024, base);
         for (const orvik::device::BusCycle& reset : orvik::device::kReset) {
             floor.cycle(base + static_cast<std::uint32_t>(reset.address), reset.value);
             floor.send_new();
         }
+        if (!answered && base > 0)
+            break;
         const auto geometry = orvik::device::flash_geometry(unit[1]);
-        if (!geometry)
+        if (!answered || !geometry)
             return 1;
         chips.emplace_back(base, *geometry);
         if (geometry->size() != kSecondChipBase)

@@ -6,30 +6,29 @@
 
 namespace orvik::cli {
 
-void BackupPrinter::reading(int pass, std::uint32_t size)
+void BackupPrinter::entry(const Entry& entry)
 {
-    if (bar_)
-        bar_->reset();
-    if (pass > 1)
-        say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
-    progress(0, size);
+    if (entry.kind == EntryKind::ReaderBusy)
+        beside_bar(terminal_text(entry));
 }
 
-void BackupPrinter::progress(std::uint32_t bytes, std::uint32_t size)
+void BackupPrinter::progress(RunPhase phase, std::uint64_t done, std::uint64_t total)
 {
+    if (phase != phase_) {
+        phase_ = phase;
+        if (bar_)
+            bar_->reset();
+        if (phase == RunPhase::Verifying)
+            say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
+    }
     if (bar_)
-        bar_->show(static_cast<int>(bytes / 1024), static_cast<int>(size / 1024));
+        bar_->show(static_cast<int>(done / 1024), static_cast<int>(total / 1024));
 }
 
 void BackupPrinter::warning(const backup::BackupWarning& warning)
 {
     warnings_.push_back(warning);
     say(QStringLiteral("warning: ") + warning_text(warning));
-}
-
-void BackupPrinter::reader_busy()
-{
-    beside_bar(terminal_text({EntryKind::ReaderBusy}));
 }
 
 void BackupPrinter::say(const QString& line)

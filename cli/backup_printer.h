@@ -3,26 +3,33 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <QString>
 
 #include "backup/backup_run.h"
 #include "cli/progress_bar.h"
+#include "cli/stop_signals.h"
 
 namespace orvik::cli {
 
-// The JSON mode keeps the lines for its object.
+// The JSON mode keeps the lines for its object. Ctrl-C and SIGTERM are its
+// stop requests.
 class BackupPrinter : public backup::BackupObserver {
 public:
-    BackupPrinter(std::FILE* err, ProgressBar* bar, bool json) : err_(err), bar_(bar), json_(json) {}
+    BackupPrinter(std::FILE* err, ProgressBar* bar, bool json, const StopSignals& stop)
+        : err_(err), bar_(bar), json_(json), stop_(stop)
+    {
+    }
 
+    // The reader is busy: said as detect and cart say it, also with --json,
+    // as it explains a wait.
+    void entry(const Entry& entry) override;
     // Each read of the whole cartridge has a bar of its own, from 0.
-    void reading(int pass, std::uint32_t size) override;
-    void progress(std::uint32_t bytes, std::uint32_t size) override;
+    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override;
+    bool stop_requested() override { return stop_.requested(); }
     void warning(const backup::BackupWarning& warning) override;
-    // Said as detect and cart say it, also with --json: it explains a wait.
-    void reader_busy() override;
 
     const std::vector<backup::BackupWarning>& warnings() const { return warnings_; }
 
@@ -34,6 +41,8 @@ private:
     std::FILE* err_;
     ProgressBar* bar_;
     bool json_;
+    const StopSignals& stop_;
+    std::optional<RunPhase> phase_;
     std::vector<backup::BackupWarning> warnings_;
 };
 

@@ -10,16 +10,17 @@
 #include "cli/only_drive_platform.h"
 #include "cli/output.h"
 #include "cli/progress_bar.h"
+#include "cli/refusal.h"
 #include "cli/stop_signals.h"
 
 namespace orvik::cli {
 
 int run_flash(const Options& options, const Streams& streams)
 {
-    if (options.arguments.isEmpty()) {
-        write_line(streams.err, QStringLiteral("orvik-cart: Missing IMAGE: the image file to write. See orvik-cart --help."));
-        return kExitUsage;
-    }
+    if (options.arguments.isEmpty())
+        return refuse(options, *streams.out, streams.err, kExitUsage,
+                      QStringLiteral("Missing IMAGE: the image file to write."),
+                      QStringLiteral(" See orvik-cart --help."));
     std::optional<OnlyDrivePlatform> only_drive;
     if (options.drive)
         only_drive.emplace(options.drive);
@@ -27,7 +28,7 @@ int run_flash(const Options& options, const Streams& streams)
     if (is_terminal(streams.err))
         bar.emplace(streams.err);
     FlashPrinter printer(streams.err, bar ? &*bar : nullptr);
-    const StopSignals stop;
+    const StopSignals& stop = *streams.stop;
     const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block,
                                       [&stop] { return stop.requested(); }};
     const flash::FlashOutcome outcome = flash::run_flash(request, printer);

@@ -1,5 +1,7 @@
 #include "cli/flash_printer.h"
 
+#include <algorithm>
+
 #include "cli/output.h"
 #include "cli/terminal_text.h"
 
@@ -37,6 +39,7 @@ void FlashPrinter::phase(flash::FlashPhase phase, std::uint32_t size)
         break;
     case flash::FlashPhase::Write:
         started_ = Clock::now();
+        step_ = "writing";
         return;
     case flash::FlashPhase::FinalCompare:
         reading_ = "comparing the written range with " + source_;
@@ -78,14 +81,16 @@ void FlashPrinter::draw()
 {
     if (!bar_)
         return;
-    std::string caption = step_ + ", " + std::to_string(done_) + " of " + std::to_string(total_) + " bytes";
-    if (done_ > 0 && done_ < total_) {
+    // A block tried again programs bytes beyond the plan's.
+    const std::uint64_t done = std::min(done_, total_);
+    std::string caption = step_ + ", " + std::to_string(done) + " of " + std::to_string(total_) + " bytes";
+    if (done > 0 && done < total_) {
         const std::chrono::duration<double> elapsed = Clock::now() - started_;
-        caption += ", " + duration_text(elapsed * static_cast<double>(total_ - done_) / static_cast<double>(done_))
+        caption += ", " + duration_text(elapsed * static_cast<double>(total_ - done) / static_cast<double>(done))
                    + " left";
     }
     // Bytes, in units a bar of int can count.
-    bar_->show(static_cast<int>(done_ / 16), static_cast<int>(total_ / 16), caption);
+    bar_->show(static_cast<int>(done / 16), static_cast<int>(total_ / 16), caption);
 }
 
 }  // namespace orvik::cli

@@ -54,6 +54,14 @@ const BlockRecord* block_in(const FlashOutcome& outcome, BlockRecord::State stat
     return nullptr;
 }
 
+// Every block the plan writes was written and verified.
+bool written_all(const FlashOutcome& outcome)
+{
+    return std::all_of(outcome.blocks.begin(), outcome.blocks.end(), [](const BlockRecord& block) {
+        return block.state == BlockRecord::State::Written || block.state == BlockRecord::State::Skipped;
+    });
+}
+
 struct Counts {
     int skipped = 0;
     int programmed = 0;  // written by programming alone
@@ -162,6 +170,9 @@ QString write_failure_line(const FlashOutcome& outcome, const QString& source)
         return outcome.changes_began ? QStringLiteral("Stopped after the block in progress was written and verified.")
                                      : QStringLiteral("Stopped; nothing was changed.");
     case FlashStatus::DeviceFailed:
+        if (written_all(outcome))
+            return QStringLiteral("The reader failed%1 while the written range was read for the last comparison.")
+                .arg(because(reason));
         return QStringLiteral("The reader failed%1; writing stopped at once.").arg(because(reason));
     case FlashStatus::BlockFailed: {
         const BlockRecord* block = block_in(outcome, BlockRecord::State::Failed);

@@ -36,6 +36,8 @@ struct Options {
 struct ParsedArguments {
     enum class Action { Run, Help, Version, UsageError };
     Action action = Action::UsageError;
+    // For UsageError too, as far as the line could be read: its command and
+    // json say how to tell the error.
     Options options;
     QString error;  // one line naming the problem, for UsageError
 };
@@ -53,6 +55,9 @@ struct OptionSpec {
     // The commands the option belongs to, separated by spaces ("backup
     // backup-save"), or null for every command.
     const char* command = nullptr;
+    // Each value is taken when the option is given more than once (a list);
+    // otherwise a second value is a usage error.
+    bool many = false;
 };
 
 // Whether the option belongs to the command of this name.
@@ -62,7 +67,9 @@ bool belongs_to(const OptionSpec& spec, const char* command);
 const std::vector<OptionSpec>& option_specs();
 
 // arguments as main receives them, the program's name first. --help and
-// --version win over a missing or unknown command; an unknown option does not.
+// --version win over a missing or unknown command; an unknown option does
+// not. An option with a value given twice (but a list) and an empty argument
+// are usage errors.
 ParsedArguments parse_arguments(const QStringList& arguments);
 
 }  // namespace orvik::cli

@@ -10,8 +10,8 @@
 #include "cli/only_drive_platform.h"
 #include "cli/output.h"
 #include "cli/progress_bar.h"
+#include "cli/refusal.h"
 #include "cli/save_report.h"
-#include "cli/stop_signals.h"
 #include "cli/terminal_text.h"
 #include "saves/save_backup_run.h"
 
@@ -41,20 +41,18 @@ int exit_status(SaveBackupStatus status)
 
 int run_backup_save(const Options& options, const Streams& streams)
 {
-    if (options.arguments.isEmpty()) {
-        write_line(streams.err, QStringLiteral("orvik-cart: Missing FILE: the save file to write. See orvik-cart --help."));
-        return kExitUsage;
-    }
+    if (options.arguments.isEmpty())
+        return refuse(options, *streams.out, streams.err, kExitUsage,
+                      QStringLiteral("Missing FILE: the save file to write."), QStringLiteral(" See orvik-cart --help."));
     std::optional<OnlyDrivePlatform> only_drive;
     if (options.drive)
         only_drive.emplace(options.drive);
     std::optional<ProgressBar> bar;
     if (is_terminal(streams.err))
         bar.emplace(streams.err);
-    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json);
-    const StopSignals stop;
+    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json, *streams.stop);
     const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force,
-                                           backup::builtin_known_images(), [&stop] { return stop.requested(); }};
+                                           backup::builtin_known_images()};
     const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
     if (bar)
         bar->reset();

@@ -9,6 +9,7 @@
 #include "cli/only_drive_platform.h"
 #include "cli/output.h"
 #include "cli/progress_bar.h"
+#include "cli/refusal.h"
 #include "cli/save_report.h"
 #include "cli/stop_signals.h"
 #include "saves/save_restore_run.h"
@@ -17,11 +18,10 @@ namespace orvik::cli {
 
 int run_restore_save(const Options& options, const Streams& streams)
 {
-    if (options.arguments.isEmpty()) {
-        write_line(streams.err, QStringLiteral("orvik-cart: Missing FILE: the save file to put onto the cartridge. See "
-                                               "orvik-cart --help."));
-        return kExitUsage;
-    }
+    if (options.arguments.isEmpty())
+        return refuse(options, *streams.out, streams.err, kExitUsage,
+                      QStringLiteral("Missing FILE: the save file to put onto the cartridge."),
+                      QStringLiteral(" See orvik-cart --help."));
     std::optional<OnlyDrivePlatform> only_drive;
     if (options.drive)
         only_drive.emplace(options.drive);
@@ -29,7 +29,7 @@ int run_restore_save(const Options& options, const Streams& streams)
     if (is_terminal(streams.err))
         bar.emplace(streams.err);
     FlashPrinter printer(streams.err, bar ? &*bar : nullptr, "the save");
-    const StopSignals stop;
+    const StopSignals& stop = *streams.stop;
     const saves::RestoreRequest request{options.arguments.value(0), options.backup_to,
                                         [&stop] { return stop.requested(); }};
     const saves::RestoreOutcome outcome = saves::run_save_restore(request, printer);

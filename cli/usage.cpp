@@ -100,12 +100,14 @@ QString usage_text()
         text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width);
     return text
            + QStringLiteral("\n"
-                            "Exit status: 0 success; 1 the reader or the cartridge could not be read\n"
-                            "(backup, backup-save: also reads that differ, or a DUMP.ROM shorter than\n"
-                            "the cartridge; flash, restore-save: also a failure once writing began);\n"
-                            "2 a usage error (backup, backup-save: also an existing FILE without\n"
+                            "Exit status: 0 success; 1 the reader or the cartridge could not be read, a\n"
+                            "command did not reach the reader or its reply could not be read, or the run\n"
+                            "was stopped (backup, backup-save: also reads that differ, or a DUMP.ROM\n"
+                            "shorter than the cartridge; flash, restore-save: also a failure once writing\n"
+                            "began); 2 a usage error (backup, backup-save: also an existing FILE without\n"
                             "--force; backup: a size that only --size can tell; flash, restore-save:\n"
-                            "anything refused before a change); 3 the output could not be written.\n");
+                            "anything refused before a change); 3 the output could not be written.\n"
+                            "With --json, standard output holds one JSON object, also for these errors.\n");
 }
 
 QString version_text()

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "device/file_error.h"
 #include "device/protocol.h"
@@ -32,6 +33,25 @@ void command_file_path(DriveSide side, char* path, std::size_t size)
         std::snprintf(path, size, "%.2s/%s", context.device_root, kCommandFile);
     else
         std::snprintf(path, size, "%c:\\%s", context.device_letter, kCommandFile);
+}
+
+// All length bytes, in one write or more where the system takes fewer at a
+// time; a write that takes nothing fails with the count written.
+bool write_whole(platform::Platform& os, platform::FileHandle file, const unsigned char* data, std::uint32_t length,
+                 platform::Error* reason)
+{
+    for (std::uint32_t written = 0; written < length;) {
+        std::uint32_t done = 0;
+        if (!os.write(file, data + written, length - written, &done, reason))
+            return false;
+        if (done == 0) {
+            *reason = platform::Error::message("only " + std::to_string(written) + " of " + std::to_string(length)
+                                               + " bytes could be written");
+            return false;
+        }
+        written += done;
+    }
+    return true;
 }
 
 }  // namespace
@@ -68,14 +88,13 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
         report_file_error(error, path, reason);
         return 0;
     }
-    std::uint32_t written = 0;
     // The reader acts on the sectors when they reach it, and the reply is read
-    // straight after this returns, so they must be on the device by then.
-    const bool ok = os.write(file, sectors, length, &written, &reason) && os.flush(file, &reason);
+    // straight after this returns, so all of them must be on the device by then.
+    bool ok = write_whole(os, file, sectors, length, &reason) && os.flush(file, &reason);
     os.close(file);
     if (!ok)
         report_file_error(error, path, reason);
-    return ok ? written : 0;
+    return ok ? length : 0;
 }
 
 KeptCommandFile::~KeptCommandFile()
@@ -105,10 +124,8 @@ bool KeptCommandFile::send(unsigned char* sectors, std::uint32_t length, platfor
     const std::uint32_t padded = (length + kPageSize - 1) / kPageSize * kPageSize;
     page_buffer_.assign(sectors, sectors + length);
     page_buffer_.resize(padded, 0);
-    std::uint32_t written = 0;
     const bool ok = file_ != platform::kInvalidFile && os.seek(file_, 0, &reason)
-                    && os.write(file_, page_buffer_.data(), padded, &written, &reason) && written == padded
-                    && os.flush(file_, &reason);
+                    && write_whole(os, file_, page_buffer_.data(), padded, &reason) && os.flush(file_, &reason);
     if (!ok) {
         report_file_error(error, path, reason);
         close();

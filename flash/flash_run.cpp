@@ -4,10 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include <QFile>
 #include <QFileInfo>
 
-#include "backup/image_file.h"
+#include "backup/system_path.h"
 #include "cartridge/cartridge_header.h"
 #include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
@@ -19,6 +18,8 @@
 #include "device/reply_files.h"
 #include "flash/backup_name.h"
 #include "flash/block_plan.h"
+#include "files/input_file.h"
+#include "files/whole_file.h"
 #include "flash/flash_chips.h"
 #include "flash/planned_writes.h"
 #include "log/system_error.h"
@@ -71,20 +72,18 @@ private:
 bool Flash::load_image()
 {
     outcome_.image = request_.image;
-    QFile file(request_.image);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome_.errors.push_back(QStringLiteral("%1: %2").arg(request_.image, file.errorString()));
+    const auto unreadable = [this](const QString& why) {
+        outcome_.errors.push_back(QStringLiteral("%1: %2").arg(request_.image, why));
         finish(FlashStatus::ImageUnreadable);
         return false;
-    }
-    // One byte more than any cartridge holds tells an image too large, even
-    // from a file that never ends.
-    image_ = file.read(device::kLargestCartridge + 1);
-    if (file.error() != QFileDevice::NoError) {
-        outcome_.errors.push_back(QStringLiteral("%1: %2").arg(request_.image, file.errorString()));
-        finish(FlashStatus::ImageUnreadable);
-        return false;
-    }
+    };
+    // A pipe or a device would keep the run waiting, or never end; one byte
+    // more than any cartridge holds tells an image too large.
+    std::string bytes;
+    platform::Error unread;
+    if (!files::read_input_file(backup::system_path(request_.image), device::kLargestCartridge, &bytes, &unread))
+        return unreadable(systemErrorText(unread));
+    image_ = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
     outcome_.image_size = static_cast<std::uint32_t>(image_.size());
     if (image_.isEmpty()) {
         finish(FlashStatus::ImageEmpty);
@@ -155,9 +154,9 @@ bool Flash::back_up()
         finish(FlashStatus::BackupExists);
         return false;
     }
-    backup::ImageFile file(outcome_.backup, false);
+    files::WholeFile file(backup::system_path(outcome_.backup), false);
     if (!file.open()) {
-        outcome_.errors.push_back(QStringLiteral("%1: %2").arg(outcome_.backup, file.error()));
+        outcome_.errors.push_back(systemErrorText(file.error()));
         finish(FlashStatus::BackupFailed);
         return false;
     }
@@ -180,7 +179,7 @@ bool Flash::back_up()
         return false;
     }
     if (!file.commit(cartridge_->data(), size_)) {
-        outcome_.errors.push_back(QStringLiteral("%1: %2").arg(outcome_.backup, file.error()));
+        outcome_.errors.push_back(systemErrorText(file.error()));
         finish(file.name_taken() ? FlashStatus::BackupExists : FlashStatus::BackupFailed);
         return false;
     }

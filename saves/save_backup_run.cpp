@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include <QFile>
-#include <QFileInfo>
-
-#include "backup/image_file.h"
+#include "backup/system_path.h"
 #include "backup/verification.h"
 #include "backup/whole_read.h"
+#include "files/input_file.h"
+#include "files/whole_file.h"
+#include "log/system_error.h"
 
 namespace orvik::saves {
 
@@ -33,9 +33,9 @@ private:
         return outcome_;
     }
     // The clean image, outcome's size bytes of it; false with the status set.
-    bool read_clean(QFile& file, QByteArray& clean);
+    bool read_clean(std::string& clean);
     // The records of image, or false with the status set.
-    bool plan(const unsigned char* image, const QByteArray& clean, const std::vector<ChipArea>& chips,
+    bool plan(const unsigned char* image, const std::string& clean, const std::vector<ChipArea>& chips,
               std::vector<SaveRecord>& records);
 
     const SaveBackupRequest& request_;
@@ -43,28 +43,29 @@ private:
     SaveBackupOutcome outcome_;
 };
 
-bool SaveBackup::read_clean(QFile& file, QByteArray& clean)
+bool SaveBackup::read_clean(std::string& clean)
 {
     const std::uint32_t size = outcome_.read.size;
-    clean = file.read(static_cast<qint64>(size) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        outcome_.reason = file.errorString();
+    platform::Error error;
+    // One byte more than the cartridge tells a larger image from the same size.
+    if (!files::read_input_file(backup::system_path(request_.clean), size, &clean, &error)) {
+        outcome_.reason = systemErrorText(error);
         finish(SaveBackupStatus::CleanUnreadable);
         return false;
     }
-    outcome_.clean_size = static_cast<std::uint32_t>(std::max<qint64>(file.size(), clean.size()));
-    if (static_cast<std::uint32_t>(clean.size()) != size) {
+    outcome_.clean_size = static_cast<std::uint32_t>(clean.size());
+    if (clean.size() != size) {
         finish(SaveBackupStatus::CleanOtherSize);
         return false;
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(clean.constData());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(clean.data());
     backup::ImageSummer summer;
     summer.add(bytes, size);
     outcome_.clean_known = backup::verify(summer.sums(bytes, size), size, request_.known).match;
     return true;
 }
 
-bool SaveBackup::plan(const unsigned char* image, const QByteArray& clean, const std::vector<ChipArea>& chips,
+bool SaveBackup::plan(const unsigned char* image, const std::string& clean, const std::vector<ChipArea>& chips,
                       std::vector<SaveRecord>& records)
 {
     if (request_.clean.isEmpty()) {
@@ -75,7 +76,7 @@ bool SaveBackup::plan(const unsigned char* image, const QByteArray& clean, const
         records = whole_ranges(image, ranges);
         return true;
     }
-    const auto* old = reinterpret_cast<const unsigned char*>(clean.constData());
+    const auto* old = reinterpret_cast<const unsigned char*>(clean.data());
     if (std::memcmp(old, image, kHeaderFields) != 0) {
         finish(SaveBackupStatus::CleanOtherGame);
         return false;
@@ -97,19 +98,16 @@ SaveBackupOutcome SaveBackup::run()
 {
     outcome_.file = request_.file;
     outcome_.clean = request_.clean;
-    // Checked now so no one waits for a whole read to learn it; the file's
-    // final rename checks again.
-    const QFileInfo target(outcome_.file);
-    if (!request_.replace && (target.exists() || target.isSymLink()))
-        return finish(SaveBackupStatus::FileExists);
-    QFile clean_file(request_.clean);
-    if (!request_.clean.isEmpty() && !clean_file.open(QIODevice::ReadOnly)) {
-        outcome_.reason = clean_file.errorString();
-        return finish(SaveBackupStatus::CleanUnreadable);
+    // Opened now, so no one waits for a whole read to learn that the name is
+    // taken or the folder cannot take the file; the file's naming checks again.
+    files::WholeFile file(backup::system_path(outcome_.file), request_.replace);
+    if (!file.open()) {
+        outcome_.reason = systemErrorText(file.error());
+        return finish(file.name_taken() ? SaveBackupStatus::FileExists : SaveBackupStatus::FileFailed);
     }
 
     backup::BackupOutcome& read = outcome_.read;
-    backup::WholeRead reading(read, observer_, request_.stop_requested);
+    backup::WholeRead reading(read, observer_);
     cartridge::CartridgeInfo info;
     if (!reading.open(info))
         return finish(SaveBackupStatus::Unread);
@@ -121,14 +119,9 @@ SaveBackupOutcome SaveBackup::run()
     read.found_size = read.size;
     read.size_source = backup::SizeSource::FlashChips;
 
-    QByteArray clean;
-    if (!request_.clean.isEmpty() && !read_clean(clean_file, clean))
+    std::string clean;
+    if (!request_.clean.isEmpty() && !read_clean(clean))
         return outcome_;
-    backup::ImageFile file(outcome_.file, request_.replace);
-    if (!file.open()) {
-        outcome_.reason = file.error();
-        return finish(SaveBackupStatus::FileFailed);
-    }
     if (!reading.read(request_.known))
         return finish(read.status == backup::BackupStatus::Stopped ? SaveBackupStatus::Stopped
                                                                    : SaveBackupStatus::Unread);
@@ -141,8 +134,8 @@ SaveBackupOutcome SaveBackup::run()
     const std::vector<unsigned char> bytes = save_file_bytes(std::move(records));
     if (reading.stopping())
         return finish(SaveBackupStatus::Stopped);
-    if (!file.commit(bytes.data(), static_cast<std::uint32_t>(bytes.size()))) {
-        outcome_.reason = file.error();
+    if (!file.commit(bytes.data(), bytes.size())) {
+        outcome_.reason = systemErrorText(file.error());
         return finish(file.name_taken() ? SaveBackupStatus::FileExists : SaveBackupStatus::FileFailed);
     }
     return finish(SaveBackupStatus::Written);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,7 +24,6 @@ struct SaveBackupRequest {
     QString clean;
     bool replace = false;  // an existing file may be replaced
     std::vector<backup::KnownImage> known;  // vouch for a cartridge read once, and name the clean image
-    std::function<bool()> stop_requested;   // asked between reads
 };
 
 enum class SaveBackupStatus {

@@ -5,10 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include <QFile>
 #include <QFileInfo>
 
-#include "backup/image_file.h"
+#include "backup/system_path.h"
 #include "device/cartridge_range.h"
 #include "device/command_file.h"
 #include "device/commands.h"
@@ -16,6 +15,8 @@
 #include "device/protocol.h"
 #include "device/reader_lock.h"
 #include "device/reply_files.h"
+#include "files/input_file.h"
+#include "files/whole_file.h"
 #include "flash/planned_writes.h"
 #include "log/system_error.h"
 #include "platform/aligned_buffer.h"
@@ -99,19 +100,15 @@ private:
 bool Restore::read_save()
 {
     outcome_.file = request_.file;
-    QFile file(request_.file);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome_.error = file.errorString();
+    // A pipe or a device would keep the run waiting, or never end; one byte
+    // more than any save file Mednafen loads tells a file too large.
+    std::string bytes;
+    platform::Error unread;
+    if (!files::read_input_file(backup::system_path(request_.file), kLargestSaveFile, &bytes, &unread)) {
+        outcome_.error = systemErrorText(unread);
         return fail(RestoreStatus::SaveUnreadable);
     }
-    // One byte more than any save file Mednafen loads tells a file too large,
-    // even one that never ends.
-    const QByteArray bytes = file.read(static_cast<qint64>(kLargestSaveFile) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        outcome_.error = file.errorString();
-        return fail(RestoreStatus::SaveUnreadable);
-    }
-    ParsedSave parsed = parse_save_file(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    ParsedSave parsed = parse_save_file(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (!parsed.save) {
         outcome_.error = QString::fromStdString(parsed.error);
         return fail(RestoreStatus::SaveMalformed);
@@ -169,15 +166,12 @@ bool Restore::read_blocks(FlashPhase phase, unsigned char* buffer)
 
 bool Restore::back_up()
 {
-    // Checked now so no one waits for the reads to learn it; the file's
-    // final rename checks again.
-    const QFileInfo target(outcome_.writing.backup);
-    if (target.exists() || target.isSymLink())
-        return fail(RestoreStatus::BackupExists);
-    backup::ImageFile file(outcome_.writing.backup, false);
+    // Opened now, so no one waits for the reads to learn that the name is
+    // taken or the folder cannot take the file; the file's naming checks again.
+    files::WholeFile file(backup::system_path(outcome_.writing.backup), false);
     if (!file.open()) {
-        outcome_.writing.errors.push_back(QStringLiteral("%1: %2").arg(outcome_.writing.backup, file.error()));
-        return fail(RestoreStatus::BackupFailed);
+        flash::note_error(outcome_.writing, file.error());
+        return fail(file.name_taken() ? RestoreStatus::BackupExists : RestoreStatus::BackupFailed);
     }
     now_ = std::make_unique<platform::AlignedBuffer>(size_);
     if (!read_blocks(FlashPhase::Backup, now_->data()))
@@ -207,8 +201,8 @@ bool Restore::back_up()
     const std::vector<unsigned char> bytes = save_file_bytes(held, outcome_.backup_layout);
     if (stopping())
         return fail(RestoreStatus::Stopped);
-    if (!file.commit(bytes.data(), static_cast<std::uint32_t>(bytes.size()))) {
-        outcome_.writing.errors.push_back(QStringLiteral("%1: %2").arg(outcome_.writing.backup, file.error()));
+    if (!file.commit(bytes.data(), bytes.size())) {
+        flash::note_error(outcome_.writing, file.error());
         return fail(file.name_taken() ? RestoreStatus::BackupExists : RestoreStatus::BackupFailed);
     }
     outcome_.writing.backup_written = true;
@@ -257,11 +251,12 @@ RestoreOutcome Restore::run()
     if (!device::find_device("NGP"))
         return finish(RestoreStatus::NoReader);
     platform::Error unclaimed;
-    const device::ReaderLock lock =
-        device::claim_reader(device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed);
+    const device::ReaderLock lock = device::claim_reader(
+        device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed, [this] { return stopping(); });
     if (!lock.held()) {
         flash::note_error(outcome_.writing, unclaimed);
-        return finish(RestoreStatus::NoReader);
+        return finish(lock.state() == device::ReaderLock::State::Stopped ? RestoreStatus::Stopped
+                                                                          : RestoreStatus::NoReader);
     }
     // The cartridge report's opening: the bare command, then a window read
     // whose bytes it does not use.

@@ -11,7 +11,8 @@
 #   - in both runs, folders whose files are links off the drive (to a victim
 #     file, or to nothing) or a pipe: every call must fail, nothing may be
 #     written or made. Under Wine a unix link is no reparse point; the Win32
-#     backend tells it by the volume the file lies on.
+#     backend tells it by the volume the file lies on. And a command file
+#     that is a second name (a hard link) of the victim: it is not cut.
 #   - through both backends again, over the reader as a real disk under a
 #     kernel file system (scripts/block-reader.sh): every command reaches the
 #     reader before the command file is closed. Only the write side can be
@@ -58,7 +59,7 @@ mount_reader() {
     mkdir "$work/$name"
     "$native/sim/fuse/orvik-reader-sim" "$work/$name" --log "$work/$name.log" "$@" &
     pids+=($!)
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         grep -q " $work/$name " /proc/self/mountinfo && return 0
         sleep 0.05
     done
@@ -76,8 +77,9 @@ echo USBSTICK >"$work/stick/.windows-label"
 truncate -s 32768 "$work/fixed/O-DRIVER.DMP"
 printf 'NGP fixed disk' >>"$work/fixed/O-DRIVER.DMP"
 truncate -s 34816 "$work/fixed/O-DRIVER.DMP"
-mkdir "$work/hostile" "$work/dangling"
+mkdir "$work/hostile" "$work/dangling" "$work/hard-linked"
 echo precious >"$work/victim"
+ln "$work/victim" "$work/hard-linked/CMD.CMD"
 ln -s "$work/victim" "$work/hostile/CMD.CMD"
 ln -s "$work/victim" "$work/hostile/DUMP.ROM"
 mkfifo "$work/hostile/O-DRIVER.DMP"
@@ -94,15 +96,16 @@ take_log() {
 }
 
 echo "-- Drive tests, Linux backend"
-ORVIK_DRIVES="E=$work/reader;F=$work/stick;H=$work/second;I=$work/hostile;J=$work/dangling" \
+ORVIK_DRIVES="E=$work/reader;F=$work/stick;H=$work/second;I=$work/hostile;J=$work/dangling;K=$work/hard-linked" \
     ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F ORVIK_TEST_HOSTILE=I ORVIK_TEST_DANGLING=J \
+    ORVIK_TEST_HARD_LINKED=K \
     ORVIK_TEST_VICTIM="$work/victim" ORVIK_TEST_NOWHERE="$work/nowhere" \
     "$native/tests/drives/drive_tests" --gtest_brief=1
 take_log reader linux
 take_log second linux
 
 echo "-- Drive tests, Win32 backend under Wine"
-for letter in e f g h i j; do
+for letter in e f g h i j k; do
     rm -f "$prefix/dosdevices/$letter:"
 done
 ln -s "$work/reader" "$prefix/dosdevices/e:"
@@ -111,6 +114,7 @@ ln -s "$work/fixed" "$prefix/dosdevices/g:"
 ln -s "$work/second" "$prefix/dosdevices/h:"
 ln -s "$work/hostile" "$prefix/dosdevices/i:"
 ln -s "$work/dangling" "$prefix/dosdevices/j:"
+ln -s "$work/hard-linked" "$prefix/dosdevices/k:"
 for drive in e:floppy f:floppy g:hd h:floppy; do
     "$wine" reg add 'HKLM\Software\Wine\Drives' /v "${drive%%:*}:" /t REG_SZ /d "${drive#*:}" /f >/dev/null
 done
@@ -118,7 +122,7 @@ done
 "$wineserver" -w
 # Wine's drive Z is the unix root.
 ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F ORVIK_TEST_FIXED=G \
-    ORVIK_TEST_HOSTILE=I ORVIK_TEST_DANGLING=J \
+    ORVIK_TEST_HOSTILE=I ORVIK_TEST_DANGLING=J ORVIK_TEST_HARD_LINKED=K \
     ORVIK_TEST_VICTIM="Z:$work/victim" ORVIK_TEST_NOWHERE="Z:$work/nowhere" \
     "$wine" "$windows/tests/drives/drive_tests.exe" --gtest_brief=1
 take_log reader wine
@@ -139,7 +143,7 @@ ORVIK_DISK_SIM="$native/sim/disk/orvik-disk-sim" \
     "$scripts/block-reader.sh" "$work/disk-reader" --log "$work/disk.log" >"$work/disk-reader.out" 2>&1 &
 block=$!
 pids+=($block)
-for _ in $(seq 600); do
+for _ in $(seq 1800); do
     grep -q '^ready: ' "$work/disk-reader.out" || ! kill -0 "$block" 2>/dev/null && break
     sleep 0.1
 done

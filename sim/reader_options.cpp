@@ -192,6 +192,7 @@ std::string reader_options_help()
            "  --fail-write FILE[,...]    writes fail with EIO\n"
            "  --fail-flush FILE[,...]    flushes (fsync) fail with EIO\n"
            "  --short-read FILE,bytes=N[,...]  reads deliver at most N bytes\n"
+           "  --short-write FILE,bytes=N[,...] writes take at most N bytes\n"
            "  --read-only            CMD.CMD cannot be created or written (EACCES)\n"
            "  --delay MS             wait before every operation\n"
            "  --unplug-after N       after N opens, reads and writes of the reader's files, everything fails\n"
@@ -234,7 +235,7 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
         static const std::vector<std::string> valued = {
             "--identity",  "--serial",    "--board",      "--board-words", "--label",
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
-            "--fail-flush", "--short-read", "--delay",    "--unplug-after", "--log",
+            "--fail-flush", "--short-read", "--short-write", "--delay",    "--unplug-after", "--log",
             "--second-flash-id", "--flip-bit", "--latency", "--bandwidth", "--program-time", "--erase-time",
             "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands"};
         if (option.rfind("--", 0) != 0) {
@@ -294,12 +295,13 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
                 return fail(option + " wants four hexadecimal bytes, such as 98,2f,00,83");
             (option == "--flash-id" ? flash_id : second_flash_id) = id;
         } else if (option == "--fail-open" || option == "--fail-read" || option == "--fail-write"
-                   || option == "--fail-flush" || option == "--short-read") {
+                   || option == "--fail-flush" || option == "--short-read" || option == "--short-write") {
             const Fault::Kind kind = option == "--fail-open"    ? Fault::Kind::OpenFails
                                      : option == "--fail-read"  ? Fault::Kind::ReadFails
                                      : option == "--fail-write" ? Fault::Kind::WriteFails
                                      : option == "--fail-flush" ? Fault::Kind::FlushFails
-                                                                : Fault::Kind::ShortRead;
+                                     : option == "--short-read" ? Fault::Kind::ShortRead
+                                                                : Fault::Kind::ShortWrite;
             if (!parse_fault(kind, value, fault))
                 return fail(option + " wants FILE[,bytes=N][,skip=N][,times=N]: " + value);
             options.faults.push_back(fault);

@@ -170,13 +170,18 @@ int ReaderFilesystem::write(const std::string& path, const char* data, std::size
     } else if (service_.fault(Fault::Kind::WriteFails, path.substr(1))) {
         result = -EIO;
     } else {
-        const auto written = model_.write_command_file(static_cast<std::uint64_t>(offset), data, size);
-        if (written == ReaderModel::Written::TooLarge)
+        std::size_t taken = size;
+        if (const auto short_write = service_.fault(Fault::Kind::ShortWrite, path.substr(1)))
+            taken = std::min<std::size_t>(taken, short_write->bytes);
+        const auto written = model_.write_command_file(static_cast<std::uint64_t>(offset), data, taken);
+        if (written == ReaderModel::Written::TooLarge) {
             result = -EFBIG;
-        else if (written == ReaderModel::Written::ReaderGone)
+        } else if (written == ReaderModel::Written::ReaderGone) {
             result = -EIO;
-        else
-            model_.timing().serve(size);
+        } else {
+            result = static_cast<int>(taken);
+            model_.timing().serve(taken);
+        }
     }
     log("write", path, offset, size, -1, result);
     service_.note_flash_events();

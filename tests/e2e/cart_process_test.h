@@ -108,7 +108,7 @@ protected:
     // Waits until the reader has served the first whole-cartridge read.
     static bool reading(const MountedReader& reader)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline) {
             for (const std::string& line : reader.operations()) {
                 if (line.rfind("read DUMP.ROM offset=0 size=" + std::to_string(device::kRangeChunk) + " ", 0) == 0)

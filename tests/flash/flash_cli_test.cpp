@@ -104,6 +104,8 @@ TEST_F(FlashCliTest, ExitStatusesAndWhatIsLeft)
          {empty + " is empty: there is nothing to write."}},
         {"image that is not there", FlashCartridge{before, k4Mbit}, {"flash", path("none.ngc")}, cli::kExitUsage, false,
          {"The image could not be read: " + path("none.ngc") + ": No such file or directory."}},
+        {"image that is a folder", FlashCartridge{before, k4Mbit}, {"flash", folder.path()}, cli::kExitUsage, false,
+         {"The image could not be read: " + folder.path() + ": not a regular file."}},
         {"mask ROM", FlashCartridge::mask_rom_of(before), {"flash", image}, cli::kExitUsage, true,
          {"The cartridge has no flash chip that can be written: chip 0 answered 20 4C 49 43, which is no known "
           "flash chip (a mask ROM cartridge answers its own bytes). Nothing was changed."}},

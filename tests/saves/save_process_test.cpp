@@ -4,10 +4,16 @@
 // save files in Debian's Mednafen, both ways.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "saves/console_address.h"
 #include "saves/save_file.h"
@@ -256,6 +262,64 @@ TEST_P(RestoreRoundTrip, AnUnpluggedReaderLeavesAReportOfWhatToPutBack)
     ASSERT_EQ(backup.size(), 2u);
     EXPECT_TRUE(with_records(cartridge, backup) == cartridge) << "the blocks as they were, whole";
     EXPECT_EQ(backup[0].data.size(), 0x10000u);
+}
+
+// Waits until the reader's log has a line that begins with start.
+bool logged(const MountedReader& reader, const std::string& start)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const std::string& line : reader.operations()) {
+            if (line.rfind(start, 0) == 0)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+TEST_P(RestoreRoundTrip, CtrlCFinishesTheBlockInProgress)
+{
+    std::vector<unsigned char> cartridge(0x80000, 0x00);
+    const std::vector<unsigned char> header = cartridge_image(0x400);
+    std::copy(header.begin(), header.end(), cartridge.begin());
+    std::vector<std::string> options = k4Mbit;
+    // A slow reader, so the run is still writing when the signal comes.
+    options.insert(options.end(), {"--latency", "2000"});
+    const auto reader = mounted(cartridge, options, GetParam());
+    if (!reader->mounted())
+        GTEST_SKIP() << reader->why();
+    const std::vector<SaveRecord> records = {{0x230000, std::vector<unsigned char>(0x100, 0x5a)},
+                                             {0x240000, std::vector<unsigned char>(0x100, 0xa5)}};
+    QProcess process;
+    start_command(process, *reader, {"restore-save", save(records)});
+    ASSERT_TRUE(logged(*reader, "flash erase chip 0 block 3 "));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    const ProcessRun run = finish(process, 120);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("orvik-cart: Stopped after the block in progress was written and verified.\n"))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("May be half-written")) << run.err.toStdString();
+    EXPECT_TRUE(cartridge_in(*reader, cartridge.size()) == with_records(cartridge, {records[0]}))
+        << "the first block written, the second as it was";
+    EXPECT_EQ(records_in(file("game-before-restore.ngf")).size(), 2u);
+    expect_clean_log(*reader);
+}
+
+TEST_F(SaveProcessTest, CtrlCDuringTheReadsWritesNothing)
+{
+    // Two chips, whose reads come in parts; every request takes 50 ms.
+    const auto reader = mounted(cartridge_image(0x400000), {"--latency", "50000"});
+    if (!reader->mounted())
+        GTEST_SKIP() << reader->why();
+    QProcess process;
+    start(process, *reader, {"save.ngf"});
+    ASSERT_TRUE(reading(*reader));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    const ProcessRun run = finish(process);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("orvik-cart: Stopped; nothing was written.\n")) << run.err.toStdString();
+    EXPECT_TRUE(written().isEmpty()) << written().join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, RestoreRoundTrip,

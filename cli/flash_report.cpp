@@ -21,6 +21,16 @@ QString identifier_key(const backup::FlashIdentifier& id)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())).toHex());
 }
 
+QString restore_command(const FlashOutcome& outcome)
+{
+    QString command = QStringLiteral("orvik-cart flash ") + shell_word(outcome.backup);
+    if (outcome.system_block_written)
+        command += QStringLiteral(" --system-block");
+    return command;
+}
+
+}  // namespace
+
 // A path as a POSIX shell takes it back, in single quotes where it needs them.
 QString shell_word(const QString& path)
 {
@@ -35,20 +45,10 @@ QString shell_word(const QString& path)
     return QStringLiteral("'%1'").arg(quoted);
 }
 
-QString restore_command(const FlashOutcome& outcome)
+QString write_failure_line(const FlashOutcome& outcome, const QString& source)
 {
-    QString command = QStringLiteral("orvik-cart flash ") + shell_word(outcome.backup);
-    if (outcome.system_block_written)
-        command += QStringLiteral(" --system-block");
-    return command;
+    return flash::failure_reason(outcome, source, QStringLiteral("give the backup another name with --backup-to"));
 }
-
-QString failure_line(const FlashOutcome& outcome)
-{
-    return flash::failure_reason(outcome, QStringLiteral("give the backup another name with --backup-to"));
-}
-
-}  // namespace
 
 bool refused(FlashStatus status)
 {
@@ -72,7 +72,7 @@ QString flash_text(const FlashOutcome& outcome)
 {
     const flash::BlockCounts counts = flash::block_counts(outcome);
     QString text = QStringLiteral("Image: %1, %2 bytes\n").arg(escape_controls(outcome.image)).arg(outcome.image_size);
-    text += QStringLiteral("Chips: %1\n").arg(flash::chips_text(outcome));
+    text += QStringLiteral("Chips: %1\n").arg(chips_text(outcome));
     text += QStringLiteral("Backup: %1\n").arg(escape_controls(outcome.backup));
     text += QStringLiteral("Blocks: %1 erased and programmed, %2 programmed, %3 skipped (already as the image)")
                 .arg(counts.erased)
@@ -86,7 +86,8 @@ QString flash_text(const FlashOutcome& outcome)
 
 QStringList flash_failure_lines(const FlashOutcome& outcome)
 {
-    return QStringList{failure_line(outcome)} + flash::cartridge_state_lines(outcome, escape_controls(restore_command(outcome)));
+    return QStringList{write_failure_line(outcome, QStringLiteral("the image"))}
+           + flash::cartridge_state_lines(outcome, restore_command(outcome));
 }
 
 QString system_block_notice(const FlashOutcome& outcome)
@@ -95,10 +96,9 @@ QString system_block_notice(const FlashOutcome& outcome)
     return notice.isEmpty() ? notice : notice + QStringLiteral(" Give --system-block to write it too.");
 }
 
-QJsonObject flash_json(const FlashOutcome& outcome)
+QJsonObject write_json(const FlashOutcome& outcome, const QString& put_back)
 {
     const flash::BlockCounts counts = flash::block_counts(outcome);
-    const bool written = outcome.status == FlashStatus::Written;
     QJsonArray chips;
     std::vector<backup::FlashIdentifier> ids = {outcome.probe.first};
     if (outcome.probe.second)
@@ -136,11 +136,6 @@ QJsonObject flash_json(const FlashOutcome& outcome)
                             || outcome.status == FlashStatus::FinalDiffers
                             || outcome.status == FlashStatus::ChangedWhileAsked;
     return {
-        {"command", "flash"},
-        {"verdict", written ? "success" : refused(outcome.status) ? "refused" : "failure"},
-        {"error", written ? QJsonValue() : failure_line(outcome)},
-        {"image", outcome.image},
-        {"image_size", outcome.image_size ? QJsonValue(static_cast<qint64>(outcome.image_size)) : QJsonValue()},
         {"chips", outcome.probe.read ? QJsonValue(chips) : QJsonValue()},
         {"backup", outcome.backup_written ? QJsonValue(outcome.backup) : QJsonValue()},
         {"changed", outcome.changes_began},
@@ -153,12 +148,24 @@ QJsonObject flash_json(const FlashOutcome& outcome)
         {"written_blocks", written_blocks},
         {"half_written", block_json(half)},
         {"protected_block", block_json(protected_block)},
-        {"system_block",
-         outcome.system_block_written ? "written" : outcome.system_block_differs ? "left_alone" : "unchanged"},
         {"first_difference", difference ? QJsonValue(static_cast<qint64>(outcome.offset)) : QJsonValue()},
-        {"restore", outcome.changes_began ? QJsonValue(restore_command(outcome)) : QJsonValue()},
+        {"restore", outcome.changes_began ? QJsonValue(put_back) : QJsonValue()},
         {"errors", errors},
     };
+}
+
+QJsonObject flash_json(const FlashOutcome& outcome)
+{
+    const bool written = outcome.status == FlashStatus::Written;
+    QJsonObject json = write_json(outcome, restore_command(outcome));
+    json["command"] = "flash";
+    json["verdict"] = written ? "success" : refused(outcome.status) ? "refused" : "failure";
+    json["error"] = written ? QJsonValue() : write_failure_line(outcome, QStringLiteral("the image"));
+    json["image"] = outcome.image;
+    json["image_size"] = outcome.image_size ? QJsonValue(static_cast<qint64>(outcome.image_size)) : QJsonValue();
+    json["system_block"] =
+        outcome.system_block_written ? "written" : outcome.system_block_differs ? "left_alone" : "unchanged";
+    return json;
 }
 
 }  // namespace orvik::cli

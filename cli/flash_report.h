@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "flash/flash_run.h"
+#include "flash/flash_words.h"
 
 namespace orvik::cli {
 
@@ -25,5 +26,22 @@ QString system_block_notice(const flash::FlashOutcome& outcome);
 
 // Every key is present; what the run did not learn is null.
 QJsonObject flash_json(const flash::FlashOutcome& outcome);
+
+// What every run that writes the cartridge reports, worded for what it
+// writes from (source: "the image") and how its backup puts the cartridge
+// back (put_back: a command line).
+// Why the run ended, in one line: the shared words, with the option that
+// names another backup.
+QString write_failure_line(const flash::FlashOutcome& outcome, const QString& source);
+// What state a run that did not end written left the cartridge in, a line
+// each: where the backup is, or the blocks written, the one that may be
+// half-written and how to put the cartridge back.
+using flash::cartridge_state_lines;
+// The chips, the backup, the blocks and what changed, the keys every such
+// run's JSON object has.
+QJsonObject write_json(const flash::FlashOutcome& outcome, const QString& put_back);
+using flash::block_text;                                   // "chip 0 block 3 (0x030000-0x03ffff)"
+using flash::chips_text;                                   // "chip 0 98 AB 00 83, 512 KiB"
+QString shell_word(const QString& path);                   // a path as a POSIX shell takes it back
 
 }  // namespace orvik::cli

@@ -77,7 +77,7 @@ BlockCounts block_counts(const FlashOutcome& outcome)
     return counts;
 }
 
-QString failure_reason(const FlashOutcome& outcome, const QString& rename_backup)
+QString failure_reason(const FlashOutcome& outcome, const QString& source, const QString& rename_backup)
 {
     const QString image = escape_controls(outcome.image);
     const QString reason = outcome.errors.empty() ? QString() : outcome.errors.front();
@@ -132,9 +132,9 @@ QString failure_reason(const FlashOutcome& outcome, const QString& rename_backup
         return QStringLiteral("The reader failed%1; writing stopped at once.").arg(because(reason));
     case FlashStatus::BlockFailed: {
         const BlockRecord* block = block_in(outcome, BlockRecord::State::Failed);
-        return QStringLiteral("%1 still differs from the image at %2 after a second try; the chip was reset and "
-                              "writing stopped.")
-            .arg(block ? block_text(*block) : QString(), address_text(outcome.offset));
+        return QStringLiteral("%1 still differs from %2 at %3 after a second try; the chip was reset and writing "
+                              "stopped.")
+            .arg(block ? block_text(*block) : QString(), source, address_text(outcome.offset));
     }
     case FlashStatus::Protected: {
         const BlockRecord* block = block_in(outcome, BlockRecord::State::Protected);
@@ -143,9 +143,8 @@ QString failure_reason(const FlashOutcome& outcome, const QString& rename_backup
             .arg(block ? block_text(*block) : QString());
     }
     case FlashStatus::FinalDiffers:
-        return QStringLiteral("The last comparison of the written range found the cartridge differs from the image at "
-                              "%1.")
-            .arg(address_text(outcome.offset));
+        return QStringLiteral("The last comparison of the written range found the cartridge differs from %1 at %2.")
+            .arg(source, address_text(outcome.offset));
     case FlashStatus::Declined:
         return QStringLiteral("The change was not confirmed; nothing was changed.");
     case FlashStatus::ChangedWhileAsked:
@@ -156,7 +155,7 @@ QString failure_reason(const FlashOutcome& outcome, const QString& rename_backup
     return {};
 }
 
-QStringList cartridge_state_lines(const FlashOutcome& outcome, const QString& restore)
+QStringList cartridge_state_lines(const FlashOutcome& outcome, const QString& put_back)
 {
     QStringList lines;
     if (!outcome.changes_began) {
@@ -174,7 +173,7 @@ QStringList cartridge_state_lines(const FlashOutcome& outcome, const QString& re
     if (const BlockRecord* half = outcome.half_written())
         lines << QStringLiteral("May be half-written: %1; erase and write it again.").arg(block_text(*half));
     lines << QStringLiteral("Every other block holds what it held before.");
-    lines << QStringLiteral("To put the cartridge back as it was: %1").arg(restore);
+    lines << QStringLiteral("To put the cartridge back as it was: %1").arg(escape_controls(put_back));
     return lines;
 }
 

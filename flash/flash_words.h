@@ -34,15 +34,17 @@ struct BlockCounts {
 };
 BlockCounts block_counts(const FlashOutcome& outcome);
 
-// Why the run did not end written, in one line. rename_backup says how the
-// person gives the backup another name, for a backup whose name is taken.
-QString failure_reason(const FlashOutcome& outcome, const QString& rename_backup);
+// Why a run that writes the cartridge did not end written, in one line.
+// source names what it writes from ("the image", "the save"); rename_backup
+// says how the person gives the backup another name, for a backup whose name
+// is taken.
+QString failure_reason(const FlashOutcome& outcome, const QString& source, const QString& rename_backup);
 
-// The state the run left the cartridge in, a line each: where the backup is,
-// when nothing changed; else the blocks written, the one that may be
-// half-written, that every other block holds what it held, and restore: how
+// The state such a run left the cartridge in, a line each: where the backup
+// is, when nothing changed; else the blocks written, the one that may be
+// half-written, that every other block holds what it held, and put_back: how
 // to put the cartridge back as it was.
-QStringList cartridge_state_lines(const FlashOutcome& outcome, const QString& restore);
+QStringList cartridge_state_lines(const FlashOutcome& outcome, const QString& put_back);
 
 // The system block differs from the image and was left alone; empty otherwise.
 QString system_block_left_alone(const FlashOutcome& outcome);

@@ -74,8 +74,7 @@ void CartridgePanel::setReport(const cartridge::CartridgeReport& report)
         setHeading(tr("The cartridge could not be read."));
         return;
     }
-    const bool chip = device::flash_chip_size(report.flash_identifier[0], report.flash_identifier[1]) != 0;
-    setRow(Chips, chip ? tr("chip 0: %1").arg(chipText(report.flash_identifier.data()))
+    setRow(Chips, hasFlashChip() ? tr("chip 0: %1").arg(chipText(report.flash_identifier.data()))
                        : tr("none answered (a mask ROM, or a chip not known)"));
     setRow(FlashType, report.flash_type);
     const cartridge::CartridgeInfo& info = report.info;
@@ -107,6 +106,11 @@ void CartridgePanel::setBackup(const backup::BackupOutcome& outcome)
         setRow(Size, tr("%1, %2").arg(sizeText(outcome.size), sourceText(outcome.size_source)));
     if (outcome.status == backup::BackupStatus::Written)
         setRow(Verification, verificationText(outcome));
+}
+
+bool CartridgePanel::hasFlashChip() const
+{
+    return report_.window_read && device::flash_chip_size(report_.flash_identifier[0], report_.flash_identifier[1]) != 0;
 }
 
 }  // namespace orvik::manager

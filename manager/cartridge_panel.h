@@ -21,6 +21,8 @@ public:
     const cartridge::CartridgeReport& report() const { return report_; }
     // The report read a header: there is a game to back up.
     bool hasGame() const { return report_.header_parsed; }
+    // Chip 0 answered as a flash chip the tool knows: the cartridge can be written.
+    bool hasFlashChip() const;
 
     enum Row { NativeTitle, GameNumber, System, Size, Chips, FlashType, Verification };
 

@@ -31,6 +31,7 @@
 #include "manager/reader_panel.h"
 #include "manager/relayed.h"
 #include "manager/run_panel.h"
+#include "manager/save_words.h"
 #include "manager/write_words.h"
 
 namespace orvik::manager {
@@ -80,6 +81,32 @@ QString freePath(const QString& folder, const QString& name)
     return path;
 }
 
+// The backups' note: the cartridge is read a second time when no list has its image.
+QString verifyingNote(std::optional<RunPhase>, RunPhase to)
+{
+    return to == RunPhase::Verifying
+               ? ManagerWindow::tr("No list of known images has this image: reading the cartridge again to compare.")
+               : QString();
+}
+
+// What a run that writes the cartridge says as its phases begin: reading for
+// the backup, reading again, writing, and comparing with source at the end.
+ManagerWindow::PhaseNote writingNote(const QString& reading, const QString& comparing)
+{
+    return [reading, comparing](std::optional<RunPhase> from, RunPhase to) {
+        const auto writing = [](std::optional<RunPhase> phase) {
+            return phase == RunPhase::Erasing || phase == RunPhase::Writing;
+        };
+        if (to == RunPhase::Reading)
+            return reading;
+        if (to == RunPhase::Verifying)
+            return writing(from) ? comparing : ManagerWindow::tr("Reading it again to compare.");
+        if (writing(to) && !writing(from))
+            return ManagerWindow::tr("Writing the blocks that differ, each read back and compared.");
+        return QString();
+    };
+}
+
 }  // namespace
 
 ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
@@ -96,6 +123,12 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     write_ = new QAction(tr("&Write image…"), this);
     write_->setToolTip(tr("Write an image file onto the rewritable cartridge, backed up first and verified"));
     connect(write_, &QAction::triggered, this, &ManagerWindow::writeImage);
+    back_up_save_ = new QAction(tr("Back up &save…"), this);
+    back_up_save_->setToolTip(tr("Copy the save the cartridge holds to a save file, as emulators keep them"));
+    connect(back_up_save_, &QAction::triggered, this, &ManagerWindow::backUpSave);
+    restore_save_ = new QAction(tr("&Restore save…"), this);
+    restore_save_->setToolTip(tr("Write a save file onto the cartridge, the blocks it touches backed up first"));
+    connect(restore_save_, &QAction::triggered, this, &ManagerWindow::restoreSave);
     detect_ = new QAction(tr("&Detect"), this);
     detect_->setShortcut(QKeySequence::Refresh);
     detect_->setToolTip(tr("Ask the reader and the cartridge again"));
@@ -109,6 +142,8 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(back_up_);
     file->addAction(write_);
+    file->addAction(back_up_save_);
+    file->addAction(restore_save_);
     file->addSeparator();
     file->addAction(detect_);
     file->addSeparator();
@@ -127,6 +162,8 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     auto* actions = new QHBoxLayout;
     actions->addWidget(buttonFor(back_up_));
     actions->addWidget(buttonFor(write_));
+    actions->addWidget(buttonFor(back_up_save_));
+    actions->addWidget(buttonFor(restore_save_));
     actions->addStretch(1);
     actions->addWidget(buttonFor(detect_));
     column->addLayout(actions);
@@ -173,7 +210,11 @@ void ManagerWindow::updateActions()
     const bool ready = !running_ && !close_when_done_ && reader_.status == ReaderState::Status::Found;
     back_up_->setEnabled(ready && cartridge_panel_->hasGame());
     // A blank cartridge can be written too: it is the chips that count.
-    write_->setEnabled(ready && cartridge_panel_->report().flash_recognised);
+    const bool flash = ready && cartridge_panel_->hasFlashChip();
+    write_->setEnabled(flash);
+    // A save is a game's, kept in its flash.
+    back_up_save_->setEnabled(flash && cartridge_panel_->hasGame());
+    restore_save_->setEnabled(flash && cartridge_panel_->hasGame());
     detect_->setEnabled(!running_ && !close_when_done_);
 }
 
@@ -213,11 +254,7 @@ void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> s
                      backupEnded(file, outcome, warnings);
                  };
              },
-             false, [](std::optional<RunPhase>, RunPhase to) {
-                 return to == RunPhase::Verifying
-                            ? tr("No list of known images has this image: reading the cartridge again to compare.")
-                            : QString();
-             });
+             false, verifyingNote);
 }
 
 void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome& outcome,
@@ -269,33 +306,78 @@ void ManagerWindow::writeImageFile(const QString& image)
     // What will change, and the backup, the run tells once it has planned.
     PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}};
     startRun(tr("Writing %1 onto the cartridge").arg(nativePath(image)),
-             [this, request, change](EntrySink& reports) mutable -> DeviceThread::Finish {
+             [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
                  FlashProgress progress(reports);
                  request.stop_requested = [&reports] { return reports.stop_requested(); };
-                 request.confirm = [this, change](const flash::FlashPlan& plan) {
-                     PlannedChange planned = change;
-                     planned.blocks_to_erase = plan.blocks_to_erase;
-                     planned.bytes_to_write = plan.bytes_to_write;
-                     planned.backup = plan.backup;
-                     return device_.ask(
-                         [this, planned](DeviceThread::Answer answer) { askToGoOn(planned, std::move(answer)); });
-                 };
+                 request.confirm = confirm;
                  const flash::FlashOutcome outcome = flash::run_flash(request, progress);
-                 return [this, outcome] { writeEnded(outcome); };
+                 return [this, outcome] { changeEnded(writeResult(outcome)); };
              },
-             true, [](std::optional<RunPhase> from, RunPhase to) {
-                 const auto writing = [](std::optional<RunPhase> phase) {
-                     return phase == RunPhase::Erasing || phase == RunPhase::Writing;
+             true,
+             writingNote(tr("Reading the cartridge for the backup."), tr("Comparing the written range with the image.")));
+}
+
+void ManagerWindow::backUpSave()
+{
+    QString name = backup::image_file_name(cartridge_panel_->report().info);
+    name = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ngf");
+    const QString file = QFileDialog::getSaveFileName(this, tr("Back up save"), QDir(folder_).filePath(name),
+                                                      tr("Save files (*.ngf);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    folder_ = QFileInfo(file).absolutePath();
+    // The save dialog has asked whether an existing file may be replaced.
+    const QFileInfo target(file);
+    saves::SaveBackupRequest request{file, {}, target.exists() || target.isSymLink(), backup::builtin_known_images()};
+    startRun(tr("Backing up the cartridge's save to %1").arg(nativePath(file)),
+             [this, request](EntrySink& reports) -> DeviceThread::Finish {
+                 BackupReports observer(reports);
+                 const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, observer);
+                 return [this, outcome] {
+                     const RunResult result = saveBackupResult(outcome);
+                     run_panel_->end(result);
+                     logLine(result.summary + QLatin1Char(' ') + result.details);
+                     logLine(kLogRule);
                  };
-                 if (to == RunPhase::Reading)
-                     return tr("Reading the cartridge for the backup.");
-                 if (to == RunPhase::Verifying)
-                     return writing(from) ? tr("Comparing the written range with the image.")
-                                          : tr("Reading it again to compare.");
-                 if (writing(to) && !writing(from))
-                     return tr("Writing the blocks that differ, each read back and compared.");
-                 return QString();
-             });
+             },
+             false, verifyingNote);
+}
+
+void ManagerWindow::restoreSave()
+{
+    const QString file = QFileDialog::getOpenFileName(this, tr("Restore save"), folder_,
+                                                      tr("Save files (*.ngf *.flash);;All files (*)"));
+    if (file.isEmpty() || !restore_save_->isEnabled())
+        return;
+    folder_ = QFileInfo(file).absolutePath();
+    saves::RestoreRequest request;
+    request.file = file;
+    request.backup = freePath(folder_, QFileInfo(saves::restore_backup_name(file)).fileName());
+    PlannedChange change{tr("Restore save"), tr("Restore"), tr("&Restore"), file, cartridge_panel_->heading(),
+                         0, 0, {}};
+    startRun(tr("Restoring %1 onto the cartridge").arg(nativePath(file)),
+             [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
+                 FlashProgress progress(reports);
+                 request.stop_requested = [&reports] { return reports.stop_requested(); };
+                 request.confirm = confirm;
+                 const saves::RestoreOutcome outcome = saves::run_save_restore(request, progress);
+                 return [this, outcome] { changeEnded(restoreResult(outcome)); };
+             },
+             true,
+             writingNote(tr("Reading the blocks the save touches for the backup."),
+                         tr("Comparing the written blocks with the save.")));
+}
+
+std::function<bool(const flash::FlashPlan&)> ManagerWindow::confirmation(const PlannedChange& change)
+{
+    // Called on the device thread: of the window it touches only the thread.
+    return [this, change](const flash::FlashPlan& plan) {
+        PlannedChange planned = change;
+        planned.blocks_to_erase = plan.blocks_to_erase;
+        planned.bytes_to_write = plan.bytes_to_write;
+        planned.backup = plan.backup;
+        return device_.ask([this, planned](DeviceThread::Answer answer) { askToGoOn(planned, std::move(answer)); });
+    };
 }
 
 void ManagerWindow::askToGoOn(const PlannedChange& change, DeviceThread::Answer answer)
@@ -304,16 +386,15 @@ void ManagerWindow::askToGoOn(const PlannedChange& change, DeviceThread::Answer 
         answer(false);
         return;
     }
-    run_panel_->setWaiting(tr("The cartridge is backed up. Waiting for your answer…"));
+    run_panel_->setWaiting(tr("Backed up. Waiting for your answer…"));
     question_ = askChange(this, change, std::move(answer));
 }
 
-void ManagerWindow::writeEnded(const flash::FlashOutcome& outcome)
+void ManagerWindow::changeEnded(const RunResult& result)
 {
     // A stop ended the run while it asked: the question is moot.
     if (question_)
         question_->reject();
-    const RunResult result = writeResult(outcome);
     run_panel_->end(result);
     logLine(result.summary);
     for (const QString& line : result.details.split(QLatin1Char('\n')))

@@ -24,6 +24,7 @@ class QPushButton;
 namespace orvik::manager {
 
 struct PlannedChange;
+struct RunResult;
 class CartridgePanel;
 class ReaderPanel;
 class RunPanel;
@@ -32,6 +33,10 @@ class ManagerWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // What the log says when a run's phase changes, from the phase before
+    // (none at first) to the new one; empty says nothing.
+    using PhaseNote = std::function<QString(std::optional<RunPhase> from, RunPhase to)>;
+
     explicit ManagerWindow(QWidget* parent = nullptr);
     ~ManagerWindow() override;
 
@@ -44,6 +49,11 @@ public slots:
     // Writes image onto the cartridge, once the run has backed the cartridge
     // up, planned the blocks and the person has confirmed the change.
     void writeImageFile(const QString& image);
+    // Asks where the save goes, then backs up the cartridge's save to it.
+    void backUpSave();
+    // Asks for a save file, then restores it onto the cartridge, once the run
+    // has backed up the blocks it touches and the person has confirmed.
+    void restoreSave();
     void detect();
     void about();
 
@@ -55,16 +65,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // What the log says when a run's phase changes, from the phase before
-    // (none at first) to the new one; empty says nothing.
-    using PhaseNote = std::function<QString(std::optional<RunPhase> from, RunPhase to)>;
     void startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge, PhaseNote note);
     void backUpTo(const QString& file, std::optional<std::uint32_t> size);
     void backupEnded(const QString& file, const backup::BackupOutcome& outcome,
                      const std::vector<backup::BackupWarning>& warnings);
-    // On the window's thread, for a run waiting on the device thread.
+    // For a run on the device thread: the question change, asked on the
+    // window's thread, with what the run plans; the run waits for the answer.
+    std::function<bool(const flash::FlashPlan&)> confirmation(const PlannedChange& change);
     void askToGoOn(const PlannedChange& change, DeviceThread::Answer answer);
-    void writeEnded(const flash::FlashOutcome& outcome);
+    // A run that may have changed the cartridge has ended.
+    void changeEnded(const RunResult& result);
     // The one local file data holds, when a write could start; empty otherwise.
     QString droppedImage(const QMimeData* data) const;
     void showReader(const ReaderState& state);
@@ -83,6 +93,8 @@ private:
     QPlainTextEdit* log_;
     QAction* back_up_;
     QAction* write_;
+    QAction* back_up_save_;
+    QAction* restore_save_;
     QAction* detect_;
     QAction* about_;
     QAction* quit_;

@@ -38,33 +38,37 @@ QString summaryOf(const flash::FlashOutcome& outcome)
 
 }  // namespace
 
-RunResult writeResult(const flash::FlashOutcome& outcome)
+RunResult unwrittenResult(const flash::FlashOutcome& writing, const QString& source, const QString& put_back)
 {
-    const QString left_alone = flash::system_block_left_alone(outcome);
-    if (outcome.status == FlashStatus::Written) {
-        const flash::BlockCounts counts = flash::block_counts(outcome);
-        QStringList details = {
-            tr("%1 is on the cartridge. Blocks: %2 erased and programmed, %3 programmed alone, %4 already as the "
-               "image; %5 bytes programmed.")
-                .arg(fileText(outcome.image))
-                .arg(counts.erased)
-                .arg(counts.programmed)
-                .arg(counts.skipped)
-                .arg(outcome.bytes_programmed),
-            tr("What the cartridge held before is in %1.").arg(fileText(outcome.backup)),
-        };
-        if (!left_alone.isEmpty())
-            details << left_alone;
-        return {true, summaryOf(outcome), details.join(QLatin1Char('\n'))};
-    }
     QStringList details;
-    if (outcome.status == FlashStatus::Declined)
+    if (writing.status == FlashStatus::Declined)
         details << tr("The cartridge is unchanged.");
     else
-        details << flash::failure_reason(outcome, tr("write the image again and the backup takes another name"));
+        details << flash::failure_reason(writing, source, tr("start again and the backup takes another name"));
     details << flash::cartridge_state_lines(
-        outcome, tr("Write image… with %1.").arg(fileText(outcome.backup)));
-    return {false, summaryOf(outcome), details.join(QLatin1Char('\n'))};
+        writing, tr("%1 with %2.").arg(put_back, QDir::toNativeSeparators(writing.backup)));
+    return {false, summaryOf(writing), details.join(QLatin1Char('\n'))};
+}
+
+RunResult writeResult(const flash::FlashOutcome& outcome)
+{
+    if (outcome.status != FlashStatus::Written)
+        return unwrittenResult(outcome, tr("the image"), tr("Write image…"));
+    const flash::BlockCounts counts = flash::block_counts(outcome);
+    QStringList details = {
+        tr("%1 is on the cartridge. Blocks: %2 erased and programmed, %3 programmed alone, %4 already as the "
+           "image; %5 bytes programmed.")
+            .arg(fileText(outcome.image))
+            .arg(counts.erased)
+            .arg(counts.programmed)
+            .arg(counts.skipped)
+            .arg(outcome.bytes_programmed),
+        tr("What the cartridge held before is in %1.").arg(fileText(outcome.backup)),
+    };
+    const QString left_alone = flash::system_block_left_alone(outcome);
+    if (!left_alone.isEmpty())
+        details << left_alone;
+    return {true, summaryOf(outcome), details.join(QLatin1Char('\n'))};
 }
 
 }  // namespace orvik::manager

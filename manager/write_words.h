@@ -1,6 +1,6 @@
-// A flash run's outcome in the manager's words: what happened in a sentence,
-// then what was written, or why not and the state the cartridge is in, with
-// how to put it back.
+// The outcome of a run that writes the cartridge (an image, a save) in the
+// manager's words: what happened in a sentence, then what was written, or why
+// not and the state the cartridge is in, with how to put it back.
 #pragma once
 
 #include "flash/flash_run.h"
@@ -9,5 +9,10 @@
 namespace orvik::manager {
 
 RunResult writeResult(const flash::FlashOutcome& outcome);
+
+// For a run that did not end written: writing's status is a flash run's,
+// source what the run writes from ("the save"), and put_back the action that
+// writes the backup back ("Restore save…").
+RunResult unwrittenResult(const flash::FlashOutcome& writing, const QString& source, const QString& put_back);
 
 }  // namespace orvik::manager

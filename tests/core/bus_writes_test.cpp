@@ -161,10 +161,11 @@ TEST_F(BusWritesTest, StatusReadsWaitForAnEraseAndTellHowItEnded)
         select_drive('E');
         device::KeptCommandFile commands;
         const auto erase = device::block_erase_sequence(0, 0x30000);
+        // The erase begins while its file is written.
+        const auto started = std::chrono::steady_clock::now();
         // A reader gone after its last command fails the file's flush too.
         EXPECT_EQ(device::send_bus_writes(commands, erase.data(), erase.size()), c.unplug_after < 0);
         platform::Error error;
-        const auto started = std::chrono::steady_clock::now();
         EXPECT_EQ(device::wait_for_chip(0x30123, c.timeout, 1ms, &error), c.ended);
         if (c.ended == ChipWait::Ready || c.ended == ChipWait::Failed) {
             EXPECT_GE(std::chrono::steady_clock::now() - started, c.erase_time) << "not before the chip is done";

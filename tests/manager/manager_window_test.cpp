@@ -60,7 +60,10 @@ TEST_F(ManagerWindowTest, AReaderPluggedInLaterShowsByItselfAndGoesAgain)
     sim.detach('E');
     ASSERT_TRUE(QTest::qWaitFor([this] { return reader->heading().startsWith("No reader"); }, kPatience));
     EXPECT_FALSE(button("Back up cartridge")->isEnabled());
-    EXPECT_TRUE(cartridge->heading().startsWith("No cartridge information"));
+    // The cartridge report that follows the detection run may come a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return cartridge->heading().startsWith("No cartridge information"); },
+                                kPatience))
+        << cartridge->heading().toStdString();
 }
 
 TEST_F(ManagerWindowTest, BackUpSuggestsTheGamesNameAndWritesTheImage)

@@ -5,45 +5,22 @@
 // action and a drop on the window refuse.
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 
-#include "sim/flash_log.h"
 #include "sim/flash_settings.h"
 #include "tests/flash/flash_fixture.h"
-#include "tests/manager/manager_fixture.h"
+#include "tests/manager/cartridge_change_fixture.h"
 
 namespace orvik::test {
 namespace {
 
-using Kind = sim::FlashEvent::Kind;
 constexpr std::uint32_t kBlock = 0x10000;
 
-class WriteImageTest : public ManagerFixture {
+class WriteImageTest : public CartridgeChangeFixture {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        if (reader_) {
-            const sim::FlashLog log = reader_->flash_log();
-            EXPECT_EQ(log.count(Kind::ChipErase), 0u) << "a chip erase was sent";
-            EXPECT_EQ(log.count(Kind::Protect), 0u) << "a block protect was sent";
-        }
-        ManagerFixture::TearDown();
-    }
-
-    // A 2 MiB cartridge with a 16 Mbit flash chip holding held.
-    void insertFlash(std::vector<unsigned char> held = sim::ReaderConfig::demo_cartridge_image(),
-                     sim::ChipTimes times = {})
-    {
-        before = std::move(held);
-        sim::ReaderConfig config;
-        config.cartridge = sim::CartridgeModel::flash(before, {0x98, 0x2F, 0x00, 0x83});
-        config.chip_times = times;
-        reader_ = attach_reader('E', config);
-    }
+    // Presses Write image and answers the open dialog with file.
+    void writeThroughDialog(const QString& file) { chooseFile("Write image", file); }
 
     QString imageFile(const std::vector<unsigned char>& image)
     {
@@ -53,53 +30,12 @@ protected:
         return file.fileName();
     }
 
-    // Presses Write image and answers the open dialog with file.
-    void writeThroughDialog(const QString& file)
-    {
-        answerNext<QFileDialog>([file](QFileDialog* dialog) {
-            typeFileName(*dialog, file);
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        QTest::mouseClick(button("Write image"), Qt::LeftButton);
-    }
-
-    // Answers the question before the change with its button named answer
-    // ("Write" or "Cancel"), once asked; keeps its text in question.
-    void answerQuestion(const QString& answer)
-    {
-        answerNext<QMessageBox>([this, answer](QMessageBox* box) {
-            question = box->text();
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text().remove('&') == answer)
-                    button->click();
-            }
-        });
-    }
-
-    std::vector<unsigned char> cartridgeNow() const
-    {
-        std::vector<unsigned char> held(reader_->size(sim::ReaderModel::File::Cartridge));
-        reader_->read(sim::ReaderModel::File::Cartridge, 0, held.data(), held.size());
-        return held;
-    }
-
-    // Erases and programs the chips were asked for since the mark.
-    std::size_t changesSince(sim::FlashLog::Mark& mark) const
-    {
-        const sim::FlashLog log = reader_->flash_log_since(mark);
-        return log.count(Kind::Erase) + log.count(Kind::Program);
-    }
-
     // The backup the write made before it asked.
     QString backupFile() const
     {
         const QStringList found = QDir(folder.path()).entryList({QStringLiteral("*-before-flash.ngc")});
         return found.size() == 1 ? path(found.front()) : QString();
     }
-
-    std::vector<unsigned char> before;
-    QString question;
-    std::shared_ptr<sim::ReaderModel> reader_;
 };
 
 TEST_F(WriteImageTest, AnImageIsWrittenAndVerifiedAfterTheQuestion)
@@ -218,21 +154,28 @@ TEST_F(WriteImageTest, CancelDuringTheWriteFinishesTheBlockAndSaysWhatItLeft)
     EXPECT_TRUE(std::equal(before.begin() + 8 * kBlock, before.end(), now.begin() + 8 * kBlock));
 }
 
-TEST_F(WriteImageTest, WriteIsOfferedOnlyForAFlashCartridgeAndNoRunUnderWay)
+// Writing an image and a save's backup and restore need flash chips the tool
+// knows, and no other run under way.
+TEST_F(WriteImageTest, TheFlashActionsAreOfferedOnlyForAFlashCartridgeAndNoRunUnderWay)
 {
+    const QStringList actions = {"Write image", "Back up save", "Restore save"};
+    const auto enabled = [this, &actions] {
+        QStringList found;
+        for (const QString& action : actions) {
+            if (button(action)->isEnabled())
+                found << action;
+        }
+        return found;
+    };
     insertBehindSlowLink(sim::CartridgeModel::flash(sim::ReaderConfig::demo_cartridge_image()));
     open();
     ASSERT_TRUE(waitForReader());
-    EXPECT_TRUE(button("Write image")->isEnabled());
-    answerNext<QFileDialog>([this](QFileDialog* dialog) {
-        typeFileName(*dialog, path("backup.ngc"));
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    QTest::mouseClick(button("Back up cartridge"), Qt::LeftButton);
+    EXPECT_EQ(enabled(), actions);
+    chooseFile("Back up cartridge", path("backup.ngc"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->runActive(); }, kPatience));
-    EXPECT_FALSE(button("Write image")->isEnabled()) << "a backup is under way";
+    EXPECT_EQ(enabled(), QStringList()) << "a backup is under way";
     ASSERT_TRUE(waitForRunEnd());
-    EXPECT_TRUE(button("Write image")->isEnabled());
+    EXPECT_EQ(enabled(), actions);
     window.reset();
     sim.detach('E');
 
@@ -240,7 +183,7 @@ TEST_F(WriteImageTest, WriteIsOfferedOnlyForAFlashCartridgeAndNoRunUnderWay)
     open();
     ASSERT_TRUE(waitForReader());
     EXPECT_TRUE(button("Back up cartridge")->isEnabled());
-    EXPECT_FALSE(button("Write image")->isEnabled()) << "a mask ROM cannot be written";
+    EXPECT_EQ(enabled(), QStringList()) << "a mask ROM can be neither written nor hold a save";
 }
 
 TEST_F(WriteImageTest, OnlyOneLocalFileDroppedWhileIdleIsTaken)

@@ -3,8 +3,8 @@
 // is plugged in, the cartridge is backed up through the save dialog and the
 // image checked against the cartridge, an image is written through the open
 // dialog and the question and the cartridge checked against it, a write is
-// cancelled and the cartridge checked against what the window says, and a
-// backup meets an unplugged reader. It saves a screenshot at each step, prints each check and the log,
+// cancelled and the cartridge checked against what the window says, a save
+// is restored and backed up again, and a backup meets an unplugged reader. It saves a screenshot at each step, prints each check and the log,
 // and exits non-zero when a check fails. For Xvfb, demos and the README.
 //
 //   orvik-manager-tour [OUTPUT_FOLDER]
@@ -29,6 +29,8 @@
 #include "manager/reader_panel.h"
 #include "manager/run_panel.h"
 #include "platform/platform.h"
+#include "saves/console_address.h"
+#include "saves/save_file.h"
 #include "sim/flash_settings.h"
 #include "sim/simulated_platform.h"
 #include "tests/support/file_dialog.h"
@@ -214,7 +216,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QFile::remove(folder + QStringLiteral("/backup.ngc"));
     QFile::remove(folder + QStringLiteral("/unplugged.ngc"));
-    for (const QString& old : QDir(folder).entryList({QStringLiteral("*-before-flash*.ngc")}))
+    QFile::remove(folder + QStringLiteral("/saved.ngf"));
+    for (const QString& old :
+         QDir(folder).entryList({QStringLiteral("*-before-flash*.ngc"), QStringLiteral("*-before-restore*.ngf")}))
         QFile::remove(folder + QLatin1Char('/') + old);
 
     orvik::sim::SimulatedPlatform drives;
@@ -314,6 +318,53 @@ int main(int argc, char** argv)
                        && tour.run().details().contains(QStringLiteral("To put the cartridge back as it was: Write image… with ")),
                    tour.run().details());
         tour.screenshot(window, QStringLiteral("manager-write-cancelled.png"));
+
+        // A save restored through the open dialog and the question, then backed up.
+        const std::vector<orvik::saves::SaveRecord> records = {{0x3fa000, std::vector<unsigned char>(16, 0x5a)}};
+        const std::vector<unsigned char> save_bytes = orvik::saves::save_file_bytes(records);
+        const QString save_file = folder + QStringLiteral("/game.ngf");
+        tour.check(writeFile(save_file, QByteArray(reinterpret_cast<const char*>(save_bytes.data()),
+                                                   static_cast<int>(save_bytes.size()))),
+                   QStringLiteral("a save to restore"));
+        const QByteArray unsaved = cartridgeBytes(*reader);
+        question.clear();
+        tour.whenShown<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            tour.screenshot(*box, QStringLiteral("manager-restore-question.png"));
+            for (QAbstractButton* go : box->buttons()) {
+                if (go->accessibleName() == QLatin1String("Restore"))
+                    go->click();
+            }
+        });
+        tour.check(tour.waitUntil([&] { return tour.button(QStringLiteral("Restore save"))->isEnabled(); }),
+                   QStringLiteral("Restore save is offered"));
+        tour.chooseFile(QStringLiteral("Restore save"), save_file);
+        tour.check(tour.waitUntil([&] { return !question.isEmpty() && !window.runActive(); }),
+                   QStringLiteral("the restore asks first and ends"));
+        tour.check(question.contains(QLatin1String("16 bytes written")), question);
+        tour.check(tour.run().summary() == QLatin1String("Save restored and verified."), tour.run().summary());
+        QByteArray restored = unsaved;
+        restored.replace(0x1fa000, 16, QByteArray(16, 0x5a));
+        tour.check(cartridgeBytes(*reader) == restored, QStringLiteral("the cartridge holds the save, and else what it held"));
+        tour.screenshot(window, QStringLiteral("manager-save-restored.png"));
+        const QString saved = folder + QStringLiteral("/saved.ngf");
+        tour.check(tour.waitUntil([&] { return tour.button(QStringLiteral("Back up save"))->isEnabled(); }),
+                   QStringLiteral("Back up save is offered"));
+        tour.chooseFile(QStringLiteral("Back up save"), saved, QStringLiteral("manager-save-dialog-save.png"));
+        tour.check(tour.waitUntil([&] { return !window.runActive(); }), QStringLiteral("the save's backup ends"));
+        tour.check(tour.run().summary().startsWith(QLatin1String("Save backed up to")), tour.run().summary());
+        const QByteArray saved_bytes = fileBytes(saved);
+        const orvik::saves::ParsedSave parsed = orvik::saves::parse_save_file(
+            reinterpret_cast<const unsigned char*>(saved_bytes.constData()), static_cast<std::size_t>(saved_bytes.size()));
+        bool holds = parsed.save.has_value();
+        for (const orvik::saves::SaveRecord& record : parsed.save ? parsed.save->records : records) {
+            const auto offset = orvik::saves::cartridge_offset(record.address, static_cast<std::uint32_t>(record.data.size()));
+            holds = holds && offset
+                    && cartridgeBytes(*reader).mid(static_cast<int>(*offset), static_cast<int>(record.data.size()))
+                           == QByteArray(reinterpret_cast<const char*>(record.data.data()), static_cast<int>(record.data.size()));
+        }
+        tour.check(holds, QStringLiteral("the save file holds what the cartridge's save blocks hold"));
+        tour.screenshot(window, QStringLiteral("manager-save-backed-up.png"));
 
         drives.set_after_call([&drives](const orvik::sim::Call& call) {
             if (call.op == orvik::sim::Operation::Read && call.size > 1024)

@@ -30,8 +30,9 @@ int run_restore_save(const Options& options, const Streams& streams)
         bar.emplace(streams.err);
     FlashPrinter printer(streams.err, bar ? &*bar : nullptr, "the save");
     const StopSignals& stop = *streams.stop;
+    // No confirm: the command itself is the person's go-ahead.
     const saves::RestoreRequest request{options.arguments.value(0), options.backup_to,
-                                        [&stop] { return stop.requested(); }};
+                                        [&stop] { return stop.requested(); }, {}};
     const saves::RestoreOutcome outcome = saves::run_save_restore(request, printer);
     if (bar)
         bar->reset();

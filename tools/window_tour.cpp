@@ -1,6 +1,7 @@
 // Drives the tool's real window the way a user and a script would: presses
 // Detect, asks for the cartridge report and the About dialog by name, saves
-// screenshots and prints the log. For machines without the reader or without
+// screenshots and the log (as UTF-8 in window-log.txt, whatever the system's
+// code page) and prints the log. For machines without the reader or without
 // a screen of their own.
 //
 //   orvik-window-tour [--simulated] [OUTPUT_FOLDER]
@@ -9,6 +10,7 @@
 // drives are the system's (or those ORVIK_DRIVES maps).
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QTextEdit>
@@ -36,6 +38,15 @@ bool save(QWidget& widget, const QString& path)
 {
     const bool saved = widget.grab().save(path);
     std::printf("%s %s\n", saved ? "screenshot:" : "could not write", qPrintable(QDir::toNativeSeparators(path)));
+    return saved;
+}
+
+bool save_text(const QString& text, const QString& path)
+{
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    std::printf("%s %s\n", saved ? "log:" : "could not write", qPrintable(QDir::toNativeSeparators(path)));
     return saved;
 }
 
@@ -75,7 +86,9 @@ int main(int argc, char** argv)
     });
     QMetaObject::invokeMethod(&window, "about");
 
-    std::printf("\n%s\n", qPrintable(window.findChild<QTextEdit*>()->toPlainText()));
+    const QString log = window.findChild<QTextEdit*>()->toPlainText();
+    ok = save_text(log, folder + QStringLiteral("/window-log.txt")) && ok;
+    std::printf("\n%s\n", qPrintable(log));
     orvik::platform::install(nullptr);
     return ok ? 0 : 1;
 }

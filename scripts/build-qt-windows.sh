@@ -124,7 +124,10 @@ done
 for part in "${installed[@]}"; do
     run make -C "src/$part" install
 done
-run make install_qmake install_mkspecs
+# The host's qmake and the mkspecs, without which Qt's CMake files refuse
+# the installed Qt.
+install -m 755 bin/qmake "$prefix/bin/qmake"
+run make install_mkspecs
 # Qt's licences, and Debian's copyright file, which also covers the
 # libraries Qt bundles.
 for licence in LICENSE.LGPL3 LICENSE.GPL3 LICENSE.GPL2 LICENSE.GPL3-EXCEPT; do

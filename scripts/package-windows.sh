@@ -19,8 +19,13 @@ scripts/install-deps.sh windows
 qt="$(scripts/build-qt-windows.sh)"
 triplet=x86_64-w64-mingw32
 build=build-windows
+# The generators that run during the build are built for this machine.
+host=build-windows-host
+cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DORVIK_BUILD_TESTS=OFF -DORVIK_CORE_ONLY=OFF -DORVIK_FUZZ=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_SANITIZE= >/dev/null
+cmake --build "$host" --target generate_known_images
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORVIK_WINDOWS_QT="$qt" \
-    -DCMAKE_BUILD_TYPE=Release \
+    -DORVIK_HOST_TOOLS="$PWD/$host" -DCMAKE_BUILD_TYPE=Release \
     -DORVIK_BUILD_TESTS=OFF -DORVIK_CORE_ONLY=OFF -DORVIK_FUZZ=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_SANITIZE= >/dev/null
 cmake --build "$build"
 

@@ -109,7 +109,7 @@ windows_path() { local path="${1#.}"; path="${path#/}"; echo "\$INSTDIR${path:+\
     (cd "$release" && find . -mindepth 1 -type d | sort -r) | while read -r folder; do echo "RMDir \"$(windows_path "$folder")\""; done
 } >"$nsis/uninstall.nsh"
 for exe in "$release"/*.exe; do
-    if $triplet-objdump -p "$exe" | grep -q 'Subsystem.*(Windows GUI)'; then
+    if [[ "$($triplet-objdump -p "$exe")" == *"(Windows GUI)"* ]]; then
         program="$(basename "$exe")"
         title="$(sed -E 's/(^|-)([a-z])/ \u\2/g; s/^ //' <<<"${program%.exe}")"
         echo "CreateShortCut \"\$SMPROGRAMS\\\${NAME}\\$title.lnk\" \"\$INSTDIR\\$program\"" >>"$nsis/install.nsh"

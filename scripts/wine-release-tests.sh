@@ -93,14 +93,14 @@ same() {
 
 # check_release FOLDER NAME: the release's programs in FOLDER under Wine.
 check_release() {
-    local folder="$1" name="$2" out="$pictures/$2" window geometry width
+    local folder="$1" name="$2" out="$pictures/$2" window window_pid width
     rm -rf "$out" "$work/$name"
     mkdir -p "$out" "$work/$name"
 
     echo "-- $name: the window"
     served >/dev/null
     "$wine" "$folder/orvik-cart-driver.exe" >/dev/null 2>&1 &
-    pids+=($!)
+    window_pid=$!
     window=""
     for _ in $(seq 300); do
         window="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)" && [[ -n "$window" ]] && break
@@ -121,6 +121,7 @@ check_release() {
     xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$out/window.png"
     echo "picture: $out/window.png"
     "$wineserver" -k
+    wait "$window_pid" 2>/dev/null || true
 
     echo "-- $name: the window driven by the tour, with the release's DLLs"
     cp "$tour" "$folder/"
@@ -155,7 +156,7 @@ diff <(cd "$work"/unzipped/* && find . | sort) <(cd "$installed" && find . ! -na
     fail "the installed files are not those of the zip"
 [[ -f "$installed/uninstall.exe" ]] || fail "no uninstaller in $installed"
 [[ -f "$start_menu/Orvik Cart Driver.lnk" ]] || fail "no Start-menu entry in $start_menu"
-run_wine reg query "$uninstall_key" /v UninstallString | grep -q uninstall.exe || fail "no uninstall entry"
+[[ "$(run_wine reg query "$uninstall_key" /v UninstallString)" == *uninstall.exe* ]] || fail "no uninstall entry"
 echo "installed in $installed, with the uninstaller, a Start-menu entry and an uninstall entry"
 check_release "$installed" installed
 

@@ -101,6 +101,8 @@ check_release() {
     served >/dev/null
     "$wine" "$folder/orvik-cart-driver.exe" >/dev/null 2>&1 &
     window_pid=$!
+    # Stopped on purpose below: no word from the shell about it.
+    disown "$window_pid"
     window=""
     for _ in $(seq 300); do
         window="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)" && [[ -n "$window" ]] && break
@@ -121,7 +123,7 @@ check_release() {
     xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$out/window.png"
     echo "picture: $out/window.png"
     "$wineserver" -k
-    wait "$window_pid" 2>/dev/null || true
+    while kill -0 "$window_pid" 2>/dev/null; do sleep 0.1; done
 
     echo "-- $name: the window driven by the tour, with the release's DLLs"
     cp "$tour" "$folder/"

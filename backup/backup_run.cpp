@@ -1,18 +1,18 @@
 #include "backup/backup_run.h"
 
 #include <algorithm>
+#include <functional>
 
-#include <QFileInfo>
-
-#include "backup/chip_sizes.h"
-#include "backup/image_file.h"
 #include "backup/image_name.h"
+#include "backup/system_path.h"
 #include "cartridge/cartridge_header.h"
+#include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
 #include "device/commands.h"
 #include "device/discovery.h"
 #include "device/reader_lock.h"
 #include "device/reply_files.h"
+#include "files/whole_file.h"
 #include "log/system_error.h"
 #include "platform/aligned_buffer.h"
 #include "platform/run_scope.h"
@@ -23,7 +23,7 @@ namespace {
 
 bool is_cartridge_size(std::int64_t size)
 {
-    return size > 0 && size % 1024 == 0 && size <= kLargestCartridge;
+    return size > 0 && size % 1024 == 0 && size <= device::kLargestCartridge;
 }
 
 // What the cartridge itself tells of its size: its flash chips, else the
@@ -46,7 +46,7 @@ public:
     BackupOutcome run();
 
 private:
-    bool stopping() const { return request_.stop_requested && request_.stop_requested(); }
+    bool stopping() { return observer_.stop_requested(); }
     // Reads the whole cartridge into buffer, handing each part that arrives,
     // from and to an offset, to take_part; it returns false where the part
     // differs from an earlier read. Sets the outcome's status and returns false
@@ -66,14 +66,15 @@ private:
 bool Backup::read_whole(unsigned char* buffer, const std::function<bool(std::uint32_t, std::uint32_t)>& take_part)
 {
     ++outcome_.passes;
-    observer_.reading(outcome_.passes, outcome_.size);
+    const RunPhase phase = outcome_.passes == 1 ? RunPhase::Reading : RunPhase::Verifying;
+    observer_.progress(phase, 0, outcome_.size);
     std::uint32_t seen = 0;
     bool differs = false;
     platform::Error error;
     const device::RangeRead read = device::read_cartridge_range(
         buffer, outcome_.size, 0,
         [&](std::uint32_t bytes) {
-            observer_.progress(bytes, outcome_.size);
+            observer_.progress(phase, bytes, outcome_.size);
             differs = !take_part(seen, bytes);
             seen = bytes;
             return !differs && !stopping();
@@ -102,12 +103,17 @@ BackupOutcome Backup::run()
     if (!device::find_device("NGP"))
         return finish(BackupStatus::NoReader);
     platform::Error unclaimed;
-    const device::ReaderLock lock =
-        device::claim_reader(device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed);
+    const device::ReaderLock lock = device::claim_reader(
+        device::DriveSide::Label, [this] { observer_.entry({EntryKind::ReaderBusy}); }, &unclaimed,
+        [this] { return stopping(); });
     if (!lock.held()) {
         outcome_.reason = systemErrorText(unclaimed);
-        return finish(BackupStatus::NoReader);
+        return finish(lock.state() == device::ReaderLock::State::Stopped ? BackupStatus::Stopped
+                                                                         : BackupStatus::NoReader);
     }
+    // Each of the steps before the whole read takes a few requests of the reader.
+    if (stopping())
+        return finish(BackupStatus::Stopped);
 
     // The cartridge report's opening: the bare command, then a window read
     // whose bytes it does not use.
@@ -116,6 +122,8 @@ BackupOutcome Backup::run()
     device::read_cartridge_window(block, sizeof block, 0);
 
     outcome_.chips = probe_flash_chips();
+    if (stopping())
+        return finish(BackupStatus::Stopped);
     platform::Error header_error;
     if (!outcome_.chips.read || device::read_cartridge_window(block, sizeof block, 0, &header_error) != sizeof block) {
         outcome_.reason = systemErrorText(header_error);
@@ -140,15 +148,12 @@ BackupOutcome Backup::run()
     }
 
     outcome_.file = request_.file.isEmpty() ? image_file_name(info) : request_.file;
-    // Checked now so no one waits for a whole read to learn it; the file's
-    // final rename checks again.
-    const QFileInfo target(outcome_.file);
-    if (!request_.replace && (target.exists() || target.isSymLink()))
-        return finish(BackupStatus::FileExists);
-    ImageFile file(outcome_.file, request_.replace);
-    if (!file.open()) {
-        outcome_.reason = file.error();
-        return finish(BackupStatus::FileFailed);
+    // Opened now, so no one waits for a whole read to learn that the name is
+    // taken or the folder cannot take the file; the file's naming checks again.
+    files::WholeFile file(system_path(outcome_.file), request_.replace);
+    if (!request_.deliver && !file.open()) {
+        outcome_.reason = systemErrorText(file.error());
+        return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
     }
 
     if (stopping())
@@ -161,6 +166,13 @@ BackupOutcome Backup::run()
     });
     if (!read)
         return outcome_;
+    // The header as read first decided the size and the name; the image must hold the same.
+    const std::uint32_t header_size = std::min<std::uint32_t>(sizeof block, outcome_.size);
+    const unsigned char* header_differs = std::mismatch(block, block + header_size, image.data()).first;
+    if (header_differs != block + header_size) {
+        outcome_.offset = static_cast<std::uint32_t>(header_differs - block);
+        return finish(BackupStatus::ReadsDiffer);
+    }
     outcome_.sums = summer.sums(image.data(), outcome_.size);
     const Verification verification = verify(*outcome_.sums, outcome_.size, request_.known);
     for (const KnownImage& known : verification.crc32_only)
@@ -183,8 +195,13 @@ BackupOutcome Backup::run()
 
     if (stopping())
         return finish(BackupStatus::Stopped);
+    if (request_.deliver) {
+        if (!request_.deliver(image.data(), outcome_.size, &outcome_.reason))
+            return finish(BackupStatus::FileFailed);
+        return finish(BackupStatus::Written);
+    }
     if (!file.commit(image.data(), outcome_.size)) {
-        outcome_.reason = file.error();
+        outcome_.reason = systemErrorText(file.error());
         return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
     }
     return finish(BackupStatus::Written);

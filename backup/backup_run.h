@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "backup/chip_probe.h"
 #include "backup/known_image.h"
 #include "backup/verification.h"
+#include "log/run_sink.h"
 
 namespace orvik::backup {
 
@@ -24,7 +24,10 @@ struct BackupRequest {
     std::optional<std::uint32_t> size;  // given by the user; wins over what the cartridge tells
     bool replace = false;               // an existing file may be replaced
     std::vector<KnownImage> known;      // searched in order
-    std::function<bool()> stop_requested;  // asked between reads; true ends the backup
+    // Where the verified image goes instead of a file, when set (orvik-cart
+    // writes it to standard output for "-"); false, with why, when it could not
+    // take it.
+    std::function<bool(const unsigned char* image, std::uint32_t size, QString* why)> deliver;
 };
 
 struct BackupWarning {
@@ -48,8 +51,8 @@ enum class BackupStatus {
     FileExists,        // and it may not be replaced
     FileFailed,        // the image file could not be created or written
     WindowTooShort,    // "DUMP.ROM" ends before the cartridge does
-    ReadsDiffer,       // two reads of the cartridge differ
-    Stopped,           // the front end asked to stop
+    ReadsDiffer,       // two reads of the cartridge differ (the header's read among them)
+    Stopped,           // the front end asked to stop; nothing was written
 };
 
 struct BackupOutcome {
@@ -61,7 +64,8 @@ struct BackupOutcome {
     std::uint32_t size = 0;  // the bytes read
     QString file;            // the image's path, as given or chosen
     // WindowTooShort: where "DUMP.ROM" ended; WindowUnreadable after the open:
-    // where the read failed; ReadsDiffer: the first byte that differs.
+    // where the read failed; ReadsDiffer: the first byte that differs, between
+    // two whole reads or between the header read first and the image.
     std::uint32_t offset = 0;
     std::optional<ImageSums> sums;
     std::optional<KnownImage> verified;
@@ -71,15 +75,13 @@ struct BackupOutcome {
     QString reason;
 };
 
-class BackupObserver {
+// The run's entries (ReaderBusy while another run holds the reader), its
+// progress in bytes (Reading for the first whole read, Verifying for the
+// second, which compares) and stop requests, which it honours between reads
+// and while it waits for the reader; and its warnings.
+class BackupObserver : public EntrySink {
 public:
-    virtual ~BackupObserver() = default;
-    // A whole read of size bytes begins: pass 1, or pass 2, which compares.
-    virtual void reading(int pass, std::uint32_t size) = 0;
-    virtual void progress(std::uint32_t bytes, std::uint32_t size) = 0;
     virtual void warning(const BackupWarning& warning) = 0;
-    // Another run holds the reader; the backup waits for it a while.
-    virtual void reader_busy() = 0;
 };
 
 BackupOutcome run_backup(const BackupRequest& request, BackupObserver& observer);

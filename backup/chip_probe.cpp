@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "backup/chip_sizes.h"
 #include "device/cartridge_layout.h"
+#include "device/flash_geometry.h"
 #include "device/flash_sequences.h"
 #include "device/protocol.h"
 #include "device/reply_files.h"
@@ -29,7 +29,7 @@ std::optional<FlashIdentifier> identifier_at(std::uint32_t base)
 
 std::uint32_t size_of(const FlashIdentifier& id)
 {
-    return flash_chip_size(id[0], id[1]);
+    return device::flash_chip_size(id[0], id[1]);
 }
 
 }  // namespace

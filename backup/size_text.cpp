@@ -2,25 +2,29 @@
 
 #include <algorithm>
 
-#include "backup/chip_sizes.h"
+#include "device/cartridge_layout.h"
 
 namespace orvik::backup {
 
 std::optional<std::uint32_t> parse_size_text(const QString& text)
 {
-    const struct {
-        const char* name;
-        std::uint32_t bytes;
-    } named[] = {{"512K", 0x80000}, {"1M", 0x100000}, {"2M", 0x200000}, {"4M", 0x400000}};
-    for (const auto& size : named) {
-        if (text.compare(QLatin1String(size.name), Qt::CaseInsensitive) == 0)
-            return size.bytes;
+    QString digits = text;
+    std::uint64_t unit = 1;
+    const QChar last = text.isEmpty() ? QChar() : text.back().toUpper();
+    if (last == QLatin1Char('K') || last == QLatin1Char('M')) {
+        unit = last == QLatin1Char('K') ? 1024 : 1024 * 1024;
+        digits.chop(1);
     }
-    bool number = false;
-    const qulonglong bytes = text.toULongLong(&number);
     // toULongLong takes a sign and blanks; a size is digits only.
-    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-    if (!number || !digits || bytes == 0 || bytes % 1024 != 0 || bytes > kLargestCartridge)
+    const bool only_digits = !digits.isEmpty()
+                             && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    bool number = false;
+    const qulonglong count = digits.toULongLong(&number);
+    // Compared before it is multiplied, so no count can overflow.
+    if (!only_digits || !number || count > device::kLargestCartridge)
+        return std::nullopt;
+    const std::uint64_t bytes = count * unit;
+    if (bytes == 0 || bytes % 1024 != 0 || bytes > device::kLargestCartridge)
         return std::nullopt;
     return static_cast<std::uint32_t>(bytes);
 }

@@ -8,8 +8,9 @@
 
 namespace orvik::backup {
 
-// Bytes for one of the four sizes (either case) or for a number of bytes that
-// is a multiple of 1024, up to the largest cartridge; nothing for any other text.
+// Bytes for a number of bytes, of KiB with K or of MiB with M after it
+// (either case: "2m", "1536K"), when that is a multiple of 1024 up to the
+// largest cartridge; nothing for any other text.
 std::optional<std::uint32_t> parse_size_text(const QString& text);
 
 }  // namespace orvik::backup

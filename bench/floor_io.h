@@ -23,12 +23,13 @@ inline void fail()
 }
 
 // What the kernel already knows of path (relative to dir, or dir itself when
-// path is empty): the tool's check of a folder's identity and a file's type.
+// path is empty): the tool's check of a folder's identity, and of a file's
+// type and number of names.
 inline struct ::statx identify(int dir, const char* path)
 {
     struct ::statx status {};
     const int flags = AT_STATX_DONT_SYNC | (*path ? 0 : AT_EMPTY_PATH);
-    if (::statx(dir, path, flags, STATX_TYPE | STATX_INO, &status) != 0)
+    if (::statx(dir, path, flags, STATX_TYPE | STATX_INO | STATX_NLINK, &status) != 0)
         fail();
     return status;
 }
@@ -70,11 +71,17 @@ inline void check_still_mounted(const Reader& reader)
         fail();
 }
 
-// A plain file directly in the root, never through a link, never blocking.
+// A plain file directly in the root, never through a link, without blocking
+// the open; one to be written has no other name. Its reads and writes then
+// block as a plain file's do.
 inline int open_in_root(const Reader& reader, const char* name, int flags)
 {
     const int fd = ::openat(reader.root, name, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0 || !S_ISREG(identify(fd, "").stx_mode))
+    if (fd < 0)
+        fail();
+    const struct ::statx status = identify(fd, "");
+    if (!S_ISREG(status.stx_mode) || ((flags & O_ACCMODE) != O_RDONLY && status.stx_nlink != 1)
+        || ::fcntl(fd, F_SETFL, flags & O_DIRECT) != 0)
         fail();
     return fd;
 }
@@ -128,12 +135,14 @@ inline void read_unbuffered(const Reader& reader, const char* name, unsigned cha
     ::close(fd);
 }
 
-// The sectors reach the reader before the file is closed.
+// The file is cut once it is known to be the drive's own; the sectors reach
+// the reader before it is closed.
 inline void write_commands(const Reader& reader, const unsigned char* sectors, std::size_t size)
 {
     check_still_mounted(reader);
-    const int fd = open_in_root(reader, "CMD.CMD", O_WRONLY | O_CREAT | O_TRUNC);
-    if (::pwrite(fd, sectors, size, 0) < 0 || ::fdatasync(fd) != 0)
+    const int fd = open_in_root(reader, "CMD.CMD", O_WRONLY | O_CREAT);
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, sectors, size, 0) != static_cast<ssize_t>(size)
+        || ::fdatasync(fd) != 0)
         fail();
     ::close(fd);
 }

@@ -3,12 +3,13 @@
 # simulated reader mounted with FUSE, a 4 MiB backup against dd over a reader
 # with a USB link's pace, the window's start against a bare Qt window under
 # Xvfb, and CRC-32 and header parsing against zlib.
-#   bench/run-benchmarks.sh        (RUNS=31 and BACKUP_RUNS=11 by default)
+#   bench/run-benchmarks.sh        (RUNS=31, BACKUP_RUNS=11 and FLASH_RUNS=5 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs="${RUNS:-31}"
 backup_runs="${BACKUP_RUNS:-11}"
+flash_runs="${FLASH_RUNS:-5}"
 scripts/install-deps.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_BUILD_TESTS=OFF -DORVIK_BENCHMARKS=ON >/dev/null
 cmake --build build-bench >/dev/null
@@ -18,7 +19,9 @@ work="$(mktemp -d /tmp/orvik-bench-XXXXXX)"
 sim_pid=""
 usb_pid=""
 xvfb_pid=""
+flash_pid=""
 cleanup() {
+    [[ -n "$flash_pid" ]] && kill -TERM "$flash_pid" 2>/dev/null && wait "$flash_pid" 2>/dev/null
     [[ -n "$sim_pid" ]] && kill -TERM "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null
     [[ -n "$usb_pid" ]] && kill -TERM "$usb_pid" 2>/dev/null && wait "$usb_pid" 2>/dev/null
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
@@ -127,6 +130,65 @@ done
 kill -TERM "$usb_pid" && wait "$usb_pid" 2>/dev/null || true
 usb_pid=""
 
+# Writing a cartridge: a random 64 KiB image, and a sparse 1 MiB homebrew-like
+# one (1 KiB of code and data at the start of each 64 KiB, 0xFF elsewhere),
+# each onto a 2 MiB cartridge that holds other bytes there, so every block in
+# range is erased and programmed, behind a reader at 1 ms and 8 MiB/s a
+# request whose chips take the typical times (9 us a byte, 0.7 s an erase).
+# Each run has a fresh reader holding the same cartridge, mounted outside the
+# time taken. The floor makes the same requests of the reader with nothing
+# around them (bench/floor_flash.cpp).
+sparse_image() {
+    head -c "$1" /dev/zero | tr '\0' '\377' >"$2"
+    for ((at = 0; at < $1; at += 65536)); do
+        head -c 1024 /dev/urandom | dd of="$2" bs=1024 seek=$((at / 1024)) conv=notrunc status=none
+    done
+}
+head -c 2097152 /dev/urandom >"$work/flash-cartridge.bin"
+printf ' LICENSED BY SNK CORPORATION' | dd of="$work/flash-cartridge.bin" conv=notrunc status=none
+head -c 65536 /dev/urandom >"$work/random.ngc"
+sparse_image 1048576 "$work/sparse.ngc"
+sparse_image 2097152 "$work/homebrew-cartridge.bin"
+# Median wall time in milliseconds of writing IMAGE onto CARTRIDGE:
+# flash_ms RUNS CARTRIDGE IMAGE tool|floor
+flash_ms() {
+    local count="$1" cartridge="$2" image="$3" who="$4"
+    for _ in $(seq "$count"); do
+        mkdir "$work/flash"
+        : >"$work/flash.log"
+        build-bench/sim/fuse/orvik-reader-sim "$work/flash" --cartridge "$cartridge" --latency 1000 --bandwidth 8192 \
+            --chip-times typical --log "$work/flash.log" &
+        flash_pid=$!
+        until grep -q " $work/flash " /proc/self/mountinfo; do sleep 0.05; done
+        rm -f "$work/before.ngc"
+        local start end status=0
+        start=${EPOCHREALTIME/[.,]/}
+        if [[ "$who" == tool ]]; then
+            ORVIK_DRIVES="E=$work/flash" build-bench/cli/orvik-cart flash "$image" --backup-to "$work/before.ngc" \
+                >/dev/null 2>&1 || status=$?
+        else
+            build-bench/bench/floor_flash "$work/flash" "$image" "$work/before.ngc" || status=$?
+        fi
+        end=${EPOCHREALTIME/[.,]/}
+        cmp -s <(head -c "$(stat -c %s "$image")" "$work/flash/DUMP.ROM") "$image" || status=1
+        kill -TERM "$flash_pid" && wait "$flash_pid" 2>/dev/null || true
+        flash_pid=""
+        rmdir "$work/flash"
+        if ((status != 0)); then
+            echo "$who did not write $image (status $status)" >&2
+            exit 1
+        fi
+        echo $((end - start))
+    done | median | awk '{ printf "%.0f", $1 / 1000 }'
+}
+echo "Writing cartridges ($flash_runs runs each)..." >&2
+flash_random=$(flash_ms "$flash_runs" "$work/flash-cartridge.bin" "$work/random.ngc" tool)
+flash_ops=$(count_operations "$work/flash.log")
+floor_random=$(flash_ms "$flash_runs" "$work/flash-cartridge.bin" "$work/random.ngc" floor)
+floor_ops=$(count_operations "$work/flash.log")
+flash_sparse=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" tool)
+floor_sparse=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" floor)
+
 # Start to window shown, and peak RSS, under Xvfb.
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
@@ -172,6 +234,8 @@ cat <<TABLE
 | \`orvik-cart detect\` against its floor with QtCore loaded (ms) | $detect | $floor_detect_qtcore | $(ratio "$detect" "$floor_detect_qtcore") | |
 | \`orvik-cart cart\`, wall time (ms) | $cart | $floor_cart | $(ratio "$cart" "$floor_cart") | |
 | \`orvik-cart backup\`, 4 MiB at 1 ms and 8 MiB/s a request (ms) | $backup | $dd_ms (dd, bs=$dd_bs) | $(ratio "$backup" "$dd_ms") | ≤ 1.1 |
+| \`orvik-cart flash\`, random 64 KiB at 1 ms and 8 MiB/s a request, typical chips (ms) | $flash_random | $floor_random (floor) | $(ratio "$flash_random" "$floor_random") | ≤ 1.15 |
+| \`orvik-cart flash\`, sparse 1 MiB homebrew, the same (ms) | $flash_sparse | $floor_sparse (floor) | $(ratio "$flash_sparse" "$floor_sparse") | ≤ 1.15 |
 | window shown after start (ms) | $tool_start | $bare_start | $(ratio "$tool_start" "$bare_start") | ≤ 1.1 |
 | window peak RSS (MiB) | $tool_rss | $bare_rss | $(ratio "$tool_rss" "$bare_rss") | ≤ 1.1 |
 | \`crc32_block\`, 1 KiB (ns) | $(crc_ns crc32_block_1k) | $(crc_ns zlib_crc32_1k) (zlib) | $(ratio "$(crc_ns crc32_block_1k)" "$(crc_ns zlib_crc32_1k)") | ≤ 1.5 |
@@ -179,6 +243,7 @@ cat <<TABLE
 
 One \`orvik-cart detect\` asked of the reader's files: $reader_ops.
 One \`orvik-cart backup\` of the 4 MiB image asked of them: $backup_ops.
+One \`orvik-cart flash\` of the random 64 KiB image asked of them: $flash_ops; its floor: $floor_ops.
 System calls on the reader's folder and files (strace; the floors make the same):
   detect: $detect_calls
   cart: $cart_calls

@@ -55,7 +55,8 @@ CartridgeReport run_cartridge_report(EntrySink& sink)
     }
     platform::Error unclaimed;
     const device::ReaderLock lock = device::claim_reader(
-        device::DriveSide::Label, [&sink] { sink.entry({EntryKind::ReaderBusy}); }, &unclaimed);
+        device::DriveSide::Label, [&sink] { sink.entry({EntryKind::ReaderBusy}); }, &unclaimed,
+        [&sink] { return sink.stop_requested(); });
     if (!lock.held()) {
         noteSystemError(sink, report.errors, unclaimed);
         sink.entry({EntryKind::NoLabelledDevice});

@@ -27,8 +27,8 @@ struct CartridgeReport {
 };
 
 // Reports to the sink as it goes, one entry a line of the log. The reader
-// found is locked for the report; one that another run keeps past the wait
-// counts as not found.
+// found is locked for the report; one that another run keeps past the wait,
+// or past a stop request, counts as not found.
 CartridgeReport run_cartridge_report(EntrySink& sink);
 
 // "Color" for the colour system code, "Monochrome" for any other.

@@ -1,18 +1,26 @@
 #include "cli/backup_command.h"
 
+#include <cstring>
 #include <optional>
+#include <string>
 
-#include <QFile>
-#include <QJsonDocument>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "backup/known_list.h"
+#include "backup/system_path.h"
 #include "cli/backup_report.h"
 #include "cli/front_end.h"
+#include "cli/json_report.h"
 #include "cli/only_drive_platform.h"
 #include "cli/output.h"
 #include "cli/progress_bar.h"
-#include "cli/stop_signals.h"
+#include "cli/refusal.h"
 #include "cli/terminal_text.h"
+#include "files/input_file.h"
+#include "log/system_error.h"
 
 namespace orvik::cli {
 
@@ -22,33 +30,41 @@ using backup::BackupStatus;
 using backup::BackupWarning;
 
 // Progress as a bar, and what the backup says on the way as lines on
-// standard error; the JSON mode keeps the lines for its object.
+// standard error; the JSON mode keeps the lines for its object. Ctrl-C and
+// SIGTERM are its stop requests.
 class BackupPrinter : public backup::BackupObserver {
 public:
-    BackupPrinter(std::FILE* err, ProgressBar* bar, bool json) : err_(err), bar_(bar), json_(json) {}
+    BackupPrinter(std::FILE* err, ProgressBar* bar, bool json, const StopSignals& stop)
+        : err_(err), bar_(bar), json_(json), stop_(stop)
+    {
+    }
 
+    void entry(const Entry& entry) override
+    {
+        // The reader is busy: said as detect and cart say it, also with --json,
+        // as it explains a wait.
+        if (entry.kind == EntryKind::ReaderBusy)
+            beside_bar(terminal_text(entry));
+    }
     // Each read of the whole cartridge has a bar of its own, from 0.
-    void reading(int pass, std::uint32_t size) override
+    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
     {
+        if (phase != phase_) {
+            phase_ = phase;
+            if (bar_)
+                bar_->reset();
+            if (phase == RunPhase::Verifying)
+                say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
+        }
         if (bar_)
-            bar_->reset();
-        if (pass > 1)
-            say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
-        progress(0, size);
+            bar_->show(static_cast<int>(done / 1024), static_cast<int>(total / 1024));
     }
-    void progress(std::uint32_t bytes, std::uint32_t size) override
-    {
-        if (bar_)
-            bar_->show(static_cast<int>(bytes / 1024), static_cast<int>(size / 1024));
-    }
+    bool stop_requested() override { return stop_.requested(); }
     void warning(const BackupWarning& warning) override
     {
         warnings_.push_back(warning);
         say(QStringLiteral("warning: ") + warning_text(warning));
     }
-    // Said as detect and cart say it, also with --json: it explains a wait.
-    void reader_busy() override { beside_bar(terminal_text({EntryKind::ReaderBusy})); }
-
     const std::vector<BackupWarning>& warnings() const { return warnings_; }
 
 private:
@@ -70,27 +86,29 @@ private:
     std::FILE* err_;
     ProgressBar* bar_;
     bool json_;
+    const StopSignals& stop_;
+    std::optional<RunPhase> phase_;
     std::vector<BackupWarning> warnings_;
 };
 
 // Far more than any list of these cartridges' images; a file larger than
-// this (or one that never ends, such as /dev/zero) is not a list.
-constexpr qint64 kLargestList = 16 << 20;
+// this (or one that never ends) is not a list.
+constexpr std::size_t kLargestList = 16 << 20;
 
 // One of the user's lists; nothing, with why, when it cannot be used.
 std::optional<std::vector<backup::KnownImage>> read_list(const QString& name, QString& why)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
+    std::string text;
+    platform::Error error;
+    if (!files::read_input_file(backup::system_path(name), kLargestList, &text, &error)) {
+        why = systemErrorText(error);
         return std::nullopt;
     }
-    const QByteArray text = file.read(kLargestList + 1);
     if (text.size() > kLargestList) {
         why = QStringLiteral("larger than %1 MiB, so not a list of known images").arg(kLargestList >> 20);
         return std::nullopt;
     }
-    backup::KnownList list = backup::parse_known_list(text.toStdString());
+    backup::KnownList list = backup::parse_known_list(text);
     if (!list.error.empty()) {
         why = QString::fromStdString(list.error);
         return std::nullopt;
@@ -99,20 +117,36 @@ std::optional<std::vector<backup::KnownImage>> read_list(const QString& name, QS
 }
 
 // The built-in list, then each of the user's in order; nothing, with the
-// reason on err, when one of them cannot be used.
-std::optional<std::vector<backup::KnownImage>> known_images(const QStringList& files, std::FILE* err)
+// reason, when one of them cannot be used.
+std::optional<std::vector<backup::KnownImage>> known_images(const QStringList& files, QString& why)
 {
     std::vector<backup::KnownImage> known = backup::builtin_known_images();
     for (const QString& name : files) {
-        QString why;
         const auto list = read_list(name, why);
         if (!list) {
-            write_line(err, QStringLiteral("orvik-cart: --known-list %1: %2").arg(name, why));
+            why = QStringLiteral("--known-list %1: %2").arg(name, why);
             return std::nullopt;
         }
         known.insert(known.end(), list->begin(), list->end());
     }
     return known;
+}
+
+// "-" for FILE: the verified image goes to standard output, as "-" asks of
+// most programs, and the report to standard error.
+constexpr const char* kStandardOutput = "-";
+
+// The image, whole, to standard output.
+bool write_image(std::FILE* out, const unsigned char* image, std::uint32_t size, QString* why)
+{
+#ifdef _WIN32
+    // In text mode every 0x0A byte would gain a 0x0D.
+    _setmode(_fileno(out), _O_BINARY);
+#endif
+    const int error = write_bytes(out, reinterpret_cast<const char*>(image), size);
+    if (error != 0)
+        *why = QString::fromLocal8Bit(std::strerror(error));
+    return error == 0;
 }
 
 int exit_status(BackupStatus status)
@@ -132,29 +166,44 @@ int exit_status(BackupStatus status)
 
 int run_backup(const Options& options, const Streams& streams)
 {
-    const auto known = known_images(options.known_lists, streams.err);
+    const bool to_output = options.arguments.value(0) == QLatin1String(kStandardOutput);
+    if (to_output && options.json)
+        return refuse(options, *streams.out, streams.err, kExitUsage,
+                      QStringLiteral("FILE - writes the image to standard output, which --json needs for its object."));
+    if (to_output && is_terminal(streams.out->stream()))
+        return refuse(options, *streams.out, streams.err, kExitUsage,
+                      QStringLiteral("FILE - writes the image to standard output, which is a terminal here; "
+                                     "send it to a file or a program."));
+    QString why;
+    const auto known = known_images(options.known_lists, why);
     if (!known)
-        return kExitUsage;
+        return refuse(options, *streams.out, streams.err, kExitUsage, why);
     std::optional<OnlyDrivePlatform> only_drive;
     if (options.drive)
         only_drive.emplace(options.drive);
     std::optional<ProgressBar> bar;
     if (is_terminal(streams.err))
         bar.emplace(streams.err);
-    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json);
-    const StopSignals stop;
-    const backup::BackupRequest request{options.arguments.value(0), options.size, options.force, *known,
-                                        [&stop] { return stop.requested(); }};
+    const StopSignals& stop = *streams.stop;
+    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json, stop);
+    backup::BackupRequest request{options.arguments.value(0), options.size, options.force, *known, {}};
+    if (to_output)
+        request.deliver = [&streams](const unsigned char* image, std::uint32_t size, QString* reason) {
+            return write_image(streams.out->stream(), image, size, reason);
+        };
     const backup::BackupOutcome outcome = backup::run_backup(request, printer);
     if (bar)
         bar->reset();
 
     if (options.json)
-        streams.out->text(QString::fromUtf8(QJsonDocument(backup_json(outcome, printer.warnings())).toJson()));
+        write_json(*streams.out, backup_json(outcome, printer.warnings()));
+    else if (outcome.status == BackupStatus::Written && to_output)
+        write_text(streams.err, backup_text(outcome));
     else if (outcome.status == BackupStatus::Written)
         streams.out->text(backup_text(outcome));
     else
-        write_line(streams.err, QStringLiteral("orvik-cart: ") + failure_text(outcome));
+        // The file's name is the user's, which any text can be.
+        write_line(streams.err, escape_controls(QStringLiteral("orvik-cart: ") + failure_text(outcome)));
     return exit_status(outcome.status);
 }
 

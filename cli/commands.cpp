@@ -2,23 +2,41 @@
 
 #include <optional>
 
-#include <QJsonDocument>
-
 #include "cartridge/cartridge_report.h"
 #include "cli/backup_command.h"
+#include "cli/flash_command.h"
 #include "cli/front_end.h"
 #include "cli/json_report.h"
 #include "cli/log_printer.h"
 #include "cli/only_drive_platform.h"
+#include "cli/terminal_text.h"
 #include "workers/detection_run.h"
 
 namespace orvik::cli {
 
 namespace {
 
-void write_json(Output& out, const QJsonObject& json)
+// Whether a run read all it shows: every command reached the reader, every
+// reply was read, and no stop was asked for. The window's verdict does not
+// say; the command line's exit status must.
+bool read_all(const Streams& streams, const QStringList& errors)
 {
-    out.text(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
+    return errors.isEmpty() && !streams.stop->requested();
+}
+
+// A run that did not read all it shows says why, once, and fails.
+int conclude(const Options& options, const Streams& streams, bool success, bool complete, const QStringList& errors,
+             const QJsonObject& json)
+{
+    // A reason may carry what ORVIK_DRIVES says, which any text can be.
+    const QString reasons = escape_controls(errors.join(QStringLiteral("; ")));
+    if (streams.stop->requested())
+        write_line(streams.err, QStringLiteral("orvik-cart: stopped%1.").arg(because(reasons)));
+    else if (!complete)
+        write_line(streams.err, QStringLiteral("orvik-cart: the run is incomplete: %1").arg(reasons));
+    if (options.json)
+        write_json(*streams.out, json);
+    return success && complete ? kExitSuccess : kExitUnreadable;
 }
 
 }  // namespace
@@ -33,6 +51,10 @@ const std::vector<Command>& commands()
          "copy the whole cartridge to FILE (by default named after the game), checked against lists of "
          "known images or read twice and compared",
          device::DriveSide::Label, run_backup},
+        {"flash", "IMAGE", 1,
+         "write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks "
+         "that differ, each read back and compared",
+         device::DriveSide::Label, run_flash},
     };
     return table;
 }
@@ -42,12 +64,13 @@ int run_detect(const Options& options, const Streams& streams)
     std::optional<ProgressBar> bar;
     if (is_terminal(streams.err))
         bar.emplace(streams.err);
-    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, bar ? &*bar : nullptr);
+    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, bar ? &*bar : nullptr,
+                       streams.stop);
     const DetectionResult result = run_detection(printer, options.drive);
     const bool success = printer.last_verdict() == 1;
-    if (options.json)
-        write_json(*streams.out, detection_json(result, success, streams.drives->notes()));
-    return success ? kExitSuccess : kExitUnreadable;
+    const bool complete = read_all(streams, result.errors);
+    return conclude(options, streams, success, complete, result.errors,
+                    detection_json(result, success, complete, streams.drives->notes()));
 }
 
 int run_cart(const Options& options, const Streams& streams)
@@ -56,12 +79,12 @@ int run_cart(const Options& options, const Streams& streams)
     if (options.drive)
         only_drive.emplace(options.drive);
     // The report draws no progress, so no bar.
-    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, nullptr);
+    LogPrinter printer(options.json ? nullptr : streams.out, streams.err, options.verbose, nullptr, streams.stop);
     const cartridge::CartridgeReport report = cartridge::run_cartridge_report(printer);
     const bool success = report.device_found && report.window_read && report.header_parsed;
-    if (options.json)
-        write_json(*streams.out, cartridge_json(report, success, streams.drives->notes()));
-    return success ? kExitSuccess : kExitUnreadable;
+    const bool complete = read_all(streams, report.errors);
+    return conclude(options, streams, success, complete, report.errors,
+                    cartridge_json(report, success, complete, streams.drives->notes()));
 }
 
 }  // namespace orvik::cli

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "cli/drive_explainer.h"
-#include "device/device_context.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/stop_signals.h"
+#include "device/device_context.h"
 
 namespace orvik::cli {
 
@@ -16,6 +17,7 @@ struct Streams {
     Output* out;  // the log or the JSON object
     std::FILE* err;
     const DriveExplainer* drives;  // what the searches made of each drive
+    const StopSignals* stop;       // whether Ctrl-C or SIGTERM asked the command to stop
 };
 
 struct Command {
@@ -31,7 +33,9 @@ struct Command {
 // Every command, in the order --help lists them.
 const std::vector<Command>& commands();
 
-// Success when the reader was found (detect) or the cartridge's header was read (cart).
+// Success when the reader was found (detect) or the cartridge's header was
+// read (cart), every command reached the reader and every reply was read,
+// and no stop was asked for.
 int run_detect(const Options& options, const Streams& streams);
 int run_cart(const Options& options, const Streams& streams);
 

@@ -24,6 +24,8 @@ QString drive_explanation(char letter, device::DriveVerdict verdict, const QStri
 {
     const QString drive = QStringLiteral("drive %1: ").arg(QLatin1Char(letter));
     switch (verdict) {
+    case device::DriveVerdict::NoRoot:
+        return drive + QStringLiteral("passed over: nothing is there") + because(reason);
     case device::DriveVerdict::NotRemovable:
         return drive + QStringLiteral("passed over: not a removable drive") + because(reason);
     case device::DriveVerdict::LabelWithoutTag:
@@ -47,8 +49,9 @@ DriveExplainer::DriveExplainer(std::FILE* stream) : stream_(stream)
         if (!stream_)
             return;
         const bool label_matters = verdict == device::DriveVerdict::LabelWithoutTag && !reason.is_set();
+        // The reason may carry what ORVIK_DRIVES says, which any text can be.
         write_line(stream_, drive_explanation(letter, verdict, label_matters ? label_of(letter) : QString(),
-                                              notes_.back().reason));
+                                              escape_controls(notes_.back().reason)));
     });
 }
 

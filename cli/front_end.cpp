@@ -8,6 +8,8 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/reader_wait.h"
+#include "cli/refusal.h"
+#include "cli/stop_signals.h"
 #include "cli/terminal_text.h"
 #include "cli/usage.h"
 #include "device/discovery.h"
@@ -42,20 +44,18 @@ int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
         out.text(version_text());
         return kExitSuccess;
     case ParsedArguments::Action::UsageError:
-        write_line(err, QStringLiteral("orvik-cart: %1 See orvik-cart --help.").arg(parsed.error));
-        return kExitUsage;
+        return refuse(parsed.options, out, err, kExitUsage, parsed.error, QStringLiteral(" See orvik-cart --help."));
     case ParsedArguments::Action::Run:
         break;
     }
 
     const Options& options = parsed.options;
-    if (options.wait && wait_for_reader(options, err) == ReaderWait::Interrupted) {
-        write_line(err, QStringLiteral("orvik-cart: stopped while waiting for a reader."));
-        return kExitUnreadable;
-    }
+    const StopSignals stop;
+    if (options.wait && wait_for_reader(options, stop, err) == ReaderWait::Interrupted)
+        return refuse(options, out, err, kExitUnreadable, QStringLiteral("stopped while waiting for a reader."));
     IdentityLinesTo identity_lines(err);
     DriveExplainer explainer(options.verbose ? err : nullptr);
-    const int status = options.command->run(options, Streams{&out, err, &explainer});
+    const int status = options.command->run(options, Streams{&out, err, &explainer, &stop});
     explainer.summarise();
     return status;
 }

@@ -1,6 +1,9 @@
 #include "cli/json_report.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+
+#include "cli/commands.h"
 
 namespace orvik::cli {
 
@@ -16,15 +19,18 @@ QString hex(const unsigned char* bytes, std::size_t count)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(count)).toHex());
 }
 
-QJsonObject with_verdict(const char* command, bool success)
+QJsonObject with_verdict(const char* command, bool success, bool complete)
 {
     return {{"command", QLatin1String(command)},
-            {"verdict", success ? QStringLiteral("success") : QStringLiteral("failure")}};
+            {"verdict", success ? QStringLiteral("success") : QStringLiteral("failure")},
+            {"complete", complete}};
 }
 
 QString verdict_name(device::DriveVerdict verdict)
 {
     switch (verdict) {
+    case device::DriveVerdict::NoRoot:
+        return QStringLiteral("no_root");
     case device::DriveVerdict::NotRemovable:
         return QStringLiteral("not_removable");
     case device::DriveVerdict::LabelWithoutTag:
@@ -84,9 +90,10 @@ QJsonValue game_json(const cartridge::CartridgeReport& report)
 
 }  // namespace
 
-QJsonObject detection_json(const DetectionResult& result, bool success, const std::vector<DriveNote>& drives)
+QJsonObject detection_json(const DetectionResult& result, bool success, bool complete,
+                           const std::vector<DriveNote>& drives)
 {
-    QJsonObject json = with_verdict("detect", success);
+    QJsonObject json = with_verdict("detect", success, complete);
     const bool found = result.found;
     json["drive"] = text_or_null(found, QString(QLatin1Char(result.drive)));
     json["volume_label"] = text_or_null(found, result.volume_label);
@@ -102,10 +109,10 @@ QJsonObject detection_json(const DetectionResult& result, bool success, const st
     return json;
 }
 
-QJsonObject cartridge_json(const cartridge::CartridgeReport& report, bool success,
+QJsonObject cartridge_json(const cartridge::CartridgeReport& report, bool success, bool complete,
                            const std::vector<DriveNote>& drives)
 {
-    QJsonObject json = with_verdict("cart", success);
+    QJsonObject json = with_verdict("cart", success, complete);
     json["device"] = text_or_null(report.device_found, report.device_name);
     json["identifier_read"] = report.window_read;
     json["flash"] = flash_json(report);
@@ -113,6 +120,18 @@ QJsonObject cartridge_json(const cartridge::CartridgeReport& report, bool succes
     json["game"] = game_json(report);
     add_drives_and_errors(json, drives, report.errors);
     return json;
+}
+
+QJsonObject refusal_json(const Command* command, const QString& error)
+{
+    return {{"command", command ? QJsonValue(QLatin1String(command->name)) : QJsonValue()},
+            {"verdict", QStringLiteral("failure")},
+            {"error", error}};
+}
+
+void write_json(Output& out, const QJsonObject& json)
+{
+    out.text(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
 }
 
 }  // namespace orvik::cli

@@ -21,10 +21,10 @@ void LogPrinter::entry(const Entry& entry)
     }
 }
 
-void LogPrinter::progress(int ile, int max)
+void LogPrinter::progress(RunPhase, std::uint64_t done, std::uint64_t total)
 {
     if (bar_)
-        bar_->show(ile, max);
+        bar_->show(static_cast<int>(done), static_cast<int>(total));
 }
 
 void LogPrinter::verdict(int err)

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include <algorithm>
+
 #include <QCommandLineParser>
 
 #include "backup/size_text.h"
@@ -10,13 +12,6 @@ namespace orvik::cli {
 namespace {
 
 using Action = ParsedArguments::Action;
-
-ParsedArguments usage_error(const QString& error)
-{
-    ParsedArguments parsed;
-    parsed.error = error;
-    return parsed;
-}
 
 // "detect or cart", for the messages that name what was expected.
 QString command_names()
@@ -96,6 +91,18 @@ QString take_known_list(const QString& value, Options& options)
     return QString();
 }
 
+QString take_backup_to(const QString& value, Options& options)
+{
+    options.backup_to = value;
+    return QString();
+}
+
+QString take_system_block(const QString&, Options& options)
+{
+    options.system_block = true;
+    return QString();
+}
+
 constexpr const char* kWait = "wait";
 
 // --wait takes its number of seconds only when one follows: "--wait" alone,
@@ -131,14 +138,21 @@ const std::vector<OptionSpec>& option_specs()
         {{{"h", "help"}, "print this help"}, Action::Help, nullptr},
         {{QStringList{"version"}, "print the version"}, Action::Version, nullptr},
         {{QStringList{"size"},
-          "the cartridge's size (512K, 1M, 2M, 4M or bytes), where neither its flash chips nor the catalogue "
-          "tell it",
+          "the cartridge's size (512K, 1M, 2M, 4M, or bytes, KiB with K or MiB with M), where neither its flash "
+          "chips nor the catalogue tell it",
           "SIZE"},
          Action::Run, take_size, "backup"},
         {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup"},
         {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
           "FILE"},
-         Action::Run, take_known_list, "backup"},
+         Action::Run, take_known_list, "backup", true},
+        {{QStringList{"backup-to"},
+          "write the backup made before any change to FILE (by default the name backup would choose, with "
+          "-before-flash before its extension); never replaces a file",
+          "FILE"},
+         Action::Run, take_backup_to, "flash"},
+        {{QStringList{"system-block"}, "write the chips' system block too, which the console tests at every boot"},
+         Action::Run, take_system_block, "flash"},
     };
     return specs;
 }
@@ -148,10 +162,22 @@ ParsedArguments parse_arguments(const QStringList& arguments)
     QCommandLineParser parser;
     for (const OptionSpec& spec : option_specs())
         parser.addOption(spec.option);
-    if (!parser.parse(with_wait_spelt_out(arguments)))
+    const bool readable = parser.parse(with_wait_spelt_out(arguments));
+
+    // Read however the line goes on, so that a usage error is told as the
+    // line asks: as JSON with --json.
+    ParsedArguments parsed;
+    parsed.options.json = parser.isSet(QStringLiteral("json"));
+    const QStringList positional = parser.positionalArguments();
+    const Command* command = positional.isEmpty() ? nullptr : find_command(positional.first());
+    parsed.options.command = command;
+    const auto usage_error = [&parsed](const QString& error) {
+        parsed.error = error;
+        return parsed;
+    };
+    if (!readable)
         return usage_error(parser.errorText());
 
-    ParsedArguments parsed;
     for (const OptionSpec& spec : option_specs()) {
         if (spec.action != Action::Run && parser.isSet(spec.option)) {
             parsed.action = spec.action;
@@ -159,17 +185,26 @@ ParsedArguments parse_arguments(const QStringList& arguments)
         }
     }
 
-    const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return usage_error(QStringLiteral("Missing command: %1.").arg(command_names()));
-    const Command* command = find_command(positional.first());
     if (!command)
         return usage_error(
             QStringLiteral("Unknown command '%1': expected %2.").arg(positional.first(), command_names()));
     if (positional.size() - 1 > command->most_arguments)
         return usage_error(QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1 + command->most_arguments)));
-    parsed.options.command = command;
     parsed.options.arguments = positional.mid(1);
+    if (parsed.options.arguments.contains(QString()))
+        return usage_error(QStringLiteral("An empty argument ('') names nothing."));
+
+    // A second value would silently win over the first.
+    const QStringList given = parser.optionNames();
+    for (const OptionSpec& spec : option_specs()) {
+        const QStringList names = spec.option.names();
+        const auto times =
+            std::count_if(given.begin(), given.end(), [&](const QString& name) { return names.contains(name); });
+        if (times > 1 && !spec.many && !spec.option.valueName().isEmpty())
+            return usage_error(QStringLiteral("--%1 is given more than once.").arg(names.constLast()));
+    }
 
     for (const OptionSpec& spec : option_specs()) {
         if (!spec.take || !parser.isSet(spec.option))

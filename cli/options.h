@@ -26,11 +26,16 @@ struct Options {
     std::optional<std::uint32_t> size;  // --size
     bool force = false;
     QStringList known_lists;  // --known-list files
+    // flash only
+    QString backup_to;          // --backup-to
+    bool system_block = false;  // --system-block
 };
 
 struct ParsedArguments {
     enum class Action { Run, Help, Version, UsageError };
     Action action = Action::UsageError;
+    // For UsageError too, as far as the line could be read: its command and
+    // json say how to tell the error.
     Options options;
     QString error;  // one line naming the problem, for UsageError
 };
@@ -47,13 +52,18 @@ struct OptionSpec {
     QString (*take)(const QString& value, Options& options);
     // The one command the option belongs to, or null for every command.
     const char* command = nullptr;
+    // Each value is taken when the option is given more than once (a list);
+    // otherwise a second value is a usage error.
+    bool many = false;
 };
 
 // Every option, in the order --help lists them.
 const std::vector<OptionSpec>& option_specs();
 
 // arguments as main receives them, the program's name first. --help and
-// --version win over a missing or unknown command; an unknown option does not.
+// --version win over a missing or unknown command; an unknown option does
+// not. An option with a value given twice (but a list) and an empty argument
+// are usage errors.
 ParsedArguments parse_arguments(const QStringList& arguments);
 
 }  // namespace orvik::cli

@@ -4,16 +4,20 @@
 
 namespace orvik::cli {
 
-int write_text(std::FILE* stream, const QString& text)
+int write_bytes(std::FILE* stream, const char* bytes, std::size_t size)
 {
-    const QByteArray bytes = text.toUtf8();
     errno = 0;
-    const std::size_t size = static_cast<std::size_t>(bytes.size());
-    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size;
+    const bool written = std::fwrite(bytes, 1, size, stream) == size;
     if (std::fflush(stream) == 0 && written)
         return 0;
     // The C library may fail a stream without saying why.
     return errno != 0 ? errno : EIO;
+}
+
+int write_text(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return write_bytes(stream, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 int write_line(std::FILE* stream, const QString& text)

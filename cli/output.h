@@ -7,6 +7,9 @@
 
 namespace orvik::cli {
 
+// Writes the bytes and flushes. Returns 0, or the system's error number when
+// they could not all be written.
+int write_bytes(std::FILE* stream, const char* bytes, std::size_t size);
 // Writes text and flushes, so lines on two streams reach a terminal in order.
 // Returns 0, or the system's error number when the text could not be written.
 int write_text(std::FILE* stream, const QString& text);
@@ -25,6 +28,7 @@ public:
 
     // The error number of the first write that failed; 0 while none has.
     int error() const { return error_; }
+    std::FILE* stream() const { return stream_; }
 
 private:
     std::FILE* stream_;

@@ -28,10 +28,14 @@ bool is_terminal(std::FILE* stream)
 #endif
 }
 
-void ProgressBar::show(int ile, int max)
+void ProgressBar::show(int ile, int max, std::string caption)
 {
     ile_ = ile;
     max_ = max;
+    // A shorter caption leaves no tail of the longer one behind it.
+    if (drawn_ && caption.size() < caption_.size())
+        suspend();
+    caption_ = std::move(caption);
     started_ = true;
     draw();
 }
@@ -40,7 +44,7 @@ void ProgressBar::suspend()
 {
     if (!drawn_)
         return;
-    std::fprintf(stream_, "\r%s\r", std::string(kLineLength, ' ').c_str());
+    std::fprintf(stream_, "\r%s\r", std::string(length_, ' ').c_str());
     std::fflush(stream_);
     drawn_ = false;
 }
@@ -62,7 +66,9 @@ void ProgressBar::draw()
     const int percent = max_ > 0 ? std::clamp(ile_ * 100 / max_, 0, 100) : 0;
     const int filled = percent * kWidth / 100;
     const std::string bar = std::string(filled, '#') + std::string(kWidth - filled, '-');
-    std::fprintf(stream_, "\r[%s] %3d%%", bar.c_str(), percent);
+    const std::string line = caption_.empty() ? std::string() : " " + caption_;
+    std::fprintf(stream_, "\r[%s] %3d%%%s", bar.c_str(), percent, line.c_str());
+    length_ = kLineLength + line.size();
     std::fflush(stream_);
     drawn_ = true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 namespace orvik::cli {
 
@@ -15,8 +16,9 @@ public:
     ProgressBar(const ProgressBar&) = delete;
     ProgressBar& operator=(const ProgressBar&) = delete;
 
-    // Draws ile out of max over whatever bar is showing.
-    void show(int ile, int max);
+    // Draws ile out of max over whatever bar is showing, with caption (plain
+    // ASCII, short enough for one line) after it.
+    void show(int ile, int max, std::string caption = {});
     // Blanks the bar's line so other output starts on a clean line, and
     // brings the bar back.
     void suspend();
@@ -30,6 +32,8 @@ private:
     std::FILE* stream_;
     int ile_ = 0;
     int max_ = 0;
+    std::string caption_;
+    std::size_t length_ = 0;  // of the line drawn
     bool started_ = false;  // shown since the last reset
     bool drawn_ = false;    // on the line now
 };

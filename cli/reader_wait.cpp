@@ -8,7 +8,6 @@
 #include "cli/commands.h"
 #include "cli/only_drive_platform.h"
 #include "cli/output.h"
-#include "cli/stop_signals.h"
 #include "cli/terminal_text.h"
 #include "device/discovery.h"
 #include "log/system_error.h"
@@ -19,6 +18,9 @@ namespace orvik::cli {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How long a wait goes on before it asks whether a stop was requested.
+constexpr std::chrono::milliseconds kStopCheckInterval{200};
 
 // The label search prints an identity line for each drive it reads; looking
 // again and again must not repeat them.
@@ -42,9 +44,8 @@ bool reader_found(const Options& options)
 
 }  // namespace
 
-ReaderWait wait_for_reader(const Options& options, std::FILE* err)
+ReaderWait wait_for_reader(const Options& options, const StopSignals& stop, std::FILE* err)
 {
-    const StopSignals stop;
     const QuietSearch quiet;
     const bool bounded = options.wait->count() > 0;
     const Clock::time_point deadline = Clock::now() + *options.wait;
@@ -57,12 +58,15 @@ ReaderWait wait_for_reader(const Options& options, std::FILE* err)
             write_line(err, terminal_text({EntryKind::WaitingForReader}));
             said = true;
         }
-        const Clock::duration left = bounded ? deadline - Clock::now() : Clock::duration(std::chrono::hours(1));
+        const Clock::duration left = bounded ? deadline - Clock::now() : Clock::duration(kStopCheckInterval);
         if (left <= Clock::duration::zero())
             return ReaderWait::TimedOut;
+        // A signal that comes just before the wait begins does not cut it
+        // short, so each wait is short, and the stop is asked after it.
+        const auto slice = std::min<Clock::duration>(left, kStopCheckInterval);
         platform::Error error;
         const platform::DriveSetWait woke = platform::current().wait_for_drive_change(
-            std::chrono::ceil<std::chrono::milliseconds>(left), &error);
+            std::chrono::ceil<std::chrono::milliseconds>(slice), &error);
         if (stop.requested() || woke == platform::DriveSetWait::Interrupted)
             return ReaderWait::Interrupted;
         if (woke == platform::DriveSetWait::Failed) {
@@ -70,7 +74,7 @@ ReaderWait wait_for_reader(const Options& options, std::FILE* err)
             if (!unwatched)
                 write_line(err, QStringLiteral("orvik-cart: %1; looking again every 250 ms").arg(systemErrorText(error)));
             unwatched = true;
-            std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(250)));
+            std::this_thread::sleep_for(std::min<Clock::duration>(slice, std::chrono::milliseconds(250)));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/options.h"
+#include "cli/stop_signals.h"
 
 namespace orvik::cli {
 
@@ -16,7 +17,8 @@ enum class ReaderWait {
 
 // Looks with the command's own search (the letter scan for detect, the label
 // search for the others) until it finds a reader, saying once on err that it
-// waits. Between looks it sleeps until the drives may have changed.
-ReaderWait wait_for_reader(const Options& options, std::FILE* err);
+// waits. Between looks it sleeps until the drives may have changed, a fifth
+// of a second at most, so that a stop request ends it within that time.
+ReaderWait wait_for_reader(const Options& options, const StopSignals& stop, std::FILE* err);
 
 }  // namespace orvik::cli

@@ -100,10 +100,12 @@ QString usage_text()
         text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width);
     return text
            + QStringLiteral("\n"
-                            "Exit status: 0 success; 1 the reader or the cartridge could not be read\n"
-                            "(backup: also reads that differ, or a DUMP.ROM shorter than the cartridge);\n"
-                            "2 a usage error (backup: also an existing FILE without --force, or a size\n"
-                            "that only --size can tell); 3 the output could not be written.\n");
+                            "Exit status: 0 success; 1 the reader or the cartridge could not be read, a\n"
+                            "command did not reach the reader or its reply could not be read, or the run\n"
+                            "was stopped (backup: also reads that differ, or a DUMP.ROM shorter than the\n"
+                            "cartridge); 2 a usage error (backup: also an existing FILE without --force,\n"
+                            "or a size that only --size can tell); 3 the output could not be written.\n"
+                            "With --json, standard output holds one JSON object, also for these errors.\n");
 }
 
 QString version_text()

@@ -11,8 +11,11 @@ Orvik Cart Driver works with the Orvik USB cartridge reader for NEO GEO Pocket
 and NEO GEO Pocket Color cartridges. The reader shows up as a removable drive
 and needs no driver.
 
- - orvik-cart-driver, the window: Detect finds the reader and reports its
-   volume label, firmware, serial number and board model.
+ - orvik-cart-manager, a window that finds the reader as soon as it is
+   plugged in, shows the cartridge and backs it up, verified, with progress
+   and Cancel.
+ - orvik-cart-driver, the detector window: Detect finds the reader and
+   reports its volume label, firmware, serial number and board model.
  - orvik-cart, the command line: the same detection and the cartridge report
    (flash chip, header and game), with JSON output for scripts.
  - orvik-reader-sim mounts a simulated reader with FUSE, to try the tool

@@ -10,4 +10,7 @@ namespace orvik::device {
 // emulators load; chip 1's flash commands go to addresses from here on.
 inline constexpr std::uint32_t kSecondChipBase = 0x200000;
 
+// Two 16 Mbit chips.
+inline constexpr std::uint32_t kLargestCartridge = 2 * kSecondChipBase;
+
 }  // namespace orvik::device

@@ -23,7 +23,12 @@ RangeRead read_cartridge_range(unsigned char* buffer, std::uint32_t count, std::
         report_file_error(error, path, reason);
         return result;
     }
-    os.seek(file, offset);
+    if (!os.seek(file, offset, &reason)) {
+        os.close(file);
+        report_file_error(error, path, reason);
+        result.end = RangeEnd::ReadFailed;
+        return result;
+    }
     result.end = RangeEnd::Complete;
     while (result.bytes < count) {
         const std::uint32_t asked = std::min(kRangeChunk, count - result.bytes);

@@ -23,7 +23,7 @@ enum class RangeEnd {
     Complete,    // every byte asked for came
     FileEnded,   // a read delivered less than it asked: the file ends there
     OpenFailed,  // "DUMP.ROM" could not be opened
-    ReadFailed,  // a read failed
+    ReadFailed,  // a seek or a read failed
     Stopped,     // the caller asked to stop
 };
 

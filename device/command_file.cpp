@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "device/file_error.h"
 #include "device/protocol.h"
@@ -25,6 +26,34 @@ constexpr std::array<std::uint16_t, 256> make_crc16_table()
 
 constexpr auto kCrc16Table = make_crc16_table();
 
+void command_file_path(DriveSide side, char* path, std::size_t size)
+{
+    const DeviceContext& context = device_context();
+    if (side == DriveSide::Label)
+        std::snprintf(path, size, "%.2s/%s", context.device_root, kCommandFile);
+    else
+        std::snprintf(path, size, "%c:\\%s", context.device_letter, kCommandFile);
+}
+
+// All length bytes, in one write or more where the system takes fewer at a
+// time; a write that takes nothing fails with the count written.
+bool write_whole(platform::Platform& os, platform::FileHandle file, const unsigned char* data, std::uint32_t length,
+                 platform::Error* reason)
+{
+    for (std::uint32_t written = 0; written < length;) {
+        std::uint32_t done = 0;
+        if (!os.write(file, data + written, length - written, &done, reason))
+            return false;
+        if (done == 0) {
+            *reason = platform::Error::message("only " + std::to_string(written) + " of " + std::to_string(length)
+                                               + " bytes could be written");
+            return false;
+        }
+        written += done;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length)
@@ -35,7 +64,7 @@ std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length)
     return crc;
 }
 
-std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length, platform::Error* error)
+void frame_sectors(unsigned char* sectors, std::uint32_t length)
 {
     for (std::uint32_t offset = 0; offset + kSectorSize <= length; offset += kSectorSize) {
         unsigned char* sector = sectors + offset;
@@ -44,13 +73,13 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
         sector[kCrcOffset] = static_cast<unsigned char>(crc >> 8);
         sector[kCrcOffset + 1] = static_cast<unsigned char>(crc & 0xFF);
     }
+}
 
-    const DeviceContext& context = device_context();
+std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length, platform::Error* error)
+{
+    frame_sectors(sectors, length);
     char path[256];
-    if (side == DriveSide::Label)
-        std::snprintf(path, sizeof path, "%.2s/%s", context.device_root, kCommandFile);
-    else
-        std::snprintf(path, sizeof path, "%c:\\%s", context.device_letter, kCommandFile);
+    command_file_path(side, path, sizeof path);
 
     platform::Platform& os = platform::current();
     platform::Error reason;
@@ -59,14 +88,49 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
         report_file_error(error, path, reason);
         return 0;
     }
-    std::uint32_t written = 0;
     // The reader acts on the sectors when they reach it, and the reply is read
-    // straight after this returns, so they must be on the device by then.
-    const bool ok = os.write(file, sectors, length, &written, &reason) && os.flush(file, &reason);
+    // straight after this returns, so all of them must be on the device by then.
+    bool ok = write_whole(os, file, sectors, length, &reason) && os.flush(file, &reason);
     os.close(file);
     if (!ok)
         report_file_error(error, path, reason);
-    return ok ? written : 0;
+    return ok ? length : 0;
+}
+
+KeptCommandFile::~KeptCommandFile()
+{
+    close();
+}
+
+void KeptCommandFile::close()
+{
+    if (file_ != platform::kInvalidFile)
+        platform::current().close(file_);
+    file_ = platform::kInvalidFile;
+}
+
+bool KeptCommandFile::send(unsigned char* sectors, std::uint32_t length, platform::Error* error)
+{
+    frame_sectors(sectors, length);
+    char path[256];
+    command_file_path(DriveSide::Label, path, sizeof path);
+    platform::Platform& os = platform::current();
+    platform::Error reason;
+    if (file_ == platform::kInvalidFile)
+        file_ = os.create_for_replace(path, &reason);
+    // The file is written in whole pages, the rest of the last one zero (no
+    // command): a page is written back whole, and what is left in it of a
+    // longer command file before would reach the reader a second time.
+    const std::uint32_t padded = (length + kPageSize - 1) / kPageSize * kPageSize;
+    page_buffer_.assign(sectors, sectors + length);
+    page_buffer_.resize(padded, 0);
+    const bool ok = file_ != platform::kInvalidFile && os.seek(file_, 0, &reason)
+                    && write_whole(os, file_, page_buffer_.data(), padded, &reason) && os.flush(file_, &reason);
+    if (!ok) {
+        report_file_error(error, path, reason);
+        close();
+    }
+    return ok;
 }
 
 }  // namespace orvik::device

@@ -3,26 +3,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "device/bus_writes.h"
 #include "device/command_file.h"
 #include "device/device_context.h"
 #include "device/protocol.h"
 #include "device/reply_files.h"
+#include "device/sector_fields.h"
 
 namespace orvik::device {
 
 namespace {
-
-void put_code(unsigned char* sector, std::uint16_t code)
-{
-    sector[kCodeOffset] = static_cast<unsigned char>(code & 0xFF);
-    sector[kCodeOffset + 1] = static_cast<unsigned char>(code >> 8);
-}
-
-void put_bytes(unsigned char* field, std::uint32_t value, int count)
-{
-    for (int i = 0; i < count; ++i)
-        field[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
-}
 
 std::uint32_t read_reply(unsigned char* buffer, std::uint32_t count, platform::Error* error)
 {
@@ -46,12 +36,8 @@ void write_cartridge_bytes(const std::int32_t* addresses, const unsigned char* v
     if (count < 1 || count > kMaxCartridgeWrites)
         return;
     unsigned char sectors[kMaxCartridgeWrites * kSectorSize] = {};
-    for (int i = 0; i < count; ++i) {
-        unsigned char* sector = sectors + i * kSectorSize;
-        put_code(sector, kCommandCartridgeWrite);
-        put_bytes(sector + kParameterOffset, static_cast<std::uint32_t>(addresses[i]), 3);
-        sector[kParameterOffset + 3] = values[i];
-    }
+    for (int i = 0; i < count; ++i)
+        encode_bus_write({addresses[i], values[i]}, sectors + i * kSectorSize);
     send_commands(DriveSide::Label, sectors, static_cast<std::uint32_t>(count) * kSectorSize, error);
 }
 

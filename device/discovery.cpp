@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 
 #include "device/device_context.h"
 #include "device/protocol.h"
@@ -31,9 +32,17 @@ bool has_tag(const void* text, const char* tag)
     return std::memcmp(text, tag, 3) == 0;
 }
 
-bool is_removable(const char* root, platform::Error* reason)
+// Why the drive's type passes it over; nothing for a removable drive.
+std::optional<DriveVerdict> type_verdict(const char* root, platform::Error* reason)
 {
-    return platform::current().drive_type(root, reason) == platform::DriveType::Removable;
+    switch (platform::current().drive_type(root, reason)) {
+    case platform::DriveType::Removable:
+        return std::nullopt;
+    case platform::DriveType::NoRootDir:
+        return DriveVerdict::NoRoot;
+    default:
+        return DriveVerdict::NotRemovable;
+    }
 }
 
 bool examine_letter(char letter, const char* tag)
@@ -42,8 +51,8 @@ bool examine_letter(char letter, const char* tag)
     context.device_letter = letter;
     const char root[3] = {letter, ':', '\0'};
     platform::Error reason;
-    if (!is_removable(root, &reason))
-        return conclude(letter, DriveVerdict::NotRemovable, reason);
+    if (const auto passed_over = type_verdict(root, &reason))
+        return conclude(letter, *passed_over, reason);
     platform::current().volume_label(root, context.volume_label, sizeof context.volume_label);
 
     char path[260];
@@ -85,8 +94,8 @@ bool find_device(const char* tag)
         const char letter = static_cast<char>('A' + i);
         context.device_root[0] = letter;
         platform::Error reason;
-        if (!is_removable(context.device_root, &reason)) {
-            conclude(letter, DriveVerdict::NotRemovable, reason);
+        if (const auto passed_over = type_verdict(context.device_root, &reason)) {
+            conclude(letter, *passed_over, reason);
             continue;
         }
         char label[100] = {};

@@ -29,6 +29,7 @@ void set_diagnostic_printer(std::function<void(const char* identity)> printer);
 
 // What a search concluded about one drive it examined.
 enum class DriveVerdict {
+    NoRoot,  // nothing is there to examine: no volume, or a mapped folder that is missing
     NotRemovable,
     LabelWithoutTag,     // label search only
     NoIdentity,          // the identity file could not be opened or yielded no bytes

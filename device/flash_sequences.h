@@ -23,6 +23,19 @@ inline constexpr FlashSequence kIdentifierRead = {{{0x5555, 0xAA}, {0x2AAA, 0x55
 // Back to array read.
 inline constexpr FlashSequence kReset = {{{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xF0}}};
 
+// The sequence for the chip whose first byte is at cartridge address base:
+// kIdentifierRead and kReset are chip 0's.
+FlashSequence for_chip(const FlashSequence& sequence, std::int32_t base);
+
+// Byte program: AA, 55, A0, then the byte at its cartridge address, to the
+// chip whose first byte is at cartridge address base. Programming only clears
+// bits: the cell becomes old AND value.
+std::array<BusCycle, 4> program_sequence(std::int32_t base, std::int32_t address, unsigned char value);
+// Block erase: AA, 55, 80, AA, 55, then 30 at the block's cartridge address;
+// the block becomes 0xFF. Chip erase and block protect have no builder: the
+// tool never sends them.
+std::array<BusCycle, 6> block_erase_sequence(std::int32_t base, std::int32_t block_address);
+
 // The identifier read as one command file of three sectors, to the chip whose
 // first byte is at cartridge address base. error, when not null, gets the
 // reason a command file could not be written.

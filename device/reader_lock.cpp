@@ -47,7 +47,8 @@ void ReaderLock::release()
     state_ = State::Failed;
 }
 
-ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error)
+ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error,
+                       const std::function<bool()>& stop)
 {
     const DeviceContext& context = device_context();
     const char letter = side == DriveSide::Label ? context.device_root[0] : context.device_letter;
@@ -66,24 +67,26 @@ ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform:
             platform::Error::set(error, reason);
             return ReaderLock(ReaderLock::State::Failed, &os, 0);
         }
+        const bool stopped = stop && stop();
         const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
+        if (stopped || now >= deadline) {
             reason = platform::Error::message("in use by another run");
             reason.add_prefix(drive);
             platform::Error::set(error, reason);
-            return ReaderLock(ReaderLock::State::Busy, &os, 0);
+            return ReaderLock(stopped ? ReaderLock::State::Stopped : ReaderLock::State::Busy, &os, 0);
         }
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
     }
 }
 
-ReaderLock claim_reader(DriveSide side, const std::function<void()>& busy, platform::Error* error)
+ReaderLock claim_reader(DriveSide side, const std::function<void()>& busy, platform::Error* error,
+                        const std::function<bool()>& stop)
 {
     ReaderLock lock = lock_reader(side, std::chrono::milliseconds(0), error);
     if (lock.state() != ReaderLock::State::Busy)
         return lock;
     busy();
-    return lock_reader(side, kReaderBusyWait, error);
+    return lock_reader(side, kReaderBusyWait, error, stop);
 }
 
 }  // namespace orvik::device

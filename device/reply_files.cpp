@@ -35,7 +35,11 @@ std::uint32_t read_chunked(const char* path, unsigned char* buffer, std::uint32_
         report_file_error(error, path, reason);
         return 0;
     }
-    os.seek(file, offset);
+    if (!os.seek(file, offset, &reason)) {
+        os.close(file);
+        report_file_error(error, path, reason);
+        return 0;
+    }
     std::uint32_t total = 0;
     for (std::uint32_t unit = 0; unit < count; unit += kReadUnit) {
         std::uint32_t got = 0;
@@ -66,7 +70,11 @@ std::uint32_t read_identity_file(const char* path, unsigned char* buffer, std::u
     }
 
     const std::uint32_t within_unit = offset % kReadUnit;
-    os.seek(file, offset - within_unit);
+    if (!os.seek(file, offset - within_unit, &reason)) {
+        os.close(file);
+        report_file_error(error, path, reason);
+        return 0;
+    }
 
     std::uint32_t result = 0;
     if (count >= kReadUnit) {

@@ -24,7 +24,6 @@ namespace {
 class DiscardingSink : public orvik::RunSink {
 public:
     void entry(const orvik::Entry&) override {}
-    void progress(int, int) override {}
     void verdict(int) override {}
 };
 

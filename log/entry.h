@@ -41,7 +41,7 @@ enum class EntryKind {
     Separator,          // the rule that closes a report
     // What the window never showed; a terminal shows it beside the log.
     WaitingForReader,   // no reader yet, and the run waits for one
-    ReaderBusy,         // another run holds the reader, and this one waits
+    ReaderBusy,         // another run holds the reader, and this one waits for it a while
     SystemError,        // text: the system's reason, after the file's name
 };
 

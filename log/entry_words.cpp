@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "device/reader_lock.h"
+
 namespace orvik {
 
 namespace {
@@ -78,7 +80,9 @@ EntryWords entryWords(const Entry& entry)
     case EntryKind::WaitingForReader:
         return {QStringLiteral("Waiting for a reader..."), {}, {}};
     case EntryKind::ReaderBusy:
-        return {QStringLiteral("The reader is busy with another run; waiting..."), {}, {}};
+        return {QStringLiteral("The reader is busy with another run; waiting up to %1 seconds...")
+                    .arg(device::kReaderBusyWait.count()),
+                {}, {}};
     case EntryKind::SystemError:
         return {{}, entry.text, {}};
     }

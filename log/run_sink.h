@@ -1,22 +1,43 @@
-// Where a run reports: the window (its log and progress bar) or a terminal.
-// Each takes the same entries and words them itself.
+// Where a run reports: the window (its log and progress bar), a terminal, or
+// the manager. Each takes the same entries and progress and words them itself.
 #pragma once
+
+#include <cstdint>
 
 #include "log/entry.h"
 
 namespace orvik {
 
+// What a run is doing while its progress moves.
+enum class RunPhase {
+    Steps,      // finding the reader and asking it: steps of the run, out of 100
+    Reading,    // the cartridge, in bytes
+    Verifying,  // reading again to compare, in bytes
+    Erasing,    // blocks of a chip, in bytes
+    Writing,    // bytes programmed
+};
+
+// What every run reports to, and asks whether to go on.
 class EntrySink {
 public:
     virtual ~EntrySink() = default;
     virtual void entry(const Entry& entry) = 0;
+    // done out of total in the phase; a new phase starts again from 0.
+    virtual void progress(RunPhase phase, std::uint64_t done, std::uint64_t total)
+    {
+        static_cast<void>(phase);
+        static_cast<void>(done);
+        static_cast<void>(total);
+    }
+    // Asked on the run's thread between reads and writes and, during a wait,
+    // every few tens of milliseconds: true ends the run at its next safe
+    // point, and the run says truthfully how far it got.
+    virtual bool stop_requested() { return false; }
 };
 
-// A run that takes a while: entries, progress along the way, and one verdict.
+// A run that ends with one verdict, as the window's workers signal it.
 class RunSink : public EntrySink {
 public:
-    // Progress ile out of max.
-    virtual void progress(int ile, int max) = 0;
     // The end of the run: 1 for success, 0 for failure. Always the last call.
     virtual void verdict(int err) = 0;
 };

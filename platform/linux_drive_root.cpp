@@ -15,17 +15,20 @@ bool FolderIdentity::matches(const FolderIdentity& found) const
     return found.device == device && (inode == 0 || found.inode == inode);
 }
 
-bool identify(int dir, const std::string& path, FolderIdentity* identity, mode_t* mode, Error* error)
+bool identify(int dir, const std::string& path, FolderIdentity* identity, mode_t* mode, Error* error,
+              std::uint32_t* links)
 {
     struct ::statx status {};
     const int flags = AT_STATX_DONT_SYNC | (path.empty() ? AT_EMPTY_PATH : 0);
-    if (::statx(dir, path.c_str(), flags, STATX_TYPE | STATX_INO, &status) != 0) {
+    if (::statx(dir, path.c_str(), flags, STATX_TYPE | STATX_INO | STATX_NLINK, &status) != 0) {
         Error::set_errno(error, errno);
         return false;
     }
     if (identity)
         *identity = {makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino};
     *mode = status.stx_mode;
+    if (links)
+        *links = status.stx_nlink;
     return true;
 }
 
@@ -81,12 +84,24 @@ int DriveRoot::open_file(const std::string& name, int flags, Error* error) const
         return -1;
     }
     mode_t mode = 0;
-    if (!identify(fd, "", nullptr, &mode, error)) {
+    std::uint32_t links = 0;
+    const char* refused = nullptr;
+    if (!identify(fd, "", nullptr, &mode, error, &links)) {
         ::close(fd);
         return -1;
     }
-    if (!S_ISREG(mode)) {
-        Error::set_message(error, "not a regular file");
+    if (!S_ISREG(mode))
+        refused = "not a regular file";
+    else if ((flags & O_ACCMODE) != O_RDONLY && links != 1)
+        refused = "has more than one name (a hard link)";
+    if (refused) {
+        Error::set_message(error, refused);
+        ::close(fd);
+        return -1;
+    }
+    // Not blocking was for the open only; O_DIRECT stays as asked.
+    if (::fcntl(fd, F_SETFL, flags & O_DIRECT) != 0) {
+        Error::set_errno(error, errno);
         ::close(fd);
         return -1;
     }

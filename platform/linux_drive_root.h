@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,11 +27,14 @@ struct FolderIdentity {
     }
 };
 
-// The identity (when identity is not null) and file type of what path leads
-// to, relative to the folder dir (AT_FDCWD, or a descriptor with an empty path). It comes from what the
-// kernel already knows, without asking the file system: a FUSE reader that
-// has been unplugged then fails on the file the tool opens, not on its root.
-bool identify(int dir, const std::string& path, FolderIdentity* identity, mode_t* mode, Error* error);
+// The identity (when identity is not null), file type and, when links is not
+// null, number of names (hard links) of what path leads to, relative to the
+// folder dir (AT_FDCWD, or a descriptor with an empty path). It comes from
+// what the kernel already knows, without asking the file system: a FUSE
+// reader that has been unplugged then fails on the file the tool opens, not
+// on its root.
+bool identify(int dir, const std::string& path, FolderIdentity* identity, mode_t* mode, Error* error,
+              std::uint32_t* links = nullptr);
 
 class DriveRoot {
 public:
@@ -48,9 +52,11 @@ public:
     bool still_at(const std::string& folder, Error* error) const;
 
     // Opens name, a file directly in the root, with flags (O_RDONLY, O_WRONLY,
-    // O_CREAT, O_TRUNC, O_DIRECT). A link is not followed, a pipe or device
-    // does not block the open, and anything but a plain file is closed again
-    // and refused. The descriptor, or -1 with the error set.
+    // O_CREAT, O_DIRECT). A link is not followed, a pipe or device does not
+    // block the open, and anything but a plain file is closed again and
+    // refused; so is a file opened for writing that has another name too (a
+    // hard link), which a write would change. The descriptor, or -1 with the
+    // error set; its reads and writes block as a plain file's do.
     int open_file(const std::string& name, int flags, Error* error) const;
 
 private:

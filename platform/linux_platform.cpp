@@ -22,6 +22,7 @@
 #include "platform/drive_map.h"
 #include "platform/drive_path.h"
 #include "platform/mountinfo.h"
+#include "platform/printable_text.h"
 
 namespace orvik::platform {
 
@@ -166,7 +167,7 @@ std::vector<LinuxPlatform::Drive> LinuxPlatform::removable_mounts(Error* error)
 void LinuxPlatform::report_once(const std::string& message)
 {
     if (reported_.insert(message).second)
-        std::fprintf(stderr, "%s\n", message.c_str());
+        std::fprintf(stderr, "%s\n", printable_text(message).c_str());
 }
 
 std::vector<LinuxPlatform::Drive> LinuxPlatform::mapped_drives()
@@ -301,11 +302,15 @@ bool LinuxPlatform::label_of(const Drive& drive, std::string* label, Error* erro
         *label = fs::path(drive.folder).filename().string();
         return true;
     }
+    // Stepped with an error code: a folder that fails half-way must not
+    // throw, on whatever thread the search runs.
     std::error_code failure;
-    for (const auto& entry : fs::directory_iterator(config_.by_label, failure)) {
-        const fs::path target = fs::read_symlink(entry.path(), failure);
-        if (!failure && target.filename().string() == drive.device) {
-            *label = decode_udev_name(entry.path().filename().string());
+    for (fs::directory_iterator entry(config_.by_label, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        std::error_code unreadable;
+        const fs::path target = fs::read_symlink(entry->path(), unreadable);
+        if (!unreadable && target.filename().string() == drive.device) {
+            *label = decode_udev_name(entry->path().filename().string());
             return true;
         }
     }
@@ -368,7 +373,16 @@ FileHandle LinuxPlatform::open_unbuffered_read(const char* path, Error* error)
 
 FileHandle LinuxPlatform::create_for_replace(const char* path, Error* error)
 {
-    return open_file(path, O_WRONLY | O_CREAT | O_TRUNC, error);
+    // O_TRUNC would cut whatever the name leads to before it could be
+    // checked, a hard link's other file among them: the file is cut only once
+    // it is known to be the drive's own plain file.
+    const FileHandle file = open_file(path, O_WRONLY | O_CREAT, error);
+    if (file != kInvalidFile && ::ftruncate(file_of(file)->fd, 0) != 0) {
+        Error::set_errno(error, errno);
+        close(file);
+        return kInvalidFile;
+    }
+    return file;
 }
 
 bool LinuxPlatform::seek(FileHandle file, std::uint32_t position, Error* error)

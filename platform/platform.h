@@ -64,8 +64,9 @@ public:
     // device or a folder is refused, and so is a drive that is no longer
     // where it was found.
     virtual FileHandle open_unbuffered_read(const char* path, Error* error = nullptr) = 0;
-    // Creates the file, or truncates an existing one, for writing; refuses
-    // what open_unbuffered_read refuses.
+    // Creates the file, or empties an existing one, for writing; refuses what
+    // open_unbuffered_read refuses, and a file that has another name too (a
+    // hard link), before anything is cut.
     virtual FileHandle create_for_replace(const char* path, Error* error = nullptr) = 0;
     virtual bool seek(FileHandle file, std::uint32_t position, Error* error = nullptr) = 0;
     // One read or write call; *done receives the byte count (0 on failure).

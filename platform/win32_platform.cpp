@@ -51,9 +51,11 @@ bool volume_serial(char letter, DWORD* serial, Error* error)
 
 // Only a plain file of the drive's own volume is used. A reparse point (a
 // link, a junction, a mount point) and anything that is not a disk file (a
-// pipe, a device) are refused. Under Wine a unix link in a mapped folder is
-// no reparse point, but the file it leads to reports the volume it lies on.
-bool is_file_on_volume(HANDLE file, DWORD serial, Error* error)
+// pipe, a device) are refused, and so is a file to be written that has another
+// name too (a hard link), which a write would change. Under Wine a unix link
+// in a mapped folder is no reparse point, but the file it leads to reports the
+// volume it lies on.
+bool is_file_on_volume(HANDLE file, DWORD serial, bool writing, Error* error)
 {
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(file, &info)) {
@@ -73,6 +75,10 @@ bool is_file_on_volume(HANDLE file, DWORD serial, Error* error)
     }
     if (info.dwVolumeSerialNumber != serial) {
         Error::set_message(error, "leads off the drive");
+        return false;
+    }
+    if (writing && info.nNumberOfLinks != 1) {
+        Error::set_message(error, "has more than one name (a hard link)");
         return false;
     }
     return true;
@@ -95,7 +101,7 @@ HANDLE open_on_drive(const char* path, DWORD access, DWORD share, DWORD disposit
         Error::set_win32(error, GetLastError());
         return INVALID_HANDLE_VALUE;
     }
-    if (!is_file_on_volume(file, serial, error)) {
+    if (!is_file_on_volume(file, serial, (access & GENERIC_WRITE) != 0, error)) {
         CloseHandle(file);
         return INVALID_HANDLE_VALUE;
     }

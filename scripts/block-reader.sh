@@ -39,6 +39,8 @@ sim=""
 mounted=""
 
 cleanup() {
+    # A second Ctrl-C or SIGTERM must not cut the cleanup short.
+    trap '' INT TERM HUP
     # Unmount first, while the reader still serves the write-back; lazily if
     # a program still holds a file open there.
     if [[ -n "$mounted" ]]; then
@@ -56,17 +58,23 @@ cleanup() {
     fusermount3 -u -z "$served" 2>/dev/null || true
     rm -rf "$work"
 }
+# The first signal ends the script; any later one, until it has cleaned up, changes nothing.
+stop() {
+    trap '' INT TERM HUP
+    exit "$1"
+}
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+trap 'stop 130' INT
+trap 'stop 143' TERM
+trap 'stop 129' HUP
 
 mkdir "$served"
 # A session of its own: Ctrl-C in a terminal reaches the whole process group,
 # and the reader must outlive the unmount, which still writes to it.
 setsid "$program" "$served" "$@" &
 sim=$!
-for _ in $(seq 200); do
+# Generous: a loaded machine may take a while to start a FUSE program.
+for _ in $(seq 1200); do
     [[ -e "$image" ]] && break
     kill -0 "$sim" 2>/dev/null || { wait "$sim" || exit $?; }
     sleep 0.05

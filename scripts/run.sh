@@ -2,8 +2,10 @@
 # Builds the tool and starts it against the simulated reader, mounted as a
 # drive with FUSE (or, where FUSE is not available, inside the process).
 #   scripts/run.sh            the window on this screen; without a screen, the
-#                             window under Xvfb, driven, with screenshots in out/
-#   scripts/run.sh --headless the Xvfb run even where there is a screen
+#                             window and the manager under Xvfb, driven, with
+#                             screenshots in out/
+#   scripts/run.sh --manager  the manager on this screen instead of the window
+#   scripts/run.sh --headless the Xvfb runs even where there is a screen
 #   scripts/run.sh --real     the window on this screen against the real drives
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,11 +51,20 @@ else
 fi
 
 if [[ -n "${DISPLAY:-}" && "$mode" != --headless && ${#tour_options[@]} -eq 0 ]]; then
-    echo "Press Detect in the window. Close it to end."
-    "$build/app/orvik-cart-driver"
+    if [[ "$mode" == --manager ]]; then
+        echo "The manager shows the simulated reader; Back up cartridge... saves its image. Close it to end."
+        "$build/manager/orvik-cart-manager"
+    else
+        echo "Press Detect in the window. Close it to end."
+        "$build/app/orvik-cart-driver"
+    fi
     exit 0
 fi
 
 mkdir -p out
 echo "Running the window under Xvfb: Detect, then the cartridge report and the About dialog."
 xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/orvik-window-tour" "${tour_options[@]}" out
+# The manager's tour has a simulated reader of its own, in the process, to
+# plug in and pull out.
+echo "Running the manager under Xvfb: a reader plugged in, a backup, an unplug."
+env -u ORVIK_DRIVES xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/orvik-manager-tour" out

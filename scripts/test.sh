@@ -11,7 +11,7 @@
 #      zip and installer, and both run under Wine against the reader;
 #   4. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      and the window driven under Xvfb in that build;
-#   5. the threaded tests built with ThreadSanitizer;
+#   5. the threaded tests (the window's and the manager's) built with ThreadSanitizer;
 #   6. each fuzzer for a bounded time;
 #   7. the Debian package: built, its contents, validators and lintian, and
 #      the installed programs run from an unpacked copy.
@@ -64,9 +64,9 @@ cmake --build build-asan -j "$jobs"
     rm -rf "$work"
 )
 
-echo "== ThreadSanitizer: workers, window, queued signals, close during a run"
+echo "== ThreadSanitizer: workers, window, queued signals, close during a run, the manager's device thread"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${everything[@]}" -DORVIK_SANITIZE=thread >/dev/null
-cmake --build build-tsan -j "$jobs" --target gui_tests close_during_run
+cmake --build build-tsan -j "$jobs" --target gui_tests close_during_run manager_tests
 (
     cd build-tsan
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/tsan.supp"

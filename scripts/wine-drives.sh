@@ -37,7 +37,7 @@ mount_reader() {
     mkdir "$work/$name"
     "$native/sim/fuse/orvik-reader-sim" "$work/$name" --log "$work/$name.log" "$@" &
     pids+=($!)
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         grep -q " $work/$name " /proc/self/mountinfo && return 0
         sleep 0.05
     done

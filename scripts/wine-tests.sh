@@ -11,7 +11,8 @@
 #   - in both runs, folders whose files are links off the drive (to a victim
 #     file, or to nothing) or a pipe: every call must fail, nothing may be
 #     written or made. Under Wine a unix link is no reparse point; the Win32
-#     backend tells it by the volume the file lies on.
+#     backend tells it by the volume the file lies on. And a command file
+#     that is a second name (a hard link) of the victim: it is not cut.
 #   - through both backends again, over the reader as a real disk under a
 #     kernel file system (scripts/block-reader.sh): every command reaches the
 #     reader before the command file is closed. Only the write side can be
@@ -30,6 +31,7 @@ wine_start
 
 echo "-- Core tests under Wine"
 "$wine" "$windows/tests/core/core_tests.exe" --gtest_brief=1
+"$wine" "$windows/tests/flash/flash_tests.exe" --gtest_brief=1
 
 if [[ ! -r /dev/fuse || ! -w /dev/fuse ]]; then
     echo "SKIPPED: the drive tests need FUSE (/dev/fuse), which this machine does not offer."
@@ -46,8 +48,9 @@ echo USBSTICK >"$work/stick/.windows-label"
 truncate -s 32768 "$work/fixed/O-DRIVER.DMP"
 printf 'NGP fixed disk' >>"$work/fixed/O-DRIVER.DMP"
 truncate -s 34816 "$work/fixed/O-DRIVER.DMP"
-mkdir "$work/hostile" "$work/dangling"
+mkdir "$work/hostile" "$work/dangling" "$work/hard-linked"
 echo precious >"$work/victim"
+ln "$work/victim" "$work/hard-linked/CMD.CMD"
 ln -s "$work/victim" "$work/hostile/CMD.CMD"
 ln -s "$work/victim" "$work/hostile/DUMP.ROM"
 mkfifo "$work/hostile/O-DRIVER.DMP"
@@ -64,8 +67,9 @@ take_log() {
 }
 
 echo "-- Drive tests, Linux backend"
-ORVIK_DRIVES="E=$work/reader;F=$work/stick;H=$work/second;I=$work/hostile;J=$work/dangling" \
+ORVIK_DRIVES="E=$work/reader;F=$work/stick;H=$work/second;I=$work/hostile;J=$work/dangling;K=$work/hard-linked" \
     ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F ORVIK_TEST_HOSTILE=I ORVIK_TEST_DANGLING=J \
+    ORVIK_TEST_HARD_LINKED=K \
     ORVIK_TEST_VICTIM="$work/victim" ORVIK_TEST_NOWHERE="$work/nowhere" \
     "$native/tests/drives/drive_tests" --gtest_brief=1
 take_log reader linux
@@ -78,10 +82,11 @@ map_drive g "$work/fixed" hd
 map_drive h "$work/second" floppy
 map_drive i "$work/hostile"
 map_drive j "$work/dangling"
+map_drive k "$work/hard-linked"
 drives_settled
 # Wine's drive Z is the unix root.
 ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F ORVIK_TEST_FIXED=G \
-    ORVIK_TEST_HOSTILE=I ORVIK_TEST_DANGLING=J \
+    ORVIK_TEST_HOSTILE=I ORVIK_TEST_DANGLING=J ORVIK_TEST_HARD_LINKED=K \
     ORVIK_TEST_VICTIM="Z:$work/victim" ORVIK_TEST_NOWHERE="Z:$work/nowhere" \
     "$wine" "$windows/tests/drives/drive_tests.exe" --gtest_brief=1
 take_log reader wine
@@ -102,7 +107,7 @@ ORVIK_DISK_SIM="$native/sim/disk/orvik-disk-sim" \
     "$scripts/block-reader.sh" "$work/disk-reader" --log "$work/disk.log" >"$work/disk-reader.out" 2>&1 &
 block=$!
 pids+=($block)
-for _ in $(seq 600); do
+for _ in $(seq 1800); do
     grep -q '^ready: ' "$work/disk-reader.out" || ! kill -0 "$block" 2>/dev/null && break
     sleep 0.1
 done

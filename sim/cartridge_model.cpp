@@ -15,7 +15,7 @@ constexpr std::uint32_t kMinimumImage = 1024;
 constexpr std::uint32_t kChipSpan = device::kSecondChipBase;
 }
 
-CartridgeModel::CartridgeModel(Kind kind, std::vector<unsigned char> image, std::vector<Chip> chips)
+CartridgeModel::CartridgeModel(Kind kind, std::vector<unsigned char> image, std::vector<FlashChip> chips)
     : kind_(kind), image_(std::move(image)), chips_(std::move(chips))
 {
     if (kind_ != Kind::Empty && image_.size() < kMinimumImage)
@@ -25,9 +25,9 @@ CartridgeModel::CartridgeModel(Kind kind, std::vector<unsigned char> image, std:
 CartridgeModel CartridgeModel::flash(std::vector<unsigned char> image, FlashIdentifier first,
                                      std::optional<FlashIdentifier> second)
 {
-    std::vector<Chip> chips = {Chip{0, first}};
+    std::vector<FlashChip> chips = {FlashChip(0, 0, first)};
     if (image.size() > device::kSecondChipBase)
-        chips.push_back(Chip{device::kSecondChipBase, second.value_or(first)});
+        chips.emplace_back(1, device::kSecondChipBase, second.value_or(first));
     return CartridgeModel(Kind::Flash, std::move(image), std::move(chips));
 }
 
@@ -41,9 +41,20 @@ CartridgeModel CartridgeModel::empty_slot()
     return CartridgeModel(Kind::Empty, {}, {});
 }
 
+void CartridgeModel::configure_chips(const ChipTimes& times, const FlashFaults& faults)
+{
+    for (FlashChip& chip : chips_)
+        chip.configure(times, faults);
+}
+
 bool CartridgeModel::in_identifier_mode() const
 {
-    return std::any_of(chips_.begin(), chips_.end(), [](const Chip& chip) { return chip.identifier_mode; });
+    return std::any_of(chips_.begin(), chips_.end(), [](const FlashChip& chip) { return chip.in_identifier_mode(); });
+}
+
+bool CartridgeModel::in_flash_chip(std::uint32_t address) const
+{
+    return std::any_of(chips_.begin(), chips_.end(), [&](const FlashChip& chip) { return chip.holds(address); });
 }
 
 std::uint32_t CartridgeModel::size() const
@@ -51,12 +62,19 @@ std::uint32_t CartridgeModel::size() const
     return kind_ == Kind::Empty ? kEmptySlotSize : static_cast<std::uint32_t>(image_.size());
 }
 
-std::size_t CartridgeModel::chip_index(std::uint32_t address)
+FlashChip* CartridgeModel::chip_for(std::uint32_t address)
 {
-    return address / kChipSpan;
+    const std::size_t index = address / kChipSpan;
+    return index < chips_.size() ? &chips_[index] : nullptr;
 }
 
-std::size_t CartridgeModel::read(std::uint64_t address, unsigned char* out, std::size_t count) const
+ChipArray CartridgeModel::array_of(const FlashChip& chip)
+{
+    const std::size_t end = std::min<std::size_t>(image_.size(), std::size_t{chip.base()} + kChipSpan);
+    return {image_.data() + chip.base(), end - chip.base()};
+}
+
+std::size_t CartridgeModel::read(std::uint64_t address, unsigned char* out, std::size_t count, ReaderTime now)
 {
     if (address >= size())
         return 0;
@@ -65,56 +83,28 @@ std::size_t CartridgeModel::read(std::uint64_t address, unsigned char* out, std:
         std::memset(out, 0xFF, delivered);
         return delivered;
     }
-    std::memcpy(out, image_.data() + address, delivered);
-    if (!in_identifier_mode())
-        return delivered;
-    for (std::size_t i = 0; i < delivered; ++i) {
-        const auto at = static_cast<std::uint32_t>(address + i);
-        const std::size_t index = chip_index(at);
-        if (index < chips_.size() && chips_[index].identifier_mode)
-            out[i] = chips_[index].identifier_byte(at - chips_[index].base);
+    // The chips lie one after the other from address 0; each answers for its
+    // own bytes, and the image beyond them is read as it is.
+    const std::uint64_t end = address + delivered;
+    const std::uint64_t chips_end = chips_.size() * std::uint64_t{kChipSpan};
+    if (end > chips_end) {
+        const std::uint64_t first = std::max(address, chips_end);
+        std::memcpy(out + (first - address), image_.data() + first, static_cast<std::size_t>(end - first));
+    }
+    for (FlashChip& chip : chips_) {
+        const std::uint64_t first = std::max<std::uint64_t>(address, chip.base());
+        const std::uint64_t last = std::min<std::uint64_t>(end, std::uint64_t{chip.base()} + kChipSpan);
+        if (first < last)
+            chip.read(static_cast<std::uint32_t>(first - chip.base()), out + (first - address),
+                      static_cast<std::size_t>(last - first), now, array_of(chip));
     }
     return delivered;
 }
 
-void CartridgeModel::write(std::uint32_t address, unsigned char value)
+void CartridgeModel::write(std::uint32_t address, unsigned char value, ReaderTime now, FlashLog& log)
 {
-    const std::size_t index = chip_index(address);
-    if (index < chips_.size())
-        chips_[index].write(address - chips_[index].base, value);
-}
-
-unsigned char CartridgeModel::Chip::identifier_byte(std::uint32_t offset) const
-{
-    // The chip answers its identifier on every 4-byte group, as its low
-    // address lines select it.
-    const std::array<unsigned char, 4> bytes = {id.manufacturer, id.device, id.byte2, id.type};
-    return bytes[offset % 4];
-}
-
-void CartridgeModel::Chip::write(std::uint32_t offset, unsigned char value)
-{
-    // A lone F0 also resets, as on the real chips.
-    if (value == 0xF0 && unlock_cycles != 2) {
-        identifier_mode = false;
-        unlock_cycles = 0;
-        return;
-    }
-    switch (unlock_cycles) {
-    case 0:
-        unlock_cycles = (offset == 0x5555 && value == 0xAA) ? 1 : 0;
-        break;
-    case 1:
-        unlock_cycles = (offset == 0x2AAA && value == 0x55) ? 2 : 0;
-        break;
-    default:
-        if (offset == 0x5555 && value == 0x90)
-            identifier_mode = true;
-        else if (offset == 0x5555 && value == 0xF0)
-            identifier_mode = false;
-        unlock_cycles = 0;
-        break;
-    }
+    if (FlashChip* chip = chip_for(address))
+        chip->write(address, value, now, array_of(*chip), log);
 }
 
 }  // namespace orvik::sim

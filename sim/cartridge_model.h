@@ -1,22 +1,18 @@
-// The cartridge in the simulated reader: an image behind flash chips, which
-// answer the JEDEC identifier-read and reset sequences, or behind a mask ROM,
-// which ignores them. An empty slot reads as all 0xFF.
+// The cartridge in the simulated reader: an image behind flash chips, each a
+// command state machine (sim/flash_chip.h), or behind a mask ROM, which
+// ignores every write. An empty slot reads as all 0xFF.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-namespace orvik::sim {
+#include "sim/flash_chip.h"
+#include "sim/flash_log.h"
+#include "sim/flash_settings.h"
 
-struct FlashIdentifier {
-    unsigned char manufacturer = 0x98;  // Toshiba
-    unsigned char device = 0x2F;        // 16 Mbit
-    unsigned char byte2 = 0x00;
-    unsigned char type = 0x83;  // Orvik V1
-};
+namespace orvik::sim {
 
 class CartridgeModel {
 public:
@@ -29,34 +25,30 @@ public:
     static CartridgeModel mask_rom(std::vector<unsigned char> image);
     static CartridgeModel empty_slot();
 
+    // The chips' busy times and faults; faults outside every chip do nothing.
+    void configure_chips(const ChipTimes& times, const FlashFaults& faults);
+
     Kind kind() const { return kind_; }
     // Whether any chip answers its identifier in place of the array.
     bool in_identifier_mode() const;
+    // Whether the cartridge address is a byte of one of its flash chips.
+    bool in_flash_chip(std::uint32_t address) const;
     std::uint32_t size() const;
-    // Up to count bytes from address into out; fewer at the end.
-    std::size_t read(std::uint64_t address, unsigned char* out, std::size_t count) const;
-    // One bus write cycle of the cartridge byte-write command.
-    void write(std::uint32_t address, unsigned char value);
+    // Up to count bytes from address into out, as the chips answer them at
+    // that time; fewer at the end.
+    std::size_t read(std::uint64_t address, unsigned char* out, std::size_t count, ReaderTime now);
+    // One bus write cycle of the cartridge byte-write command, at that time.
+    void write(std::uint32_t address, unsigned char value, ReaderTime now, FlashLog& log);
 
 private:
-    struct Chip {
-        std::uint32_t base;
-        FlashIdentifier id;
-        int unlock_cycles = 0;  // how much of AA to 5555, 55 to 2AAA has been seen
-        bool identifier_mode = false;
-
-        // offset is the address within the chip.
-        void write(std::uint32_t offset, unsigned char value);
-        unsigned char identifier_byte(std::uint32_t offset) const;
-    };
-
-    CartridgeModel(Kind kind, std::vector<unsigned char> image, std::vector<Chip> chips);
-    // Chip i takes the addresses from i times the span of a 16 Mbit chip.
-    static std::size_t chip_index(std::uint32_t address);
+    CartridgeModel(Kind kind, std::vector<unsigned char> image, std::vector<FlashChip> chips);
+    // The chip whose addresses these are, or null.
+    FlashChip* chip_for(std::uint32_t address);
+    ChipArray array_of(const FlashChip& chip);
 
     Kind kind_;
     std::vector<unsigned char> image_;
-    std::vector<Chip> chips_;
+    std::vector<FlashChip> chips_;
 };
 
 }  // namespace orvik::sim

@@ -14,6 +14,8 @@ struct Fault {
         ReadFails,
         ShortRead,   // a read delivers at most `bytes`
         WriteFails,
+        ShortWrite,  // a write takes at most `bytes`
+        SeekFails,   // a seek fails (the in-process backend only: FUSE has no seeks)
         FlushFails,  // the written data does not reach the device
         RemoveDrive  // the drive is gone once the file has been closed
     };

@@ -75,6 +75,7 @@ ReaderModel::ReaderModel(ReaderConfig config)
       timing_(config_.link)
 {
     config_.identity_block.resize(kIdentityArea, 0);
+    config_.cartridge.configure_chips(config_.chip_times, config_.flash_faults);
 }
 
 std::optional<ReaderModel::File> ReaderModel::file_named(const std::string& name)
@@ -113,7 +114,7 @@ std::uint64_t ReaderModel::size(File file) const
     return 0;
 }
 
-std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std::size_t count) const
+std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std::size_t count)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     auto* out = static_cast<unsigned char*>(buffer);
@@ -132,7 +133,7 @@ std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std
         break;
     }
     case File::Cartridge:
-        delivered = config_.cartridge.read(offset, out, count);
+        delivered = config_.cartridge.read(offset, out, count, now_locked());
         flip_bits(offset, out, delivered);
         break;
     case File::Command:
@@ -143,7 +144,7 @@ std::size_t ReaderModel::read(File file, std::uint64_t offset, void* buffer, std
     return delivered;
 }
 
-void ReaderModel::flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count) const
+void ReaderModel::flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count)
 {
     for (std::size_t i = 0; i < config_.bit_flips.size(); ++i) {
         const BitFlip& flip = config_.bit_flips[i];
@@ -159,15 +160,16 @@ void ReaderModel::begin_command_file()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     command_.clear();
-    carried_out_ = 0;
     files_.emplace_back();
 }
 
-bool ReaderModel::write_command_file(std::uint64_t offset, const void* data, std::size_t count)
+ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const void* data, std::size_t count)
 {
     if (offset > kMaxCommandFile || count > kMaxCommandFile - offset)
-        return false;
+        return Written::TooLarge;
     std::lock_guard<std::mutex> lock(mutex_);
+    if (gone_locked())
+        return Written::ReaderGone;
     if (files_.empty())
         files_.emplace_back();
     const auto end = static_cast<std::size_t>(offset + count);
@@ -176,17 +178,18 @@ bool ReaderModel::write_command_file(std::uint64_t offset, const void* data, std
     if (count > 0)
         std::memcpy(command_.data() + offset, data, count);
     files_.back().length = command_.size();
-    // The reader acts on each sector as soon as all of it has arrived.
-    while ((carried_out_ + 1) * kSectorSize <= command_.size()) {
-        const DecodedSector sector = decode_sector(command_.data() + carried_out_ * kSectorSize);
-        ++carried_out_;
-        files_.back().sectors.push_back(sector);
-        if (sector.status == SectorStatus::Valid)
-            carry_out(sector);
-        else
+    // The reader acts on each sector as soon as all of it has arrived, and on
+    // a sector written again as on a new one: a command file written over in
+    // place reaches it as sectors do on its disk.
+    for (std::size_t at = offset / kSectorSize; (at + 1) * kSectorSize <= end; ++at) {
+        const DecodedSector sector = decode_sector(command_.data() + at * kSectorSize);
+        if (sector.status != SectorStatus::Valid)
             rejected_.push_back(sector);
+        else if (!carry_out(sector))
+            return Written::ReaderGone;
+        files_.back().sectors.push_back(sector);
     }
-    return true;
+    return Written::Taken;
 }
 
 std::optional<std::uint16_t> ReaderModel::take_sector(const unsigned char* sector)
@@ -195,8 +198,43 @@ std::optional<std::uint16_t> ReaderModel::take_sector(const unsigned char* secto
     if (decoded.status != SectorStatus::Valid)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(mutex_);
-    carry_out(decoded);
+    if (!carry_out(decoded))
+        return std::nullopt;
     return decoded.code;
+}
+
+ReaderTime ReaderModel::now_locked() const
+{
+    return std::max(std::chrono::steady_clock::now(), last_arrival_);
+}
+
+ReaderTime ReaderModel::next_sector_arrival_locked()
+{
+    last_arrival_ = now_locked() + timing_.transfer_time(kSectorSize);
+    return last_arrival_;
+}
+
+bool ReaderModel::gone_locked() const
+{
+    return config_.unplug_after_commands >= 0 && commands_carried_out_ >= config_.unplug_after_commands;
+}
+
+bool ReaderModel::gone() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return gone_locked();
+}
+
+FlashLog ReaderModel::flash_log() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return flash_log_;
+}
+
+FlashLog ReaderModel::flash_log_since(FlashLog::Mark& mark) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return flash_log_.since(mark);
 }
 
 void ReaderModel::set_reply(const unsigned char* data, std::size_t size)
@@ -205,8 +243,12 @@ void ReaderModel::set_reply(const unsigned char* data, std::size_t size)
     std::copy_n(data, std::min(size, reply_.size()), reply_.begin());
 }
 
-void ReaderModel::carry_out(const DecodedSector& sector)
+bool ReaderModel::carry_out(const DecodedSector& sector)
 {
+    if (gone_locked())
+        return false;
+    ++commands_carried_out_;
+    const ReaderTime arrival = next_sector_arrival_locked();
     switch (sector.code) {
     case kCommandSerialNumber:
         set_reply(config_.serial.data(), config_.serial.size());
@@ -219,12 +261,13 @@ void ReaderModel::carry_out(const DecodedSector& sector)
         break;
     }
     case kCommandCartridgeWrite:
-        config_.cartridge.write(sector.address24(), sector.data_byte());
+        config_.cartridge.write(sector.address24(), sector.data_byte(), arrival, flash_log_);
         break;
     default:
         // 0x0108 and codes the reader does not know change nothing it serves.
         break;
     }
+    return true;
 }
 
 std::vector<ReaderModel::CommandFileRecord> ReaderModel::command_files() const

@@ -12,6 +12,8 @@
 
 #include "sim/cartridge_model.h"
 #include "sim/command_decoder.h"
+#include "sim/flash_log.h"
+#include "sim/flash_settings.h"
 #include "sim/request_timing.h"
 
 namespace orvik::sim {
@@ -35,6 +37,11 @@ struct ReaderConfig {
     std::vector<BitFlip> bit_flips;
     // Instant by default; the backends charge every request they serve.
     LinkSpeed link;
+    // The flash chips' busy times and faults.
+    ChipTimes chip_times;
+    FlashFaults flash_faults;
+    // Command sectors carried out before the reader is gone; -1 for never.
+    long unplug_after_commands = -1;
 
     // A 1024-byte identity block that begins with text.
     static std::vector<unsigned char> default_identity(const std::string& text);
@@ -63,21 +70,36 @@ public:
 
     std::uint64_t size(File file) const;
     // Bytes delivered from offset; fewer at the end of the file. Counts the
-    // read toward the bit flips it covers.
-    std::size_t read(File file, std::uint64_t offset, void* buffer, std::size_t count) const;
+    // read toward the bit flips it covers; the cartridge's bytes are read as
+    // its chips answer them now (a busy chip answers status).
+    std::size_t read(File file, std::uint64_t offset, void* buffer, std::size_t count);
     // "CMD.CMD" created or truncated: a new command file begins.
     void begin_command_file();
     // The largest command file the reader takes.
     static constexpr std::uint64_t kMaxCommandFile = 1 << 20;
 
-    // Bytes of the command file; every sector they complete is carried out
-    // before this returns. False, with nothing written, past kMaxCommandFile.
-    bool write_command_file(std::uint64_t offset, const void* data, std::size_t count);
+    enum class Written {
+        Taken,
+        TooLarge,    // past kMaxCommandFile: nothing written
+        ReaderGone,  // the reader was gone before a sector of them was carried out
+    };
+    // Bytes of the command file; every sector they complete, one written over
+    // included, is carried out before this returns.
+    Written write_command_file(std::uint64_t offset, const void* data, std::size_t count);
 
     // A sector as the reader sees it on its disk, where it cannot tell files
-    // apart: carried out when it carries the mark and a valid CRC-16, and its
-    // code returned; any other sector is data and changes nothing.
+    // apart: carried out when it carries the mark and a valid CRC-16 and the
+    // reader is there, and its code returned; any other sector is data and
+    // changes nothing.
     std::optional<std::uint16_t> take_sector(const unsigned char* sector);
+
+    // Whether the reader has gone, after its configured number of commands:
+    // every later request is to fail.
+    bool gone() const;
+    // What the flash chips were asked to do.
+    FlashLog flash_log() const;
+    // What they were asked since the mark, which moves on.
+    FlashLog flash_log_since(FlashLog::Mark& mark) const;
 
     std::vector<CommandFileRecord> command_files() const;
     std::vector<DecodedSector> rejected_sectors() const;
@@ -87,19 +109,30 @@ public:
     const RequestTiming& timing() const { return timing_; }
 
 private:
-    void carry_out(const DecodedSector& sector);
-    void flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count) const;
+    // The reader's clock: steady time, but never behind the arrival of the
+    // last command sector. Each sector carried out arrives one sector's
+    // transfer over the link after the one before it, or after now; the
+    // backends charge the whole request once it is carried out, so steady
+    // time catches up by the next request.
+    ReaderTime now_locked() const;
+    ReaderTime next_sector_arrival_locked();
+    bool gone_locked() const;
+    // False when the reader is gone and the sector was not carried out.
+    bool carry_out(const DecodedSector& sector);
+    void flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count);
     void set_reply(const unsigned char* data, std::size_t size);
 
     mutable std::mutex mutex_;
     ReaderConfig config_;
     std::vector<unsigned char> reply_;
     std::vector<unsigned char> command_;
-    std::size_t carried_out_ = 0;
     std::vector<CommandFileRecord> files_;
     std::vector<DecodedSector> rejected_;
-    mutable std::vector<int> flip_reads_;  // reads seen by each of config_.bit_flips
+    std::vector<int> flip_reads_;  // reads seen by each of config_.bit_flips
     RequestTiming timing_;
+    ReaderTime last_arrival_{};
+    long commands_carried_out_ = 0;
+    FlashLog flash_log_;
 };
 
 }  // namespace orvik::sim

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,16 @@ bool parse_number(const std::string& text, int base, unsigned long max, unsigned
     errno = 0;
     value = std::strtoul(text.c_str(), &end, base);
     return errno == 0 && *end == '\0' && value <= max && text[0] != '-' && text[0] != '+';
+}
+
+// Long enough for any real chip's worst erase.
+constexpr unsigned long kLongestBusyTime = 60'000'000;
+
+std::string hex_address(std::uint32_t address)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%06x", static_cast<unsigned>(address));
+    return text;
 }
 
 std::vector<std::string> split(const std::string& text, char separator)
@@ -107,6 +118,24 @@ bool parse_bit_flip(const std::string& text, BitFlip& flip)
     return true;
 }
 
+// ADDRESS[,times=N]
+bool parse_program_fault(const std::string& text, ProgramFault& fault)
+{
+    const auto parts = split(text, ',');
+    unsigned long value = 0;
+    if (parts.empty() || parts.size() > 2 || !parse_number(parts[0], 16, 0xFFFFFF, value))
+        return false;
+    fault = ProgramFault{static_cast<std::uint32_t>(value)};
+    if (parts.size() == 1)
+        return true;
+    const std::string prefix = "times=";
+    if (parts[1].rfind(prefix, 0) != 0 || !parse_number(parts[1].substr(prefix.size()), 10, 1u << 30, value)
+        || value == 0)
+        return false;
+    fault.times = static_cast<int>(value);
+    return true;
+}
+
 std::optional<FlashIdentifier> parse_flash_id(const std::string& text)
 {
     std::vector<unsigned long> list;
@@ -148,6 +177,14 @@ std::string reader_options_help()
            "  --mask-rom             a mask ROM cartridge, which ignores flash commands\n"
            "  --flash-id MM,DD,B2,TT flash identifier bytes, hexadecimal [98,2f,00,83]\n"
            "  --second-flash-id MM,DD,B2,TT  chip 1's identifier, for an image larger than 2 MiB [as chip 0]\n"
+           "Flash chips (ADDRESS is a cartridge address, hexadecimal, of any byte of the block):\n"
+           "  --program-time US      how long a byte program keeps the chip busy [0]\n"
+           "  --erase-time US        how long a block or chip erase keeps the chip busy [2000]\n"
+           "  --chip-times typical|worst  the busy times of real chips: 9 us and 0.7 s, or 300 us and 15 s\n"
+           "                         (--program-time and --erase-time win)\n"
+           "  --protect-block ADDRESS    programs and erases of the block change nothing (repeatable)\n"
+           "  --erase-fails ADDRESS      an erase of the block fails: half-erased, DQ5 set until a reset\n"
+           "  --program-fails ADDRESS[,times=N]  programs in the block do not take [every time]\n"
            "Faults (FILE is O-DRIVER.DMP, DUMP.ROM or CMD.CMD; ,skip=N lets N operations pass first,\n"
            "        ,times=N strikes N times only):\n"
            "  --fail-open FILE[,...]     opening the file fails with EIO\n"
@@ -155,9 +192,11 @@ std::string reader_options_help()
            "  --fail-write FILE[,...]    writes fail with EIO\n"
            "  --fail-flush FILE[,...]    flushes (fsync) fail with EIO\n"
            "  --short-read FILE,bytes=N[,...]  reads deliver at most N bytes\n"
+           "  --short-write FILE,bytes=N[,...] writes take at most N bytes\n"
            "  --read-only            CMD.CMD cannot be created or written (EACCES)\n"
            "  --delay MS             wait before every operation\n"
            "  --unplug-after N       after N opens, reads and writes of the reader's files, everything fails\n"
+           "  --unplug-after-commands N  after N command sectors carried out, everything fails\n"
            "  --flip-bit OFFSET[,mask=HEX][,skip=N][,times=N]  reads of DUMP.ROM that cover the byte at OFFSET\n"
            "                         (hexadecimal) flip its bits in mask [01]; skip=N reads pass first, then\n"
            "                         times=N reads flip it [every one]\n"
@@ -178,6 +217,11 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
     std::optional<FlashIdentifier> second_flash_id;
     bool mask_rom = false;
     bool empty_slot = false;
+    std::optional<ChipTimes> chip_times;
+    std::optional<std::chrono::microseconds> program_time;
+    std::optional<std::chrono::microseconds> erase_time;
+    // Each block fault's address, by the option that named it.
+    std::vector<std::pair<std::string, std::uint32_t>> fault_addresses;
 
     auto fail = [&parsed](const std::string& message) {
         parsed.error = message;
@@ -191,8 +235,9 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
         static const std::vector<std::string> valued = {
             "--identity",  "--serial",    "--board",      "--board-words", "--label",
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
-            "--fail-flush", "--short-read", "--delay",    "--unplug-after", "--log",
-            "--second-flash-id", "--flip-bit", "--latency", "--bandwidth"};
+            "--fail-flush", "--short-read", "--short-write", "--delay",    "--unplug-after", "--log",
+            "--second-flash-id", "--flip-bit", "--latency", "--bandwidth", "--program-time", "--erase-time",
+            "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands"};
         if (option.rfind("--", 0) != 0) {
             parsed.positional.push_back(option);
             continue;
@@ -250,12 +295,13 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
                 return fail(option + " wants four hexadecimal bytes, such as 98,2f,00,83");
             (option == "--flash-id" ? flash_id : second_flash_id) = id;
         } else if (option == "--fail-open" || option == "--fail-read" || option == "--fail-write"
-                   || option == "--fail-flush" || option == "--short-read") {
+                   || option == "--fail-flush" || option == "--short-read" || option == "--short-write") {
             const Fault::Kind kind = option == "--fail-open"    ? Fault::Kind::OpenFails
                                      : option == "--fail-read"  ? Fault::Kind::ReadFails
                                      : option == "--fail-write" ? Fault::Kind::WriteFails
                                      : option == "--fail-flush" ? Fault::Kind::FlushFails
-                                                                : Fault::Kind::ShortRead;
+                                     : option == "--short-read" ? Fault::Kind::ShortRead
+                                                                : Fault::Kind::ShortWrite;
             if (!parse_fault(kind, value, fault))
                 return fail(option + " wants FILE[,bytes=N][,skip=N][,times=N]: " + value);
             options.faults.push_back(fault);
@@ -284,6 +330,35 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.reader.link.bytes_per_second = std::uint64_t{number} * 1024;
         } else if (option == "--log") {
             options.log_path = value;
+        } else if (option == "--program-time" || option == "--erase-time") {
+            if (!parse_number(value, 10, kLongestBusyTime, number))
+                return fail(option + " wants microseconds, at most " + std::to_string(kLongestBusyTime) + ": " + value);
+            (option == "--program-time" ? program_time : erase_time) = std::chrono::microseconds(number);
+        } else if (option == "--chip-times") {
+            if (value == "typical")
+                chip_times = kTypicalChipTimes;
+            else if (value == "worst")
+                chip_times = kWorstChipTimes;
+            else
+                return fail("--chip-times wants typical or worst: " + value);
+        } else if (option == "--protect-block" || option == "--erase-fails") {
+            if (!parse_number(value, 16, 0xFFFFFF, number))
+                return fail(option + " wants a cartridge address, hexadecimal: " + value);
+            const auto address = static_cast<std::uint32_t>(number);
+            (option == "--protect-block" ? options.reader.flash_faults.protected_blocks
+                                         : options.reader.flash_faults.failing_erases)
+                .push_back(address);
+            fault_addresses.emplace_back(option, address);
+        } else if (option == "--program-fails") {
+            ProgramFault fault;
+            if (!parse_program_fault(value, fault))
+                return fail("--program-fails wants ADDRESS[,times=N], the address hexadecimal: " + value);
+            options.reader.flash_faults.failing_programs.push_back(fault);
+            fault_addresses.emplace_back(option, fault.address);
+        } else if (option == "--unplug-after-commands") {
+            if (!parse_number(value, 10, 1u << 30, number))
+                return fail("--unplug-after-commands wants a count: " + value);
+            options.reader.unplug_after_commands = static_cast<long>(number);
         }
     }
     if (empty_slot && (image || mask_rom || flash_id || second_flash_id))
@@ -300,6 +375,16 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
     else
         options.reader.cartridge =
             CartridgeModel::flash(std::move(cartridge), flash_id.value_or(FlashIdentifier{}), second_flash_id);
+    for (const auto& [option, address] : fault_addresses) {
+        if (options.reader.cartridge.kind() != CartridgeModel::Kind::Flash)
+            return fail(option + " is for flash cartridges");
+        if (!options.reader.cartridge.in_flash_chip(address))
+            return fail(option + " " + hex_address(address) + " is in no flash chip of the cartridge");
+    }
+    ChipTimes& times = options.reader.chip_times;
+    times = chip_times.value_or(ChipTimes{});
+    times.program = program_time.value_or(times.program);
+    times.erase = erase_time.value_or(times.erase);
     return parsed;
 }
 

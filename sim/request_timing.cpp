@@ -4,12 +4,16 @@
 
 namespace orvik::sim {
 
+std::chrono::nanoseconds RequestTiming::transfer_time(std::size_t bytes) const
+{
+    if (speed_.bytes_per_second == 0)
+        return std::chrono::nanoseconds{0};
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(bytes * 1'000'000'000ull / speed_.bytes_per_second));
+}
+
 std::chrono::nanoseconds RequestTiming::cost(std::size_t bytes) const
 {
-    std::chrono::nanoseconds data{0};
-    if (speed_.bytes_per_second > 0)
-        data = std::chrono::nanoseconds(static_cast<std::int64_t>(bytes * 1'000'000'000ull / speed_.bytes_per_second));
-    return speed_.latency + data;
+    return speed_.latency + transfer_time(bytes);
 }
 
 void RequestTiming::serve(std::size_t bytes) const

@@ -22,6 +22,8 @@ public:
 
     // How long a request that moves bytes takes.
     std::chrono::nanoseconds cost(std::size_t bytes) const;
+    // How long the bytes take to cross the link, latency aside.
+    std::chrono::nanoseconds transfer_time(std::size_t bytes) const;
     // Blocks for as long as the reader takes over such a request. Requests
     // from several threads queue, as they do on the one device.
     void serve(std::size_t bytes) const;

@@ -275,12 +275,15 @@ bool SimulatedPlatform::seek(FileHandle file, std::uint32_t position, Error* err
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto found = open_.find(file);
-        if (found != open_.end()) {
+        if (found == open_.end()) {
+            Error::set_errno(error, EBADF);
+        } else if (faults_.take(Fault::Kind::SeekFails, found->second.letter, found->second.name)) {
+            call.path = found->second.path;
+            Error::set_errno(error, EIO);
+        } else {
             found->second.position = position;
             call.path = found->second.path;
             call.ok = true;
-        } else {
-            Error::set_errno(error, EBADF);
         }
     }
     finish(call);
@@ -349,22 +352,31 @@ bool SimulatedPlatform::write(FileHandle file, const void* data, std::uint32_t c
             if (faults_.take(Fault::Kind::WriteFails, open.letter, open.name)) {
                 Error::set_errno(error, EIO);
             } else {
+                std::uint32_t taken = count;
+                if (const Fault* short_write = faults_.take(Fault::Kind::ShortWrite, open.letter, open.name))
+                    taken = std::min(taken, short_write->bytes);
                 if (drive->reader && ReaderModel::file_named(open.name)) {
-                    call.ok = drive->reader->write_command_file(open.position, data, count);
+                    const ReaderModel::Written written = drive->reader->write_command_file(open.position, data, taken);
+                    call.ok = written == ReaderModel::Written::Taken;
                     if (!call.ok)
-                        Error::set_errno(error, EFBIG);
+                        Error::set_errno(error, written == ReaderModel::Written::TooLarge ? EFBIG : ENODEV);
                     served = drive->reader;
                 } else {
                     std::vector<unsigned char>& bytes = drive->files[open.name];
-                    bytes.resize(std::max<std::size_t>(bytes.size(), open.position + std::size_t{count}));
-                    if (count > 0)
-                        std::memcpy(bytes.data() + open.position, data, count);
+                    bytes.resize(std::max<std::size_t>(bytes.size(), open.position + std::size_t{taken}));
+                    if (taken > 0)
+                        std::memcpy(bytes.data() + open.position, data, taken);
                     call.ok = true;
                 }
                 if (call.ok) {
-                    open.position += count;
-                    call.done = count;
-                    *done = count;
+                    open.position += taken;
+                    call.done = taken;
+                    *done = taken;
+                }
+                // A reader gone after its last command takes its drive with it.
+                if (drive->reader && drive->reader->gone()) {
+                    drives_.erase(open.letter);
+                    drives_changed_locked();
                 }
             }
         }

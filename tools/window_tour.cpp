@@ -7,7 +7,8 @@
 //   orvik-window-tour [--simulated] [OUTPUT_FOLDER]
 //
 // --simulated uses an in-process simulated reader on drive E; otherwise the
-// drives are the system's (or those ORVIK_DRIVES maps).
+// drives are the system's (or those ORVIK_DRIVES maps). The screenshots go to
+// OUTPUT_FOLDER, made if need be, or the current folder.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,14 +20,48 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/application.h"
 #include "app/gui.h"
 #include "platform/platform.h"
+#include "platform/printable_text.h"
 #include "sim/simulated_platform.h"
 #include "tests/support/reader_drive.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "Usage: orvik-window-tour [--simulated] [OUTPUT_FOLDER]\n"
+    "Presses Detect, asks for the cartridge report and the About dialog, saves main-window.png and\n"
+    "about-dialog.png in OUTPUT_FOLDER (the current folder by default) and prints the log.\n"
+    "  --simulated  an in-process simulated reader on drive E, instead of the system's drives\n"
+    "  -h, --help   this text\n";
+
+// Answers --help and refuses what it does not know before a window (and a
+// screen) is needed, so an option is never taken for the folder: the exit
+// status when the tour ends here.
+std::optional<int> answered_at_once(int argc, char** argv)
+{
+    int folders = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argument == "--simulated")
+            continue;
+        const bool option = argument.size() > 1 && argument[0] == '-';
+        if (option || ++folders > 1) {
+            std::fprintf(stderr, "orvik-window-tour: %s %s\n%s", option ? "unknown option" : "a second folder:",
+                         orvik::platform::printable_text(argument).c_str(), kUsage);
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
 
 void wait_until(const std::function<bool()>& done)
 {
@@ -54,6 +89,8 @@ bool save_text(const QString& text, const QString& path)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = answered_at_once(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     prepare_application(application);
 

@@ -15,7 +15,7 @@ DetectionResult run_detection(RunSink& sink, char letter)
     const platform::RunScope run;
     DetectionResult result;
     sink.entry({EntryKind::OpeningDevice});
-    sink.progress(1, 100);
+    sink.progress(RunPhase::Steps, 1, 100);
     if (device::open_device(letter, nullptr) == 0) {
         sink.entry({EntryKind::NoDevice});
         sink.verdict(0);
@@ -23,7 +23,8 @@ DetectionResult run_detection(RunSink& sink, char letter)
     }
     platform::Error unclaimed;
     const device::ReaderLock lock = device::claim_reader(
-        device::DriveSide::Letter, [&sink] { sink.entry({EntryKind::ReaderBusy}); }, &unclaimed);
+        device::DriveSide::Letter, [&sink] { sink.entry({EntryKind::ReaderBusy}); }, &unclaimed,
+        [&sink] { return sink.stop_requested(); });
     if (!lock.held()) {
         noteSystemError(sink, result.errors, unclaimed);
         sink.entry({EntryKind::NoDevice});
@@ -36,12 +37,12 @@ DetectionResult run_detection(RunSink& sink, char letter)
     result.volume_label = textFromDevice(context.volume_label, sizeof context.volume_label);
     result.firmware = textFromDevice(context.identity_string, 16);
 
-    sink.progress(9, 100);
+    sink.progress(RunPhase::Steps, 9, 100);
     sink.entry({EntryKind::VolumeLabel, result.volume_label});
     sink.entry({EntryKind::Firmware, result.firmware});
     sink.entry({EntryKind::Gap});
     sink.entry({EntryKind::ReadingSerial});
-    sink.progress(20, 100);
+    sink.progress(RunPhase::Steps, 20, 100);
 
     platform::Error serial_error;
     device::read_serial_number(result.serial.data(), static_cast<std::uint32_t>(result.serial.size()),
@@ -50,7 +51,7 @@ DetectionResult run_detection(RunSink& sink, char letter)
     for (int i = 0; i < 8; ++i)
         result.serial_text += QString::number(result.serial[i], 16);
     sink.entry({EntryKind::SerialNumber, result.serial_text});
-    sink.progress(30, 100);
+    sink.progress(RunPhase::Steps, 30, 100);
 
     for (int k = 0; k < device::kBoardWordCount; ++k) {
         platform::Error word_error;
@@ -66,10 +67,10 @@ DetectionResult run_detection(RunSink& sink, char letter)
         sink.entry({EntryKind::BoardWordsHeading});
         for (int k = 0; k < device::kBoardWordCount; ++k) {
             sink.entry({EntryKind::BoardWord, {}, result.board_words[k]});
-            sink.progress(30 + 5 * k, 100);
+            sink.progress(RunPhase::Steps, 30 + 5 * k, 100);
         }
     }
-    sink.progress(100, 100);
+    sink.progress(RunPhase::Steps, 100, 100);
     sink.verdict(1);
     return result;
 }

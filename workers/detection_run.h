@@ -29,7 +29,7 @@ struct DetectionResult {
 // letter 0 scans drives D to Z; any other letter examines only that drive.
 // The reader found is locked for the run, so that no other run's commands
 // come between a command and its reply; a reader another run keeps past the
-// wait counts as not found.
+// wait, or past a stop request, counts as not found.
 DetectionResult run_detection(RunSink& sink, char letter = 0);
 
 }  // namespace orvik

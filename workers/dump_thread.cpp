@@ -16,7 +16,11 @@ public:
         if (const auto line = orvik::windowLine(entry))
             emit thread_.show(*line);
     }
-    void progress(int ile, int max) override { emit thread_.set_progress(ile, max); }
+    // The run counts its steps out of 100, which is what the bar shows.
+    void progress(orvik::RunPhase, std::uint64_t done, std::uint64_t total) override
+    {
+        emit thread_.set_progress(static_cast<int>(done), static_cast<int>(total));
+    }
     void verdict(int err) override { emit thread_.error(err); }
 
 private:

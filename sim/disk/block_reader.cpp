@@ -45,16 +45,17 @@ std::optional<DiskLayout::Place> BlockReader::first_file_in(std::uint64_t offset
     return std::nullopt;
 }
 
-bool BlockReader::carries_command(std::uint64_t offset, const char* data, std::size_t count)
+std::size_t BlockReader::commands_in(std::uint64_t offset, const char* data, std::size_t count)
 {
-    bool found = false;
+    std::size_t found = 0;
     for_each_whole_sector(offset, count, [&](std::size_t at) {
-        found = found || decode_sector(reinterpret_cast<const unsigned char*>(data + at)).status == SectorStatus::Valid;
+        if (decode_sector(reinterpret_cast<const unsigned char*>(data + at)).status == SectorStatus::Valid)
+            ++found;
     });
     return found;
 }
 
-std::size_t BlockReader::read(std::uint64_t offset, char* buffer, std::size_t count) const
+std::size_t BlockReader::read(std::uint64_t offset, char* buffer, std::size_t count)
 {
     if (offset >= image_.size())
         return 0;

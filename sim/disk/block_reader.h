@@ -23,6 +23,7 @@ public:
     std::uint64_t file_size(ReaderModel::File file) const { return model_.size(file); }
     // The pace of the USB link the disk sits behind.
     const RequestTiming& timing() const { return model_.timing(); }
+    const ReaderModel& model() const { return model_; }
 
     // The reader's files found on the disk.
     void set_layout(DiskLayout layout) { layout_ = std::move(layout); }
@@ -31,13 +32,14 @@ public:
     // The first of the reader's files that the bytes at offset touch, and
     // the offset in it where they begin to.
     std::optional<DiskLayout::Place> first_file_in(std::uint64_t offset, std::size_t count) const;
-    // Whether a write of these bytes at offset carries a command sector.
-    static bool carries_command(std::uint64_t offset, const char* data, std::size_t count);
+    // How many command sectors a write of these bytes at offset carries.
+    static std::size_t commands_in(std::uint64_t offset, const char* data, std::size_t count);
 
     // Bytes delivered from offset; fewer at the end of the disk.
-    std::size_t read(std::uint64_t offset, char* buffer, std::size_t count) const;
+    std::size_t read(std::uint64_t offset, char* buffer, std::size_t count);
     // Stores the bytes; every whole sector among them that is a command is
-    // carried out before this returns. The codes carried out, in order.
+    // carried out before this returns, while the reader is there. The codes
+    // carried out, in order.
     std::vector<std::uint16_t> write(std::uint64_t offset, const char* data, std::size_t count);
 
 private:

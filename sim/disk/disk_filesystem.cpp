@@ -32,7 +32,7 @@ int read_text(const std::string& text, char* buffer, std::size_t size, long long
 }  // namespace
 
 DiskFilesystem::DiskFilesystem(const ReaderSimOptions& options)
-    : disk_(options.reader), label_(options.label), service_(options)
+    : disk_(options.reader), label_(options.label), service_(options, disk_.model())
 {
 }
 
@@ -194,7 +194,8 @@ int DiskFilesystem::write_disk(const char* data, std::size_t size, long long off
     }
     // A write that carries a command counts toward an unplug, and it is the
     // one "--fail-write CMD.CMD" strikes: the command never reaches the reader.
-    const bool command = BlockReader::carries_command(at, data, size);
+    const std::size_t commands = BlockReader::commands_in(at, data, size);
+    const bool command = commands > 0;
     int result = static_cast<int>(size);
     std::vector<std::uint16_t> carried_out;
     if (!service_.serve(command))
@@ -203,6 +204,9 @@ int DiskFilesystem::write_disk(const char* data, std::size_t size, long long off
         result = -EIO;
     else
         carried_out = disk_.write(at, data, size);
+    // The reader went during the request: what it did not carry out is lost.
+    if (result >= 0 && carried_out.size() < commands)
+        result = -EIO;
     disk_.timing().serve(size);
     service_.log("write", kDiskName, offset, size, -1, result);
     for (const std::uint16_t code : carried_out) {
@@ -210,6 +214,7 @@ int DiskFilesystem::write_disk(const char* data, std::size_t size, long long off
         std::snprintf(line, sizeof line, "command %04X", code);
         service_.note(line);
     }
+    service_.note_flash_events();
     return result;
 }
 

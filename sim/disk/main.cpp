@@ -18,6 +18,9 @@ const char* not_at_block_level(const orvik::sim::ReaderSimOptions& options)
             return "--fail-open";
         if (fault.kind == Kind::ShortRead)
             return "--short-read";
+        // The loop device fails a write the disk took only part of, as --fail-write does.
+        if (fault.kind == Kind::ShortWrite)
+            return "--short-write";
     }
     return options.read_only ? "--read-only" : nullptr;
 }

@@ -18,7 +18,7 @@ constexpr const char* kLabelFile = ".windows-label";
 }  // namespace
 
 ReaderFilesystem::ReaderFilesystem(const ReaderSimOptions& options)
-    : model_(options.reader), label_(options.label), read_only_(options.read_only), service_(options)
+    : model_(options.reader), label_(options.label), read_only_(options.read_only), service_(options, model_)
 {
 }
 
@@ -169,12 +169,22 @@ int ReaderFilesystem::write(const std::string& path, const char* data, std::size
         result = -EACCES;
     } else if (service_.fault(Fault::Kind::WriteFails, path.substr(1))) {
         result = -EIO;
-    } else if (!model_.write_command_file(static_cast<std::uint64_t>(offset), data, size)) {
-        result = -EFBIG;
     } else {
-        model_.timing().serve(size);
+        std::size_t taken = size;
+        if (const auto short_write = service_.fault(Fault::Kind::ShortWrite, path.substr(1)))
+            taken = std::min<std::size_t>(taken, short_write->bytes);
+        const auto written = model_.write_command_file(static_cast<std::uint64_t>(offset), data, taken);
+        if (written == ReaderModel::Written::TooLarge) {
+            result = -EFBIG;
+        } else if (written == ReaderModel::Written::ReaderGone) {
+            result = -EIO;
+        } else {
+            result = static_cast<int>(taken);
+            model_.timing().serve(taken);
+        }
     }
     log("write", path, offset, size, -1, result);
+    service_.note_flash_events();
     return result;
 }
 

@@ -26,8 +26,8 @@ std::string flag_names(int flags)
 
 }  // namespace
 
-ReaderService::ReaderService(const ReaderSimOptions& options)
-    : delay_ms_(options.delay_ms), unplug_after_(options.unplug_after)
+ReaderService::ReaderService(const ReaderSimOptions& options, const ReaderModel& model)
+    : model_(model), delay_ms_(options.delay_ms), unplug_after_(options.unplug_after)
 {
     for (const Fault& fault : options.faults)
         faults_.add(fault);
@@ -50,6 +50,8 @@ bool ReaderService::serve(bool counts)
 {
     if (delay_ms_ > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms_));
+    if (model_.gone())
+        return false;
     if (unplug_after_ < 0)
         return true;
     if (!counts)
@@ -79,6 +81,16 @@ void ReaderService::note(const std::string& line)
     std::lock_guard<std::mutex> lock(mutex_);
     if (log_)
         std::fprintf(log_, "%s\n", line.c_str());
+}
+
+void ReaderService::note_flash_events()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!log_)
+        return;
+    const FlashLog added = model_.flash_log_since(flash_logged_);
+    for (const FlashEvent& event : added.events())
+        std::fprintf(log_, "%s\n", flash_log_line(event).c_str());
 }
 
 }  // namespace orvik::sim

@@ -1,6 +1,7 @@
 // What stands between the tool and a simulated reader's model on every
 // operation, whatever form the reader is served in: the configured delay, the
-// unplug count, the injected faults, and the operation log.
+// unplug count and the model's own unplug, the injected faults, and the
+// operation log.
 #pragma once
 
 #include <atomic>
@@ -16,13 +17,13 @@ namespace orvik::sim {
 
 class ReaderService {
 public:
-    explicit ReaderService(const ReaderSimOptions& options);
+    ReaderService(const ReaderSimOptions& options, const ReaderModel& model);
     ~ReaderService();
     ReaderService(const ReaderService&) = delete;
     ReaderService& operator=(const ReaderService&) = delete;
 
-    // Waits the configured delay; false once the reader is unplugged. An
-    // operation that counts brings the unplug one step nearer.
+    // Waits the configured delay; false once the reader is unplugged or gone.
+    // An operation that counts brings the unplug one step nearer.
     bool serve(bool counts);
     // The fault that strikes this operation on the file, if any.
     std::optional<Fault> fault(Fault::Kind kind, const std::string& file);
@@ -33,13 +34,17 @@ public:
              int result);
     // A line of the log in words of its own.
     void note(const std::string& line);
+    // A line for each thing the flash chips were asked to do since the last call.
+    void note_flash_events();
 
 private:
+    const ReaderModel& model_;
     const int delay_ms_;
     const long unplug_after_;
     std::atomic<long> served_{0};
     std::mutex mutex_;  // the fault plan and the log
     FaultPlan faults_;
+    FlashLog::Mark flash_logged_;
     std::FILE* log_ = nullptr;
 };
 

@@ -71,6 +71,10 @@ TEST_F(BackupCliTest, ExitStatusesWithOneLineWhy)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("source\tname\n");
     broken.close();
+    QFile large(path("large.tsv"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize((16 << 20) + 1));
+    large.close();
     struct Case {
         const char* name;
         std::optional<sim::CartridgeModel> cartridge;  // none: no reader
@@ -95,9 +99,11 @@ TEST_F(BackupCliTest, ExitStatusesWithOneLineWhy)
          cli::kExitUsage, "--known-list " + path("none.tsv") + ": "},
         {"a list that cannot be read", sim::CartridgeModel::flash(image), {}, {"--known-list", path("broken.tsv")},
          cli::kExitUsage, "--known-list " + path("broken.tsv") + ": line 1: no \"size\" column"},
+        {"a list too large to be one", sim::CartridgeModel::flash(image), {}, {"--known-list", path("large.tsv")},
+         cli::kExitUsage, "--known-list " + path("large.tsv") + ": larger than 16 MiB, so not a list of known images"},
 #ifndef _WIN32
         {"a list that never ends", sim::CartridgeModel::flash(image), {}, {"--known-list", "/dev/zero"},
-         cli::kExitUsage, "--known-list /dev/zero: larger than 16 MiB, so not a list of known images"},
+         cli::kExitUsage, "--known-list /dev/zero: not a regular file"},
 #endif
         {"a folder that is not there", sim::CartridgeModel::flash(image), {}, {path("none/image.ngc")},
          cli::kExitUnreadable, path("none/image.ngc") + " could not be written: "},
@@ -117,7 +123,7 @@ TEST_F(BackupCliTest, ExitStatusesWithOneLineWhy)
         EXPECT_TRUE(last.startsWith("orvik-cart: " + c.why)) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(path("image.ngc")));
     }
-    EXPECT_EQ(entries(), (QStringList{"broken.tsv", "existing.ngc"}));
+    EXPECT_EQ(entries(), (QStringList{"broken.tsv", "existing.ngc", "large.tsv"}));
 }
 
 TEST_F(BackupCliTest, JsonHoldsTheSameFacts)

@@ -31,6 +31,9 @@ TEST(BackupArguments, FileSizeForceAndLists)
         {{"backup", "--size=2M"}, {}, 0x200000},
         {{"backup", "--size", "4M"}, {}, 0x400000},
         {{"backup", "--size", "3072"}, {}, 3072},
+        {{"backup", "--size", "1K"}, {}, 1024},
+        {{"backup", "--size", "3m"}, {}, 0x300000},
+        {{"backup", "--size", "1536k"}, {}, 0x180000},
         {{"backup", "--known-list", "a.tsv", "--known-list", "b.tsv"}, {}, {}, false, {"a.tsv", "b.tsv"}},
     };
     for (const Case& c : cases) {
@@ -56,7 +59,11 @@ TEST(BackupArguments, UsageErrorsNameTheProblem)
         {{"detect", "--force"}, "--force is an option of backup."},
         {{"cart", "--known-list", "a.tsv"}, "--known-list is an option of backup."},
         {{"backup", "--size"}, "Missing value after '--size'."},
-        {{"backup", "--size", "3M"}, bad_size.arg("3M")},
+        {{"backup", "--size", "5M"}, bad_size.arg("5M")},
+        {{"backup", "--size", "0K"}, bad_size.arg("0K")},
+        {{"backup", "--size", "K"}, bad_size.arg("K")},
+        {{"backup", "--size", "1.5M"}, bad_size.arg("1.5M")},
+        {{"backup", "--size", "99999999999999999999M"}, bad_size.arg("99999999999999999999M")},
         {{"backup", "--size", "1000"}, bad_size.arg("1000")},
         {{"backup", "--size", "0"}, bad_size.arg("0")},
         {{"backup", "--size", "8M"}, bad_size.arg("8M")},
@@ -65,8 +72,8 @@ TEST(BackupArguments, UsageErrorsNameTheProblem)
         {{"backup", "--size", " 1024"}, bad_size.arg(" 1024")},
         {{"backup", "--size", "512KB"}, bad_size.arg("512KB")},
         {{"backup", "--force=yes"}, "Unexpected value after '--force'."},
-        {{}, "Missing command: detect, cart or backup."},
-        {{"restore"}, "Unknown command 'restore': expected detect, cart or backup."},
+        {{}, "Missing command: detect, cart, backup or flash."},
+        {{"restore"}, "Unknown command 'restore': expected detect, cart, backup or flash."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

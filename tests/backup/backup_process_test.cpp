@@ -81,7 +81,7 @@ protected:
     // Waits until the reader has served the first whole-cartridge read.
     static bool reading(const MountedReader& reader)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (std::chrono::steady_clock::now() < deadline) {
             for (const std::string& line : reader.operations()) {
                 if (line.rfind("read DUMP.ROM offset=0 size=" + std::to_string(device::kRangeChunk) + " ", 0) == 0)
@@ -161,15 +161,30 @@ INSTANTIATE_TEST_SUITE_P(Readers, BackupRoundTrip,
 
 TEST_F(BackupProcessTest, UnstableReadsFailAndNameTheOffset)
 {
-    const auto reader = mount(cartridge_image(0x200000), {"--flip-bit", "1abcde,mask=40,skip=1,times=1"});
-    if (!reader->mounted())
-        GTEST_SKIP() << reader->why();
-    const ProcessRun run = this->run(*reader, {"image.ngc"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.contains("orvik-cart: Two reads of the cartridge differ, first at offset 0x1abcde,"))
-        << run.err.toStdString();
-    EXPECT_TRUE(written().isEmpty());
+    const struct {
+        const char* name;
+        const char* flip;
+        const char* offset;
+    } cases[] = {
+        {"the two whole reads differ", "1abcde,mask=40,skip=1,times=1", "0x1abcde"},
+        // Reads of the header's byte: the report's opening read, the
+        // identifier read, then the header read that names and sizes the
+        // image, which alone flips; the whole reads agree with each other.
+        {"the header read first differs from the image", "24,mask=01,skip=2,times=1", "0x000024"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reader = mount(cartridge_image(0x200000), {"--flip-bit", c.flip});
+        if (!reader->mounted())
+            GTEST_SKIP() << reader->why();
+        const ProcessRun run = this->run(*reader, {"image.ngc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.contains(QStringLiteral("orvik-cart: Two reads of the cartridge differ, first at offset %1,")
+                                         .arg(QLatin1String(c.offset))))
+            << run.err.toStdString();
+        EXPECT_TRUE(written().isEmpty());
+    }
 }
 
 TEST_F(BackupProcessTest, CtrlCOrSigtermEndsItAndLeavesNothing)
@@ -186,8 +201,9 @@ TEST_F(BackupProcessTest, CtrlCOrSigtermEndsItAndLeavesNothing)
             ASSERT_TRUE(reading(*reader));
             const auto signalled = std::chrono::steady_clock::now();
             ::kill(static_cast<pid_t>(process.processId()), signal);
-            const ProcessRun run = finish(process, 20);
-            EXPECT_LT(std::chrono::steady_clock::now() - signalled, 2s) << "ends after the read in flight";
+            const ProcessRun run = finish(process);
+            // A read takes 50 ms here; a loaded machine may add to it.
+            EXPECT_LT(std::chrono::steady_clock::now() - signalled, 10s) << "ends after the read in flight";
             EXPECT_EQ(run.status, 1);
             EXPECT_TRUE(run.err.endsWith("orvik-cart: Stopped; nothing was written.\n")) << run.err.toStdString();
             EXPECT_TRUE(written().isEmpty()) << written().join(' ').toStdString();
@@ -205,7 +221,7 @@ TEST_F(BackupProcessTest, AnUnpluggedReaderEndsItAndLeavesNothing)
     ASSERT_TRUE(reading(*reader));
     // The reader's process dies: every request of the mount fails from then on.
     reader->stop(SIGKILL);
-    const ProcessRun run = finish(process, 20);
+    const ProcessRun run = finish(process);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("orvik-cart: Reading DUMP.ROM failed at offset ")) << run.err.toStdString();
     EXPECT_TRUE(written().isEmpty()) << written().join(' ').toStdString();

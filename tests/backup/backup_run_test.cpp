@@ -25,15 +25,26 @@ bool pass_read(const sim::Call& call)
 }
 
 struct Recorder : backup::BackupObserver {
-    void reading(int pass, std::uint32_t size) override { passes.emplace_back(pass, size); }
-    void progress(std::uint32_t bytes, std::uint32_t) override { last_progress = bytes; }
+    void entry(const Entry& entry) override
+    {
+        if (entry.kind == EntryKind::ReaderBusy)
+            ++busy;
+    }
+    // Each whole read starts its phase from 0: Reading, then Verifying.
+    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
+    {
+        if (done == 0)
+            passes.emplace_back(phase, total);
+        last_progress = done;
+    }
+    bool stop_requested() override { return stop && stop(); }
     void warning(const BackupWarning& warning) override { warnings.push_back(warning); }
-    void reader_busy() override { ++busy; }
 
-    std::vector<std::pair<int, std::uint32_t>> passes;
-    std::uint32_t last_progress = 0;
+    std::vector<std::pair<RunPhase, std::uint64_t>> passes;
+    std::uint64_t last_progress = 0;
     std::vector<BackupWarning> warnings;
     int busy = 0;
+    std::function<bool()> stop;
 };
 
 class BackupRunTest : public BackupFixture {
@@ -197,6 +208,28 @@ TEST_F(BackupRunTest, ReadsThatDifferFailWithTheFirstOffset)
     EXPECT_TRUE(entries().isEmpty());
 }
 
+// The header read before the image names it and tells its size; the image's
+// own header must be the same bytes, even where both whole reads agree and
+// a list of known images vouches for the image.
+TEST_F(BackupRunTest, AHeaderReadThatDiffersFromTheImageIsAnUnstableRead)
+{
+    const std::vector<unsigned char> image = cartridge_image(0x200000);
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "a known image" : "read twice");
+        // The reads that cover 0x24: the report's opening read, the identifier
+        // read, then the header read, which alone flips.
+        insert(sim::CartridgeModel::flash(image), {{0x24, 0x01, 2, 1}});
+        backup::BackupRequest request;
+        if (known)
+            request.known = {known_image(image, "Known")};
+        const backup::BackupOutcome outcome = back_up(request);
+        EXPECT_EQ(outcome.status, BackupStatus::ReadsDiffer);
+        EXPECT_EQ(outcome.offset, 0x24u);
+        EXPECT_EQ(outcome.passes, 1) << "said as soon as the first whole read is in";
+        EXPECT_TRUE(entries().isEmpty());
+    }
+}
+
 TEST_F(BackupRunTest, AnInterruptedBackupLeavesNothing)
 {
     const std::vector<unsigned char> image = cartridge_image(0x200000);
@@ -238,7 +271,7 @@ TEST_F(BackupRunTest, AnInterruptedBackupLeavesNothing)
         });
         backup::BackupRequest request;
         request.size = c.size;
-        request.stop_requested = [&] { return c.stop_after_reads >= 0 && large_reads >= c.stop_after_reads; };
+        recorder.stop = [&] { return c.stop_after_reads >= 0 && large_reads >= c.stop_after_reads; };
         const backup::BackupOutcome outcome = back_up(request);
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();
@@ -323,9 +356,9 @@ TEST_F(BackupRunTest, AReaderHeldByAnotherRunIsWaitedFor)
 
     struct Releasing : Recorder {
         std::function<void()> release;
-        void reader_busy() override
+        void entry(const Entry& entry) override
         {
-            Recorder::reader_busy();
+            Recorder::entry(entry);
             release();
         }
     } releasing;

@@ -1,31 +1,10 @@
-// The rules a backup follows without the reader: the flash chips it knows,
-// and the name it gives an image.
+// The rules a backup follows without the reader: the name it gives an image.
 #include <gtest/gtest.h>
 
-#include "backup/chip_sizes.h"
 #include "backup/image_name.h"
 
 namespace orvik::test {
 namespace {
-
-TEST(FlashChipSize, KnownMakersAndDevices)
-{
-    struct Case {
-        unsigned char manufacturer, device;
-        std::uint32_t size;
-    };
-    const Case cases[] = {
-        {0x98, 0xAB, 0x80000},  {0x98, 0x2C, 0x100000}, {0x98, 0x2F, 0x200000}, {0xEC, 0xAB, 0x80000},
-        {0xEC, 0x2F, 0x200000}, {0xB0, 0x2C, 0x100000}, {0xB0, 0x2F, 0x200000},
-        {0x01, 0x2F, 0},  // a maker these cartridges do not use
-        {0x98, 0x2D, 0},  // a device they do not use
-        {0xFF, 0xFF, 0},  // a mask ROM's bytes, or no chip
-        {0x2F, 0x98, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(backup::flash_chip_size(c.manufacturer, c.device), c.size)
-            << std::hex << int(c.manufacturer) << " " << int(c.device);
-}
 
 TEST(ImageFileName, TitleAndSystem)
 {

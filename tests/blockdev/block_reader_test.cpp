@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <utility>
 
 #include "tests/e2e/reader_drive_fixture.h"
 
@@ -105,8 +107,9 @@ bool loop_device_over(const std::string& image)
 
 TEST(BlockReaderHelper, LeavesNothingBehindHoweverItEnds)
 {
-    for (int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
+    // SIGINT also pressed again and again while the helper cleans up.
+    for (const auto& [signal, times] : {std::pair{SIGTERM, 1}, std::pair{SIGINT, 1}, std::pair{SIGINT, 50}}) {
+        SCOPED_TRACE(std::to_string(signal) + " x" + std::to_string(times));
         MountedReader disk({}, kDisk);
         if (disk.not_allowed_here())
             GTEST_SKIP() << "the reader cannot be mounted here: " << disk.why();
@@ -117,7 +120,7 @@ TEST(BlockReaderHelper, LeavesNothingBehindHoweverItEnds)
         // A program still holds a file open on the drive: the unmount is lazy.
         std::ifstream busy(disk.mount_point() + "/DUMP.ROM");
         ASSERT_TRUE(busy.is_open());
-        EXPECT_NE(disk.stop(signal), -1) << "ended by itself, in time";
+        EXPECT_NE(disk.stop(signal, times), -1) << "ended by itself, in time";
         busy.close();
         EXPECT_FALSE(disk.is_mounted());
         EXPECT_FALSE(loop_device_over(image));

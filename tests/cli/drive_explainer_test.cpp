@@ -22,8 +22,8 @@ TEST(DriveExplanation, EachVerdictWithAndWithoutAReason)
     };
     const Case cases[] = {
         {DriveVerdict::NotRemovable, "", "", "drive E: passed over: not a removable drive"},
-        {DriveVerdict::NotRemovable, "", "ORVIK_DRIVES: folder \"/x\": No such file or directory",
-         "drive E: passed over: not a removable drive (ORVIK_DRIVES: folder \"/x\": No such file or directory)"},
+        {DriveVerdict::NoRoot, "", "ORVIK_DRIVES: folder \"/x\": No such file or directory",
+         "drive E: passed over: nothing is there (ORVIK_DRIVES: folder \"/x\": No such file or directory)"},
         {DriveVerdict::LabelWithoutTag, "DATA", "",
          "drive E: passed over: its volume label \"DATA\" lacks the reader's tag (NGP or GEN)"},
         {DriveVerdict::LabelWithoutTag, "", ".windows-label: not a regular file",

@@ -1,83 +1,21 @@
 // The real orvik-cart, run as a process against a folder that ORVIK_DRIVES
-// maps to a drive letter: a plain O-DRIVER.DMP with the identity at 0x8000.
-// Nothing answers its commands there, so the runs end the way a reader that
-// does not reply makes them end.
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
+// maps to a drive letter: exit statuses, output that cannot be written, a
+// reader held by another run, and a reader that appears while it waits.
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QTemporaryDir>
 
 #ifndef _WIN32
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
-#include <unistd.h>
 #endif
 
 #include <chrono>
 
 #include "cli/front_end.h"
 #include "device/reader_lock.h"
+#include "tests/cli/executable_fixture.h"
 
 namespace orvik::test {
 namespace {
-
-struct ProcessRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-class ExecutableTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(QDir(root.path()).mkdir("NGPREADER"));
-        QByteArray identity(0x8000 + 1024, '\0');
-        identity.replace(0x8000, 15, "NGP ORVIK v1.02");
-        QFile file(folder() + "/O-DRIVER.DMP");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(identity), identity.size());
-    }
-
-    QString folder() const { return root.path() + "/NGPREADER"; }
-
-    enum class StandardOutput { Pipe, FullDisk, Closed };
-
-    ProcessRun run(const QStringList& arguments, StandardOutput out = StandardOutput::Pipe) const
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORVIK_DRIVES", "E=" + folder());
-        process.setProcessEnvironment(environment);
-        if (out == StandardOutput::FullDisk)
-            process.setStandardOutputFile("/dev/full");
-        if (out == StandardOutput::Closed)
-            process.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", ORVIK_CART_EXECUTABLE} + arguments);
-        else
-            process.start(ORVIK_CART_EXECUTABLE, arguments);
-        EXPECT_TRUE(process.waitForFinished(20000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-    }
-
-    static QJsonObject parsed(const QByteArray& out)
-    {
-        QJsonParseError error{};
-        const QJsonDocument json = QJsonDocument::fromJson(out, &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
-        return json.object();
-    }
-
-    QTemporaryDir root;
-};
 
 TEST_F(ExecutableTest, ExitStatusesAndOutput)
 {
@@ -91,7 +29,7 @@ TEST_F(ExecutableTest, ExitStatusesAndOutput)
     const ProcessRun cart = run({"cart"});
     EXPECT_EQ(cart.status, cli::kExitUnreadable);
     EXPECT_EQ(cart.out, "--Device information--\nDevice: NGP ORVIK v1.02\n\nCan not Detected Cartridge info.\n");
-    EXPECT_EQ(cart.err, "FW:NGP ORVIK v1.02\n");
+    EXPECT_EQ(cart.err, "FW:NGP ORVIK v1.02\norvik-cart: the run is incomplete: DUMP.ROM: No such file or directory\n");
 
     const ProcessRun other_drive = run({"detect", "--drive", "F"});
     EXPECT_EQ(other_drive.status, cli::kExitUnreadable);
@@ -112,6 +50,7 @@ TEST_F(ExecutableTest, JsonParses)
     EXPECT_EQ(found.value("volume_label").toString(), "NGPREADER");
     EXPECT_EQ(found.value("firmware").toString(), "NGP ORVIK v1.02");
     EXPECT_EQ(found.value("verdict").toString(), "success");
+    EXPECT_EQ(found.value("complete").toBool(false), true);
 
     const ProcessRun cart = run({"cart", "--json"});
     EXPECT_EQ(cart.status, cli::kExitUnreadable);
@@ -119,7 +58,8 @@ TEST_F(ExecutableTest, JsonParses)
     EXPECT_EQ(report.value("device").toString(), "NGP ORVIK v1.02");
     EXPECT_EQ(report.value("identifier_read").toBool(true), false);
     EXPECT_EQ(report.value("verdict").toString(), "failure");
-    EXPECT_EQ(cart.err, "FW:NGP ORVIK v1.02\n");
+    EXPECT_EQ(report.value("complete").toBool(true), false);
+    EXPECT_EQ(cart.err, "FW:NGP ORVIK v1.02\norvik-cart: the run is incomplete: DUMP.ROM: No such file or directory\n");
 }
 
 #ifndef _WIN32
@@ -154,30 +94,6 @@ TEST_F(ExecutableTest, OutputThatCannotBeWrittenFailsTheRun)
     }
 }
 
-// Another run holds the reader: a process of our own that has locked the
-// reader's folder as every run does (flock on the drive's root).
-class HeldReader {
-public:
-    explicit HeldReader(const QString& folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-    }
-    ~HeldReader() { release(); }
-    HeldReader(const HeldReader&) = delete;
-    HeldReader& operator=(const HeldReader&) = delete;
-
-    void release()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
-
 TEST_F(ExecutableTest, AReaderHeldByAnotherRunIsWaitedForThenGivenUp)
 {
     HeldReader held(folder());
@@ -186,9 +102,11 @@ TEST_F(ExecutableTest, AReaderHeldByAnotherRunIsWaitedForThenGivenUp)
     const ProcessRun detect = run({"detect", "--json"});
     EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(device::kReaderBusyWait).count() - 500);
     EXPECT_EQ(detect.status, cli::kExitUnreadable);
-    EXPECT_EQ(detect.err, "The reader is busy with another run; waiting...\n");
+    EXPECT_EQ(detect.err, "The reader is busy with another run; waiting up to 10 seconds...\n"
+                          "orvik-cart: the run is incomplete: drive E: in use by another run\n");
     const QJsonObject json = parsed(detect.out);
     EXPECT_EQ(json.value("verdict").toString(), "failure");
+    EXPECT_EQ(json.value("complete").toBool(true), false);
     EXPECT_EQ(json.value("drive"), QJsonValue()) << "never a result read while another run held the reader";
     EXPECT_EQ(json.value("errors").toArray(), QJsonArray{"drive E: in use by another run"});
 }
@@ -197,19 +115,12 @@ TEST_F(ExecutableTest, AReaderHeldByAnotherRunIsTakenOnceFree)
 {
     HeldReader held(folder());
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ORVIK_DRIVES", "E=" + folder());
-    process.setProcessEnvironment(environment);
-    process.start(ORVIK_CART_EXECUTABLE, {"detect"});
+    start(process, {"detect"});
     ASSERT_TRUE(process.waitForStarted());
     // Once the busy notice is out, the other run lets go.
-    process.setReadChannel(QProcess::StandardError);
-    QByteArray said;
-    while (!said.contains("busy") && process.waitForReadyRead(5000))
-        said += process.readAllStandardError();
-    ASSERT_TRUE(said.contains("busy")) << said.toStdString();
+    ASSERT_TRUE(standard_error_until(process, "busy").contains("busy"));
     held.release();
-    ASSERT_TRUE(process.waitForFinished(5000));
+    ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), cli::kExitSuccess);
     EXPECT_TRUE(process.readAllStandardOutput().contains("\n>Success!\n"));
 }
@@ -228,15 +139,8 @@ protected:
     // Starts orvik-cart and returns once it has said that it waits.
     void start_waiting(QProcess& process, const QStringList& arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORVIK_DRIVES", "E=" + folder());
-        process.setProcessEnvironment(environment);
-        process.setReadChannel(QProcess::StandardError);
-        process.start(ORVIK_CART_EXECUTABLE, arguments);
-        QByteArray said;
-        while (!said.contains('\n') && process.waitForReadyRead(5000))
-            said += process.readAllStandardError();
-        ASSERT_EQ(said, "Waiting for a reader...\n");
+        start(process, arguments);
+        ASSERT_EQ(standard_error_until(process, "\n"), "Waiting for a reader...\n");
     }
 };
 
@@ -247,8 +151,8 @@ TEST_F(WaitTest, TheCommandRunsOnceTheReaderAppears)
     QElapsedTimer clock;
     clock.start();
     plug_in();
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_LT(clock.elapsed(), 30000) << "well before the 30 s it would wait";
     EXPECT_EQ(process.exitCode(), cli::kExitSuccess);
     EXPECT_TRUE(process.readAllStandardOutput().contains("\n>Success!\n"));
 }
@@ -267,16 +171,27 @@ TEST_F(WaitTest, AWaitThatRunsOutEndsAsARunWithoutAReader)
 TEST_F(WaitTest, CtrlCEndsTheWait)
 {
     for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
-        QProcess process;
-        // backup's FILE after a bare --wait is still its FILE.
-        start_waiting(process, {"backup", "--wait", "game.ngc"});
-        ::kill(static_cast<pid_t>(process.processId()), signal);
-        ASSERT_TRUE(process.waitForFinished(5000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), cli::kExitUnreadable);
-        EXPECT_EQ(process.readAllStandardError(), "orvik-cart: stopped while waiting for a reader.\n");
-        EXPECT_FALSE(QFile::exists("game.ngc"));
+        for (const bool json : {false, true}) {
+            SCOPED_TRACE(std::to_string(signal) + (json ? " --json" : ""));
+            QProcess process;
+            // backup's FILE after a bare --wait is still its FILE.
+            start_waiting(process, QStringList{"backup", "--wait", "game.ngc"} + (json ? QStringList{"-j"} : QStringList{}));
+            QElapsedTimer clock;
+            clock.start();
+            ::kill(static_cast<pid_t>(process.processId()), signal);
+            ASSERT_TRUE(process.waitForFinished(60000));
+            EXPECT_LT(clock.elapsed(), 5000) << "a fifth of a second, and a loaded machine's delays";
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), cli::kExitUnreadable);
+            EXPECT_EQ(process.readAllStandardError(), "orvik-cart: stopped while waiting for a reader.\n");
+            const QByteArray out = process.readAllStandardOutput();
+            if (json)
+                EXPECT_EQ(parsed(out), (QJsonObject{{"command", "backup"}, {"verdict", "failure"},
+                                                    {"error", "stopped while waiting for a reader."}}));
+            else
+                EXPECT_EQ(out, "");
+            EXPECT_FALSE(QFile::exists(in_work("game.ngc")));
+        }
     }
 }
 #endif

@@ -36,7 +36,8 @@ TEST_F(FrontEndTest, UsageErrorsExitWithTwoAndOneLineOnStandardError)
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const CliRun run = run_cli(arguments);
         EXPECT_EQ(run.status, cli::kExitUsage);
-        EXPECT_EQ(run.out, "");
+        // With --json, the error is also the one JSON object.
+        EXPECT_EQ(run.out.isEmpty(), !arguments.contains("--json")) << run.out.toStdString();
         EXPECT_TRUE(run.err.startsWith("orvik-cart: ")) << run.err.toStdString();
         EXPECT_TRUE(run.err.endsWith(" See orvik-cart --help.\n")) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1);

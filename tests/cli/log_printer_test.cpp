@@ -18,7 +18,7 @@ TEST(LogPrinter, EachEntryGoesWhereItsAudienceIs)
         {EntryKind::NoDevice},
     };
     const QString log = "Open device...\nCan not open device.\n>Failure!\n\n" + QString(40, '-') + "\n\n\n";
-    const QString notes = "Waiting for a reader...\nThe reader is busy with another run; waiting...\n";
+    const QString notes = "Waiting for a reader...\nThe reader is busy with another run; waiting up to 10 seconds...\n";
     const struct {
         const char* name;
         bool json;

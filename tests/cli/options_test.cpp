@@ -83,13 +83,38 @@ TEST(ParseArguments, WaitWithAndWithoutSeconds)
     EXPECT_EQ(zero.error, "Bad wait '0': expected a number of seconds, or nothing to wait until a reader appears.");
 }
 
+// A flag given twice says nothing new, and a list takes every value.
+TEST(ParseArguments, RepeatsThatLoseNothing)
+{
+    const cli::ParsedArguments parsed = cli::parse_arguments(
+        {"orvik-cart", "backup", "-v", "--verbose", "--known-list", "a.tsv", "--known-list=b.tsv", "--size", "1k"});
+    ASSERT_EQ(parsed.action, Action::Run) << parsed.error.toStdString();
+    EXPECT_TRUE(parsed.options.verbose);
+    EXPECT_EQ(parsed.options.known_lists, (QStringList{"a.tsv", "b.tsv"}));
+    EXPECT_EQ(parsed.options.size, 1024u);
+}
+
+// What a usage error needs to be told as the line asked: with --json, as JSON.
+TEST(ParseArguments, AUsageErrorKeepsTheCommandAndJson)
+{
+    const cli::ParsedArguments bad_size = cli::parse_arguments({"orvik-cart", "backup", "--size", "8M", "-j"});
+    EXPECT_EQ(bad_size.action, Action::UsageError);
+    EXPECT_TRUE(bad_size.options.json);
+    ASSERT_NE(bad_size.options.command, nullptr);
+    EXPECT_STREQ(bad_size.options.command->name, "backup");
+    const cli::ParsedArguments unknown = cli::parse_arguments({"orvik-cart", "--json", "--frob", "scan"});
+    EXPECT_EQ(unknown.action, Action::UsageError);
+    EXPECT_TRUE(unknown.options.json);
+    EXPECT_EQ(unknown.options.command, nullptr);
+}
+
 TEST(ParseArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "Missing command: detect, cart or backup."},
-        {{"--json"}, "Missing command: detect, cart or backup."},
-        {{"scan"}, "Unknown command 'scan': expected detect, cart or backup."},
-        {{"Detect"}, "Unknown command 'Detect': expected detect, cart or backup."},
+        {{}, "Missing command: detect, cart, backup or flash."},
+        {{"--json"}, "Missing command: detect, cart, backup or flash."},
+        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup or flash."},
+        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup or flash."},
         {{"detect", "cart"}, "Unexpected argument 'cart'."},
         {{"detect", "--frob"}, "Unknown option 'frob'."},
         {{"--frob", "--help"}, "Unknown option 'frob'."},
@@ -100,6 +125,12 @@ TEST(ParseArguments, UsageErrorsNameTheProblem)
         {{"cart", "--drive", "1"}, "Bad drive '1': expected one letter from A to Z."},
         {{"cart", "--drive", ""}, "Bad drive '': expected one letter from A to Z."},
         {{"cart", "--drive", QString::fromUtf8("É")}, QString::fromUtf8("Bad drive 'É': expected one letter from A to Z.")},
+        {{"detect", "-d", "E", "--drive", "F"}, "--drive is given more than once."},
+        {{"backup", "--size", "2M", "--size=2M"}, "--size is given more than once."},
+        {{"backup", "--wait", "--wait", "5"}, "--wait is given more than once."},
+        {{"backup", ""}, "An empty argument ('') names nothing."},
+        {{"backup", "--size", "1.5M"},
+         "Bad size '1.5M': expected 512K, 1M, 2M, 4M, or bytes that are a multiple of 1024, up to 4M."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -68,7 +68,7 @@ const QJsonArray kNoIdentity = drive_e("no_identity", "O-DRIVER.DMP: No such fil
 
 QJsonObject detected(const char* label, QJsonValue board, QJsonArray words)
 {
-    return {{"command", "detect"},          {"verdict", "success"},       {"drive", "E"},
+    return {{"command", "detect"},          {"verdict", "success"},       {"complete", true}, {"drive", "E"},
             {"volume_label", label},        {"firmware", "NGP ORVIK v1.02"}, {"serial", "0123456789abcdef0000"},
             {"serial_text", "123456789abcdef"}, {"board", board},         {"board_words", words},
             {"drives", kReaderTaken},       {"errors", QJsonArray()}};
@@ -79,6 +79,7 @@ QJsonObject cart(const char* verdict, QJsonValue device, QJsonValue flash, bool 
 {
     return {{"command", "cart"},
             {"verdict", verdict},
+            {"complete", errors.isEmpty()},
             {"device", device},
             {"identifier_read", !flash.isNull()},
             {"flash", flash},
@@ -173,7 +174,7 @@ TEST_F(WindowComparisonTest, Detect)
 {
     const QJsonArray kesto = {"3e98", "7f9a", "6265", "dcd2"};
     const QJsonArray near_varnel = {"f747", "1115", "6f44", "0000"};
-    const QJsonObject nothing = {{"command", "detect"}, {"verdict", "failure"}, {"drive", QJsonValue()},
+    const QJsonObject nothing = {{"command", "detect"}, {"verdict", "failure"}, {"complete", true}, {"drive", QJsonValue()},
                                  {"volume_label", QJsonValue()}, {"firmware", QJsonValue()}, {"serial", QJsonValue()},
                                  {"serial_text", QJsonValue()}, {"board", QJsonValue()}, {"board_words", QJsonValue()},
                                  {"drives", kNoIdentity}, {"errors", QJsonArray()}};

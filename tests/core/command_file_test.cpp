@@ -153,6 +153,27 @@ TEST_F(CommandFileTest, FailuresReportZero)
     }
 }
 
+// A write that takes part of the file is followed by one for the rest; one
+// that takes nothing fails the command, since the reader has not all of it.
+TEST_F(CommandFileTest, EverySectorReachesTheReaderOrTheSendFails)
+{
+    auto reader = attach_reader('E');
+    select_drive('E');
+    sim.inject({sim::Fault::Kind::ShortWrite, 'E', "CMD.CMD", 100, 0, 11});
+    unsigned char sectors[1024] = {};
+    platform::Error error;
+    ASSERT_EQ(device::send_commands(device::DriveSide::Letter, sectors, sizeof sectors, &error), 1024u);
+    EXPECT_FALSE(error.is_set()) << error.text();
+    ASSERT_EQ(reader->command_files().size(), 1u);
+    EXPECT_EQ(reader->command_files()[0].length, 1024u);
+    EXPECT_EQ(reader->command_files()[0].sectors.size(), 2u) << "both sectors carried out";
+    EXPECT_EQ(calls_of(sim::Operation::Write).size(), 11u) << "100 bytes a write";
+
+    sim.inject({sim::Fault::Kind::ShortWrite, 'E', "CMD.CMD", 0, 0, 0});
+    EXPECT_EQ(device::send_commands(device::DriveSide::Letter, sectors, sizeof sectors, &error), 0u);
+    EXPECT_EQ(error.text(), "CMD.CMD: only 0 of 1024 bytes could be written");
+}
+
 // The reply is read as soon as send_commands returns, so the sectors must have
 // reached the device by then: written, flushed, and only then closed.
 TEST_F(CommandFileTest, CommandFileIsFlushedBeforeItIsClosed)

@@ -71,6 +71,19 @@ TEST_F(DeviceErrorsTest, EachFailureNamesItsFileAndTheSystemsReason)
          because("O-DRIVER.DMP", ENODEV)},
         {"window read fails", false, {{sim::Fault::Kind::ReadFails, 'E', "DUMP.ROM"}}, window, 0,
          because("DUMP.ROM", EIO)},
+        // Without the seek, the read would bring the bytes at offset 0.
+        {"seek to the identity fails", false, {{sim::Fault::Kind::SeekFails, 'E', "O-DRIVER.DMP"}},
+         [](Error* error) {
+             unsigned char identity[16] = {};
+             return static_cast<long>(device::read_identity_file("E:\\O-DRIVER.DMP", identity, 16, 0x8000, error));
+         },
+         0, because("O-DRIVER.DMP", EIO)},
+        {"seek into the cartridge fails", false, {{sim::Fault::Kind::SeekFails, 'E', "DUMP.ROM"}},
+         [](Error* error) {
+             alignas(4096) std::array<unsigned char, 1024> block{};
+             return static_cast<long>(device::read_chunked("E:/DUMP.ROM", block.data(), 1024, 0x1000, error));
+         },
+         0, because("DUMP.ROM", EIO)},
         // The word is still read; the error says why it is an old one.
         {"board word whose command failed", false, {{sim::Fault::Kind::WriteFails, 'E', "CMD.CMD", 0, 0, 1}},
          [](Error* error) { return static_cast<long>(device::read_board_word(0x8000000, error)); }, 0x1234,

@@ -3,7 +3,9 @@
 // may be written off the drive, nothing may block, and every call fails with
 // the system's reason.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "device/command_file.h"
 #include "device/device_context.h"
 #include "device/reply_files.h"
+#include "platform/linux_drive_root.h"
 #include "platform/linux_platform.h"
 #include "platform/scoped_backend.h"
 #include "tests/core/temp_tree.h"
@@ -76,7 +79,7 @@ protected:
         const platform::ScopedBackend use_linux(os);
         Error error;
         alignas(4096) unsigned char buffer[2048] = {};
-        const bool succeeded = within_seconds(10, file.c_str(), [&] {
+        const bool succeeded = within_seconds(60, file.c_str(), [&] {
             if (file == "O-DRIVER.DMP")
                 return device::read_identity_file("E:\\O-DRIVER.DMP", buffer, 16, 0x8000, &error) != 0;
             if (file == "DUMP.ROM")
@@ -132,6 +135,39 @@ TEST_F(HostileFolderTest, EveryFileIsRefusedUnlessItIsAPlainFileOfTheDrive)
             fs::remove(path);
             tree.write("reader/" + file, file == "DUMP.ROM" ? std::string(1024, 'R') : std::string());
         }
+    }
+}
+
+// A second name of a file elsewhere on the drive's file system: opened to be
+// cut, the other file would be cut with it.
+TEST_F(HostileFolderTest, ACommandFileWithASecondNameIsNeitherCutNorWritten)
+{
+    fs::remove(reader() / "CMD.CMD");
+    fs::create_hard_link(tree.root() / "victim", reader() / "CMD.CMD");
+    EXPECT_EQ(touch("CMD.CMD").text(), "CMD.CMD: has more than one name (a hard link)");
+    EXPECT_EQ(tree.read("victim"), "precious");
+}
+
+// Not blocking is for the open only: a plain file's descriptor comes back as
+// plain files' are, O_DIRECT kept where it was asked for.
+TEST_F(HostileFolderTest, TheDescriptorHandedBackBlocks)
+{
+    platform::FolderIdentity identity;
+    mode_t mode = 0;
+    Error error;
+    ASSERT_TRUE(platform::identify(AT_FDCWD, reader().string(), &identity, &mode, &error)) << error.text();
+    const auto root = platform::DriveRoot::open(reader().string(), identity, &error);
+    ASSERT_TRUE(root) << error.text();
+    for (const int flags : {O_RDONLY, O_RDONLY | O_DIRECT, O_WRONLY | O_CREAT}) {
+        SCOPED_TRACE(flags);
+        const int fd = root->open_file(flags == O_RDONLY ? ".windows-label" : "CMD.CMD", flags, &error);
+        if (fd < 0 && (flags & O_DIRECT))
+            continue;  // a file system without O_DIRECT
+        ASSERT_GE(fd, 0) << error.text();
+        const int status = ::fcntl(fd, F_GETFL);
+        EXPECT_EQ(status & O_NONBLOCK, 0);
+        EXPECT_EQ(status & O_DIRECT, flags & O_DIRECT);
+        ::close(fd);
     }
 }
 

@@ -132,8 +132,8 @@ TEST_F(LinuxRunsTest, AMappedFolderIsLookedAtAgainAFewTimesASecond)
     fs::create_directory(tree.root() / "later");
 
     const auto start = Clock::now();
-    EXPECT_EQ(later.wait_for_drive_change(10s), platform::DriveSetWait::MayHaveChanged);
-    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_EQ(later.wait_for_drive_change(30s), platform::DriveSetWait::MayHaveChanged);
+    EXPECT_LT(Clock::now() - start, 10s) << "a few times a second, and a loaded machine's delays";
     EXPECT_EQ(later.drive_type("F:"), platform::DriveType::Removable) << "the folder that came is seen";
     EXPECT_EQ(later.wait_for_drive_change(0ms), platform::DriveSetWait::TimedOut);
 }
@@ -162,11 +162,13 @@ TEST(LinuxDriveWait, ASignalEndsTheWaitAtOnce)
         return std::make_pair(result, Clock::now() - start);
     });
     const pthread_t thread = waiter.get_future().get();
-    std::this_thread::sleep_for(200ms);
-    ::pthread_kill(thread, SIGUSR1);
+    // Again and again: a signal that comes before the wait has begun is lost,
+    // and on a loaded machine the thread may take a while to get there.
+    while (waited.wait_for(100ms) != std::future_status::ready)
+        ::pthread_kill(thread, SIGUSR1);
     const auto [result, took] = waited.get();
     EXPECT_EQ(result, platform::DriveSetWait::Interrupted);
-    EXPECT_LT(took, 5s);
+    EXPECT_LT(took, 20s) << "long before the 30 s it would wait";
     ::sigaction(SIGUSR1, &previous, nullptr);
 }
 

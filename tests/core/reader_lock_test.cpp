@@ -79,6 +79,23 @@ TEST_F(ReaderLockTest, AWaitingRunTakesTheReaderOnceItIsFree)
     release.get();
 }
 
+TEST_F(ReaderLockTest, AStopRequestEndsTheWaitForABusyReader)
+{
+    select_drive('E');
+    const ReaderLock first = lock_reader(DriveSide::Letter, 0ms);
+    ASSERT_TRUE(first.held());
+    const auto asked = Clock::now() + 150ms;
+    int busy = 0;
+    platform::Error error;
+    const auto start = Clock::now();
+    const ReaderLock second = device::claim_reader(
+        DriveSide::Letter, [&busy] { ++busy; }, &error, [asked] { return Clock::now() >= asked; });
+    EXPECT_EQ(second.state(), ReaderLock::State::Stopped);
+    EXPECT_EQ(busy, 1);
+    EXPECT_EQ(error.text(), "drive E: in use by another run");
+    EXPECT_LT(Clock::now() - start, 3s) << "not the whole wait of " << device::kReaderBusyWait.count() << " s";
+}
+
 TEST_F(ReaderLockTest, OtherReadersAndMovedLocksAreTheirOwn)
 {
     attach_reader('G');

@@ -95,10 +95,12 @@ TEST(SecondChipOptions, ChipOnesIdentifierNeedsAnImageLargerThanOneChip)
     std::filesystem::remove(path);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     sim::CartridgeModel& cartridge = parsed.options.reader.cartridge;
+    sim::FlashLog log;
+    const sim::ReaderTime now = std::chrono::steady_clock::now();
     for (const auto& [address, value] : device::kIdentifierRead)
-        cartridge.write(kSecondChipBase + static_cast<std::uint32_t>(address), value);
+        cartridge.write(kSecondChipBase + static_cast<std::uint32_t>(address), value, now, log);
     std::array<unsigned char, 4> id{};
-    ASSERT_EQ(cartridge.read(kSecondChipBase, id.data(), id.size()), 4u);
+    ASSERT_EQ(cartridge.read(kSecondChipBase, id.data(), id.size(), now), 4u);
     EXPECT_EQ(id, bytes_of(kChip1));
 
     EXPECT_FALSE(sim::parse_reader_options({"--second-flash-id", "ec,2f,01,84"}).error.empty())

@@ -10,6 +10,8 @@
 //                             ORVIK_TEST_VICTIM and whose O-DRIVER.DMP is a pipe
 //   ORVIK_TEST_DANGLING       a folder whose CMD.CMD and DUMP.ROM are links to
 //                             ORVIK_TEST_NOWHERE, which does not exist
+//   ORVIK_TEST_HARD_LINKED    a folder whose CMD.CMD is a second name (a hard
+//                             link) of ORVIK_TEST_VICTIM
 //   ORVIK_TEST_VICTIM, ORVIK_TEST_NOWHERE  those files, as this system names them
 #include <gtest/gtest.h>
 
@@ -227,6 +229,24 @@ TEST_F(DriveTest, LinksAndPipesAreRefused)
     }
     EXPECT_EQ(contents_of(victim), before) << "the link's target was not cut or written";
     EXPECT_FALSE(std::ifstream(nowhere).good()) << "a link that led nowhere made nothing";
+}
+
+// A command file that is a second name of another file: cutting it would cut
+// the other file too.
+TEST_F(DriveTest, ACommandFileWithASecondNameIsNotCut)
+{
+    const char hard_linked = drive_from("ORVIK_TEST_HARD_LINKED");
+    const char* victim = std::getenv("ORVIK_TEST_VICTIM");
+    if (!hard_linked || !victim)
+        GTEST_SKIP() << "run through scripts/wine-tests.sh, which makes the hard link";
+    const std::string before = contents_of(victim);
+    ASSERT_FALSE(before.empty());
+    device::device_context().device_letter = hard_linked;
+    unsigned char sector[512] = {};
+    platform::Error command;
+    EXPECT_EQ(device::send_commands(device::DriveSide::Letter, sector, sizeof sector, &command), 0u);
+    EXPECT_EQ(command.text(), "CMD.CMD: has more than one name (a hard link)");
+    EXPECT_EQ(contents_of(victim), before);
 }
 
 }  // namespace

@@ -69,12 +69,16 @@ MountedReader::MountedReader(const std::vector<std::string>& options, Form form)
     if (pid_ == 0) {
         // Should the test die, the reader is told to unmount and detach.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // A process group of its own, as a command started from a shell has.
+        ::setpgid(0, 0);
         std::freopen(output_path_.c_str(), "w", stdout);
         std::freopen(output_path_.c_str(), "a", stderr);
         ::setenv("ORVIK_DISK_SIM", ORVIK_DISK_SIM, 1);
         ::execv(argv[0], argv.data());
         std::_Exit(127);
     }
+    // Here too, so that no signal to the group can come before the child made it.
+    ::setpgid(pid_, pid_);
     int status = 0;
     bool ended = false;
     wait_for(
@@ -82,7 +86,7 @@ MountedReader::MountedReader(const std::vector<std::string>& options, Form form)
             ended = ::waitpid(pid_, &status, WNOHANG) == pid_;
             return ended || ready();
         },
-        std::chrono::seconds(60));
+        std::chrono::seconds(180));
     mounted_ = !ended && ready();
     if (ended)
         pid_ = -1;
@@ -109,13 +113,20 @@ std::string MountedReader::output() const
     return said.str();
 }
 
-int MountedReader::stop(int signal)
+int MountedReader::stop(int signal, int times)
 {
     if (pid_ <= 0)
         return -1;
-    ::kill(pid_, signal);
     int status = 0;
-    const bool ended = wait_for([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::seconds(30));
+    bool ended = false;
+    for (int sent = 0; sent < times && !ended; ++sent) {
+        // To the whole group, as Ctrl-C in a terminal reaches every process
+        // of the command, those its cleanup starts among them.
+        ::kill(-pid_, signal);
+        ended = wait_for([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::milliseconds(20));
+    }
+    ended = ended
+            || wait_for([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::seconds(60));
     if (!ended) {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, &status, 0);

@@ -28,8 +28,10 @@ public:
     bool not_allowed_here() const { return not_allowed_; }
     const std::string& why() const { return why_; }
     const std::string& mount_point() const { return mount_point_; }
-    // Stops the reader with the signal; its exit status, or -1 if it had to be killed.
-    int stop(int signal);
+    // Stops the reader with the signal, sent to its process group times times
+    // 20 ms apart while the reader lives, as an impatient user presses Ctrl-C
+    // again; its exit status, or -1 if it had to be killed.
+    int stop(int signal, int times = 1);
     bool is_mounted() const;
 
     // Every operation the reader served so far, a line each.

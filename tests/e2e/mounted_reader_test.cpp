@@ -27,8 +27,10 @@ TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
     const std::regex open_line(R"(open (O-DRIVER\.DMP|DUMP\.ROM) offset=0 size=0 flags=([A-Z|]+) result=0)");
     std::vector<std::size_t> command_writes;
     std::size_t command_flushes = 0;
+    std::size_t command_cuts = 0;
     int replies = 0;
-    bool command_replaced = true;
+    bool command_opened_uncut = true;
+    std::vector<std::string> flash;
     for (const std::string& line : reader->operations()) {
         std::smatch match;
         if (std::regex_match(line, match, open_line)) {
@@ -39,26 +41,34 @@ TEST_F(MountedReaderTest, TheReaderSeesWhatTheRealOneWould)
             const unsigned long size = std::stoul(match[3]);
             EXPECT_EQ(offset % 1024, 0u) << line;
             EXPECT_TRUE(size == 1024 || size == 2048) << line;
-        } else if (line.rfind("open CMD.CMD", 0) == 0) {
-            command_replaced = command_replaced && line.find("WRONLY|TRUNC") != std::string::npos;
-        } else if (line.rfind("create CMD.CMD", 0) == 0) {
-            command_replaced = command_replaced && line.find("WRONLY") != std::string::npos;
+        } else if (line.rfind("open CMD.CMD", 0) == 0 || line.rfind("create CMD.CMD", 0) == 0) {
+            // Cut only once it is known to be the drive's own file, never by the open.
+            command_opened_uncut = command_opened_uncut && line.find("WRONLY") != std::string::npos
+                                   && line.find("TRUNC") == std::string::npos;
+        } else if (line.rfind("truncate CMD.CMD offset=0 ", 0) == 0) {
+            ++command_cuts;
+            EXPECT_EQ(command_cuts, command_writes.size() + 1) << "each command file is cut before its write";
         } else if (line.rfind("write CMD.CMD offset=0 size=", 0) == 0) {
             command_writes.push_back(std::stoul(line.substr(std::strlen("write CMD.CMD offset=0 size="))));
         } else if (line.rfind("fsync CMD.CMD", 0) == 0) {
             ++command_flushes;
             EXPECT_EQ(command_flushes, command_writes.size()) << "each command file is flushed after its write";
+        } else if (line.rfind("flash ", 0) == 0) {
+            flash.push_back(line);
         } else {
             EXPECT_TRUE(line.rfind("close ", 0) == 0 || line.find(".windows-label") != std::string::npos) << line;
         }
     }
-    EXPECT_TRUE(command_replaced) << "every command file is created or truncated, then written whole";
+    EXPECT_TRUE(command_opened_uncut) << "every command file is opened, then cut, then written whole";
     EXPECT_EQ(replies, 6 + 1 + 3) << "Detect: identity, serial, four words; report: identity, three windows";
     // Detect: serial number and four board words. Report: 0x0108, the identifier
     // read in one file of three sectors, the reset in three files of one.
     const std::vector<std::size_t> expected = {512, 512, 512, 512, 512, 512, 1536, 512, 512, 512};
     EXPECT_EQ(command_writes, expected);
     EXPECT_EQ(command_flushes, expected.size());
+    EXPECT_EQ(flash, (std::vector<std::string>{"flash identifier chip 0", "flash reset chip 0 address 0x005555"}))
+        << "the flash chip saw whole sequences, and nothing else";
+    EXPECT_EQ(command_cuts, expected.size());
 }
 
 TEST_F(MountedReaderTest, Faults)

@@ -36,7 +36,7 @@ void ReaderDriveFixture::TearDown()
 
 QString ReaderDriveFixture::detect_and_report()
 {
-    click_detect_and_wait(30000);
+    click_detect_and_wait(kDriveRunEndsWithin);
     EXPECT_TRUE(QMetaObject::invokeMethod(window.get(), "status"));
     return console->toHtml();
 }
@@ -55,7 +55,7 @@ QString ReaderDriveFixture::in_process_log(const std::vector<std::string>& optio
     Gui other;
     auto* other_detect = other.findChild<QPushButton*>();
     QTest::mouseClick(other_detect, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return other_detect->isEnabled(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other_detect->isEnabled(); }, kRunEndsWithin));
     QMetaObject::invokeMethod(&other, "status");
     platform::install(linux_backend.get());
     device::device_context() = device::DeviceContext{};
@@ -73,7 +73,7 @@ void ReaderDriveFixture::expect_verdicts(const std::vector<FaultCase>& cases, Mo
         clock.start();
         EXPECT_EQ(detect_and_report(), log_after(c.detect + c.report));
         EXPECT_TRUE(detect->isEnabled());
-        EXPECT_LT(clock.elapsed(), 30000);
+        EXPECT_LT(clock.elapsed(), kDriveRunEndsWithin);
     }
 }
 

@@ -16,6 +16,12 @@
 
 namespace orvik::test {
 
+// How long Detect and the report may take over a mounted reader before the
+// run counts as hung: a few seconds on a quiet machine, with room for a
+// shared one that is loaded (a slow reader's cases, every request delayed,
+// take the longest).
+inline constexpr int kDriveRunEndsWithin = 120000;
+
 struct FaultCase {
     const char* name;
     std::vector<std::string> options;
@@ -37,7 +43,7 @@ protected:
     // report give the same log as against the in-process reader.
     void expect_same_log_as_in_process(MountedReader::Form form);
     // For each case, a reader of its own: Detect and the report give the
-    // case's log within 30 s, and Detect can be pressed again.
+    // case's log without hanging, and Detect can be pressed again.
     void expect_verdicts(const std::vector<FaultCase>& cases, MountedReader::Form form);
 
     std::unique_ptr<MountedReader> reader;

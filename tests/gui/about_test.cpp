@@ -109,7 +109,7 @@ TEST_F(AboutSlotTest, QueuedRunSignalsReachTheLogWhileTheDialogIsOpen)
     sim.set_delay(std::chrono::milliseconds(5));
     QTest::mouseClick(detect, Qt::LeftButton);
     QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return detect->isEnabled(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return detect->isEnabled(); }, kRunEndsWithin));
         EXPECT_TRUE(console->toPlainText().contains(">Success!")) << "the log changed behind the dialog";
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->close();

@@ -94,7 +94,7 @@ TEST_F(DetectTest, ASlowReaderKeepsTheWindowDrawingAndDetectDisabled)
     watcher.start(10);
     QElapsedTimer clock;
     clock.start();
-    click_detect_and_wait(20000);
+    click_detect_and_wait();
     EXPECT_GT(clock.elapsed(), 300);
     EXPECT_TRUE(disabled_throughout);
     EXPECT_TRUE(partial_log_seen) << "lines arrive while the run is still going";
@@ -107,7 +107,7 @@ TEST_F(DetectTest, ASecondPressDuringARunDoesNothing)
     sim.set_delay(std::chrono::milliseconds(5));
     QTest::mouseClick(detect, Qt::LeftButton);
     QTest::mouseClick(detect, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return detect->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return detect->isEnabled(); }, kRunEndsWithin));
     QTest::qWait(50);
     EXPECT_EQ(console->toPlainText().count("Open device..."), 1);
 }

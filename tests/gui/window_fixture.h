@@ -16,6 +16,10 @@
 
 namespace orvik::test {
 
+// How long a test waits for a run to end before it calls it hung: runs take
+// well under a second here, but a CI machine is shared and may be loaded.
+inline constexpr int kRunEndsWithin = 60000;
+
 class WindowFixture : public SimFixture {
 protected:
     void SetUp() override
@@ -32,7 +36,7 @@ protected:
     void TearDown() override
     {
         // Let a run that a test started end before the drives go away.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isRunInProgress(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isRunInProgress(); }, kRunEndsWithin));
         QCoreApplication::processEvents();
         window.reset();
         SimFixture::TearDown();
@@ -50,7 +54,7 @@ protected:
     }
 
     // Clicks Detect and waits for the verdict; returns every value the bar took.
-    std::vector<int> click_detect_and_wait(int timeout_ms = 10000)
+    std::vector<int> click_detect_and_wait(int timeout_ms = kRunEndsWithin)
     {
         std::vector<int> values;
         auto connection = QObject::connect(bar, &QProgressBar::valueChanged, [&values](int v) { values.push_back(v); });

@@ -2,7 +2,7 @@
 # Checks the Debian package as a person gets it: its control fields and file
 # list, the menu entry and the AppStream metadata against their validators,
 # lintian, and the installed programs run from an unpacked copy: orvik-cart
-# against the simulated reader, and the window started from its menu entry.
+# against the simulated reader, and each window started from its menu entry.
 #   tests/package/check-package.sh PACKAGE.deb
 set -euo pipefail
 
@@ -25,6 +25,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 bin="$root/usr/bin"
 desktop_file="$root/usr/share/applications/$app_id.desktop"
+manager_desktop_file="$root/usr/share/applications/org.example.orvik_cart_manager.desktop"
 
 passed=0
 failed=0
@@ -61,7 +62,7 @@ control_fields() {
     echo "Depends: $depends"
     [[ "$(field Section)" == utils ]] &&
         grep -qw fonts-ipafont-gothic <<<"$(field Recommends)" &&
-        # dpkg-shlibdeps found the libraries the three programs link.
+        # dpkg-shlibdeps found the libraries the programs link.
         grep -qw libqt5widgets5 <<<"$depends" &&
         grep -qw libfuse3-3 <<<"$depends"
 }
@@ -71,10 +72,11 @@ file_list() {
         <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 }
 
-# The icon the menu entry names, at each size the theme is given.
+# The icon a menu entry names, at each size the theme is given.
+#   menu_icon DESKTOP_FILE
 menu_icon() {
     local icon apps="$root/usr/share/icons/hicolor"
-    icon="$(sed -n 's/^Icon=//p' "$desktop_file")"
+    icon="$(sed -n 's/^Icon=//p' "$1")"
     for size in 48 128; do
         if ! file "$apps/${size}x${size}/apps/$icon.png" | grep -qF "PNG image data, $size x $size,"; then
             echo "no ${size}x${size} PNG named $icon"
@@ -130,11 +132,13 @@ check "package, changelog and AppStream metadata name the same version" same_ver
 check "control fields: section, recommended font, libraries from dpkg-shlibdeps" control_fields
 check "file list as in tests/package/expected-files.txt" file_list
 check "desktop-file-validate" desktop-file-validate "$desktop_file"
+check "desktop-file-validate, the manager's menu entry" desktop-file-validate "$manager_desktop_file"
 check "appstreamcli validate --no-net --strict" \
     appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$app_id.metainfo.xml"
 check "appstreamcli validate-tree: the metadata and its menu entry together" \
     appstreamcli validate-tree --no-net --strict "$root"
-check "the menu entry's icon, as SVG and as PNGs of 48 and 128 pixels" menu_icon
+check "the menu entry's icon, as SVG and as PNGs of 48 and 128 pixels" menu_icon "$desktop_file"
+check "the manager's menu entry's icon, as SVG and as PNGs of 48 and 128 pixels" menu_icon "$manager_desktop_file"
 check "lintian reports no errors" lintian_errors
 check "installed orvik-cart --version" version_runs
 if [[ -r /dev/fuse && -w /dev/fuse ]]; then
@@ -145,6 +149,9 @@ fi
 # On the X display, whatever platform the test command chose for the others.
 check "installed window starts from its menu entry (under Xvfb)" \
     env -u QT_QPA_PLATFORM PATH="$bin:$PATH" xvfb-run -a -s "-screen 0 1024x768x24" "$here/window-shows.sh" "$desktop_file"
+check "installed manager starts from its menu entry (under Xvfb)" \
+    env -u QT_QPA_PLATFORM PATH="$bin:$PATH" xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$here/window-shows.sh" "$manager_desktop_file" "Orvik Cart Manager"
 
 echo "package: $passed passed, $failed failed"
 ((failed == 0))

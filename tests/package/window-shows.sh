@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Starts the window through its menu entry, as a desktop's menu does, on the
+# Starts a window through its menu entry, as a desktop's menu does, on the
 # X display this runs on, and succeeds once the window is on the screen.
-#   tests/package/window-shows.sh DESKTOP_FILE
+#   tests/package/window-shows.sh DESKTOP_FILE [TITLE]
 set -euo pipefail
 
-title="Orvik Driver base dumper detector"
+title="${2:-Orvik Driver base dumper detector}"
 # gio reads the entry as desktops do: TryExec must be found on the PATH,
 # and Exec is what runs.
 gio launch "$1"

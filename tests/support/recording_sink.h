@@ -19,11 +19,13 @@ public:
         if (const auto line = windowLine(entry))
             lines << *line;
     }
-    void progress(int ile, int max) override
+    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
     {
-        progress_values.push_back(ile);
-        maxima.push_back(max);
+        phases.push_back(phase);
+        progress_values.push_back(static_cast<int>(done));
+        maxima.push_back(static_cast<int>(total));
     }
+    bool stop_requested() override { return stop; }
     void verdict(int err) override
     {
         verdicts.push_back(err);
@@ -32,10 +34,12 @@ public:
 
     std::vector<Entry> entries;
     QStringList lines;
+    std::vector<RunPhase> phases;
     std::vector<int> progress_values;
     std::vector<int> maxima;
     std::vector<int> verdicts;
     int verdict_after_entries = -1;
+    bool stop = false;  // what stop_requested answers
 };
 
 }  // namespace orvik::test

@@ -1,0 +1,13 @@
+#include "flash/backup_name.h"
+
+#include "backup/image_name.h"
+
+namespace orvik::flash {
+
+QString backup_file_name(const cartridge::CartridgeInfo& info)
+{
+    QString name = backup::image_file_name(info);
+    return name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("-before-flash"));
+}
+
+}  // namespace orvik::flash

@@ -1,0 +1,397 @@
+#include "flash/flash_run.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include <QFileInfo>
+
+#include "backup/system_path.h"
+#include "cartridge/cartridge_header.h"
+#include "device/cartridge_layout.h"
+#include "device/cartridge_range.h"
+#include "device/commands.h"
+#include "device/discovery.h"
+#include "device/flash_sequences.h"
+#include "device/protocol.h"
+#include "device/reader_lock.h"
+#include "device/reply_files.h"
+#include "flash/backup_name.h"
+#include "flash/block_plan.h"
+#include "files/input_file.h"
+#include "files/whole_file.h"
+#include "flash/flash_chips.h"
+#include "log/system_error.h"
+#include "platform/aligned_buffer.h"
+#include "platform/run_scope.h"
+
+namespace orvik::flash {
+
+namespace {
+
+using Plan = BlockRecord::Plan;
+using State = BlockRecord::State;
+
+class Flash {
+public:
+    Flash(const FlashRequest& request, FlashObserver& observer) : request_(request), observer_(observer) {}
+
+    FlashOutcome run();
+
+private:
+    bool stopping() const { return request_.stop_requested && request_.stop_requested(); }
+    FlashOutcome& finish(FlashStatus status)
+    {
+        outcome_.status = status;
+        return outcome_;
+    }
+    void note(const platform::Error& error)
+    {
+        const QString text = systemErrorText(error);
+        if (!text.isEmpty() && std::find(outcome_.errors.begin(), outcome_.errors.end(), text) == outcome_.errors.end())
+            outcome_.errors.push_back(text);
+    }
+
+    bool load_image();
+    bool identify();
+    QString backup_name();
+    // Reads the whole cartridge into buffer; sets the status and returns
+    // false when the read does not complete.
+    bool read_cartridge(FlashPhase phase, unsigned char* buffer);
+    bool back_up();
+    void plan();
+    bool write_blocks();
+    void reset_chips();
+    bool compare_written_range();
+
+    const FlashRequest& request_;
+    FlashObserver& observer_;
+    FlashOutcome outcome_;
+    QByteArray image_;
+    // Every command once the probe has sized the cartridge.
+    std::optional<device::KeptCommandFile> commands_;
+    std::vector<FlashChip> chips_;
+    std::uint32_t size_ = 0;  // of the chips
+    std::unique_ptr<platform::AlignedBuffer> cartridge_;  // as backed up
+    std::vector<unsigned char> wanted_;  // what the cartridge must hold once written
+};
+
+bool Flash::load_image()
+{
+    outcome_.image = request_.image;
+    const auto unreadable = [this](const QString& why) {
+        outcome_.errors.push_back(QStringLiteral("%1: %2").arg(request_.image, why));
+        finish(FlashStatus::ImageUnreadable);
+        return false;
+    };
+    // A pipe or a device would keep the run waiting, or never end; one byte
+    // more than any cartridge holds tells an image too large.
+    std::string bytes;
+    platform::Error unread;
+    if (!files::read_input_file(backup::system_path(request_.image), device::kLargestCartridge, &bytes, &unread))
+        return unreadable(systemErrorText(unread));
+    image_ = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+    outcome_.image_size = static_cast<std::uint32_t>(image_.size());
+    if (image_.isEmpty()) {
+        finish(FlashStatus::ImageEmpty);
+        return false;
+    }
+    if (image_.size() > static_cast<int>(device::kLargestCartridge)) {
+        finish(FlashStatus::ImageTooLarge);
+        return false;
+    }
+    return true;
+}
+
+bool Flash::identify()
+{
+    const FlashChips found = identify_flash_chips(*commands_);
+    outcome_.probe = found.probe;
+    note(found.reason);
+    switch (found.verdict) {
+    case FlashChips::Verdict::Recognised:
+        break;
+    case FlashChips::Verdict::Unreadable:
+        finish(FlashStatus::WindowUnreadable);
+        return false;
+    case FlashChips::Verdict::NotRecognised:
+        finish(FlashStatus::NotFlash);
+        return false;
+    case FlashChips::Verdict::CommandsNotTaken:
+        // Left with no chip in identifier mode, the way the probe's own resets went.
+        commands_.reset();
+        device::send_reset(0);
+        if (found.probe.second)
+            device::send_reset(static_cast<std::int32_t>(device::kSecondChipBase));
+        finish(FlashStatus::CommandsNotTaken);
+        return false;
+    }
+    chips_ = found.chips;
+    size_ = found.size();
+    for (const FlashChip& chip : chips_)
+        outcome_.chip_sizes.push_back(chip.geometry.size());
+    if (outcome_.image_size > size_) {
+        finish(FlashStatus::ImageTooLarge);
+        return false;
+    }
+    return true;
+}
+
+QString Flash::backup_name()
+{
+    if (!request_.backup.isEmpty())
+        return request_.backup;
+    // A blank cartridge has no header; its backup is still named.
+    alignas(4096) unsigned char block[cartridge::kHeaderBlockSize];
+    cartridge::CartridgeInfo info;
+    if (device::read_cartridge_window(block, sizeof block, 0) == sizeof block)
+        cartridge::parse_cartridge_header(block, info);
+    return backup_file_name(info);
+}
+
+bool Flash::read_cartridge(FlashPhase phase, unsigned char* buffer)
+{
+    observer_.phase(phase, size_);
+    platform::Error error;
+    const device::RangeRead read = device::read_cartridge_range(
+        buffer, size_, 0,
+        [&](std::uint32_t bytes) {
+            observer_.reading(bytes, size_);
+            return !stopping();
+        },
+        &error);
+    note(error);
+    if (stopping()) {
+        finish(FlashStatus::Stopped);
+        return false;
+    }
+    if (read.end == device::RangeEnd::Complete)
+        return true;
+    outcome_.offset = read.bytes;
+    finish(FlashStatus::WindowUnreadable);
+    return false;
+}
+
+bool Flash::back_up()
+{
+    outcome_.backup = backup_name();
+    // Checked now so no one waits for two reads to learn it; the file's final
+    // rename checks again.
+    const QFileInfo target(outcome_.backup);
+    if (target.exists() || target.isSymLink()) {
+        finish(FlashStatus::BackupExists);
+        return false;
+    }
+    files::WholeFile file(backup::system_path(outcome_.backup), false);
+    if (!file.open()) {
+        outcome_.errors.push_back(systemErrorText(file.error()));
+        finish(FlashStatus::BackupFailed);
+        return false;
+    }
+    cartridge_ = std::make_unique<platform::AlignedBuffer>(size_);
+    if (!read_cartridge(FlashPhase::Backup, cartridge_->data()))
+        return false;
+    {
+        platform::AlignedBuffer again(size_);
+        if (!read_cartridge(FlashPhase::Compare, again.data()))
+            return false;
+        const unsigned char* differing = std::mismatch(cartridge_->data(), cartridge_->data() + size_, again.data()).first;
+        if (differing != cartridge_->data() + size_) {
+            outcome_.offset = static_cast<std::uint32_t>(differing - cartridge_->data());
+            finish(FlashStatus::ReadsDiffer);
+            return false;
+        }
+    }
+    if (stopping()) {
+        finish(FlashStatus::Stopped);
+        return false;
+    }
+    if (!file.commit(cartridge_->data(), size_)) {
+        outcome_.errors.push_back(systemErrorText(file.error()));
+        finish(file.name_taken() ? FlashStatus::BackupExists : FlashStatus::BackupFailed);
+        return false;
+    }
+    outcome_.backup_written = true;
+    return true;
+}
+
+void Flash::plan()
+{
+    const auto* now = cartridge_->data();
+    wanted_.assign(now, now + size_);
+    std::copy(image_.begin(), image_.end(), wanted_.begin());
+    for (std::size_t c = 0; c < chips_.size(); ++c) {
+        const FlashChip& chip = chips_[c];
+        const std::size_t last = chip.geometry.system_block();
+        for (std::size_t i = 0; i < chip.geometry.block_count(); ++i) {
+            const device::FlashBlock block = chip.geometry.block(i);
+            BlockRecord record;
+            record.chip = static_cast<int>(c);
+            record.index = static_cast<int>(i);
+            record.address = chip.base + block.offset;
+            record.size = block.size;
+            record.system = i == last;
+            if (record.address >= outcome_.image_size)
+                return;
+            unsigned char* wanted = wanted_.data() + record.address;
+            const unsigned char* held = now + record.address;
+            const BlockAction action = plan_block(held, wanted, record.size);
+            if (record.system && !request_.system_block && action != BlockAction::Skip) {
+                // The console tests this block at every boot: it stays as it is.
+                outcome_.system_block_differs = true;
+                std::copy_n(held, record.size, wanted);
+                record.plan = Plan::LeftAlone;
+            } else if (action == BlockAction::Skip) {
+                record.plan = Plan::Skip;
+            } else {
+                const bool erase = action == BlockAction::EraseAndProgram;
+                record.plan = erase ? Plan::EraseAndProgram : Plan::Program;
+                const std::vector<unsigned char> erased(erase ? record.size : 0, 0xFF);
+                record.to_program = static_cast<std::uint32_t>(
+                    bytes_to_program(erase ? erased.data() : held, wanted, record.size).size());
+            }
+            outcome_.blocks.push_back(record);
+        }
+    }
+}
+
+bool Flash::write_blocks()
+{
+    std::uint64_t total = 0;
+    for (const BlockRecord& record : outcome_.blocks)
+        total += record.to_program;
+    std::uint64_t done = 0;
+    observer_.phase(FlashPhase::Write, 0);
+    observer_.programmed(0, total);
+    for (BlockRecord& record : outcome_.blocks) {
+        if (record.plan == Plan::Skip || record.plan == Plan::LeftAlone) {
+            record.state = State::Skipped;
+            continue;
+        }
+        if (stopping()) {
+            if (outcome_.changes_began)
+                reset_chips();
+            finish(FlashStatus::Stopped);
+            return false;
+        }
+        const FlashChip& chip = chips_[static_cast<std::size_t>(record.chip)];
+        const BlockHooks hooks = {[&](BlockStep step) { observer_.block_step(record, step); },
+                                  [&](std::uint32_t bytes) {
+                                      done += bytes;
+                                      observer_.programmed(done, total);
+                                  }};
+        const BlockResult result = write_block(*commands_, {static_cast<std::int32_t>(chip.base), record.address, record.size},
+                                               cartridge_->data() + record.address,
+                                               wanted_.data() + record.address, hooks);
+        outcome_.changes_began = outcome_.changes_began || result.changed;
+        outcome_.bytes_programmed += result.programmed;
+        note(result.reason);
+        switch (result.end) {
+        case BlockResult::End::Written:
+            record.state = State::Written;
+            outcome_.system_block_written = outcome_.system_block_written || record.system;
+            continue;
+        case BlockResult::End::Failed:
+            record.state = State::Failed;
+            outcome_.offset = record.address + result.first_difference;
+            finish(FlashStatus::BlockFailed);
+            return false;
+        case BlockResult::End::Protected:
+            record.state = State::Protected;
+            finish(FlashStatus::Protected);
+            return false;
+        case BlockResult::End::DeviceFailed:
+            // The reader may be gone: nothing more is sent.
+            record.state = result.changed ? State::Interrupted : State::Untouched;
+            finish(FlashStatus::DeviceFailed);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Flash::reset_chips()
+{
+    for (const FlashChip& chip : chips_)
+        reset_chip(*commands_, static_cast<std::int32_t>(chip.base));
+}
+
+bool Flash::compare_written_range()
+{
+    const BlockRecord& last = outcome_.blocks.back();
+    const std::uint32_t end = last.address + last.size;
+    observer_.phase(FlashPhase::FinalCompare, end);
+    platform::AlignedBuffer now(end);
+    platform::Error error;
+    const device::RangeRead read = device::read_cartridge_range(
+        now.data(), end, 0,
+        [&](std::uint32_t bytes) {
+            observer_.reading(bytes, end);
+            return true;
+        },
+        &error);
+    note(error);
+    if (read.end != device::RangeEnd::Complete) {
+        finish(FlashStatus::DeviceFailed);
+        return false;
+    }
+    const unsigned char* differing = std::mismatch(now.data(), now.data() + end, wanted_.data()).first;
+    if (differing != now.data() + end) {
+        outcome_.offset = static_cast<std::uint32_t>(differing - now.data());
+        finish(FlashStatus::FinalDiffers);
+        return false;
+    }
+    return true;
+}
+
+FlashOutcome Flash::run()
+{
+    // What needs no reader is refused first.
+    if (!load_image())
+        return outcome_;
+    const platform::RunScope scope;
+    if (!device::find_device("NGP"))
+        return finish(FlashStatus::NoReader);
+    platform::Error unclaimed;
+    const device::ReaderLock lock =
+        device::claim_reader(device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed);
+    if (!lock.held()) {
+        note(unclaimed);
+        return finish(FlashStatus::NoReader);
+    }
+
+    // The cartridge report's opening: the bare command, then a window read
+    // whose bytes it does not use.
+    alignas(4096) unsigned char block[device::kReadUnit];
+    device::send_bare_command();
+    device::read_cartridge_window(block, sizeof block, 0);
+
+    commands_.emplace();
+    if (!identify() || !back_up())
+        return outcome_;
+    plan();
+    if (!write_blocks())
+        return outcome_;
+    reset_chips();
+    if (!compare_written_range())
+        return outcome_;
+    return finish(FlashStatus::Written);
+}
+
+}  // namespace
+
+const BlockRecord* FlashOutcome::half_written() const
+{
+    for (const BlockRecord& block : blocks) {
+        if (block.state == BlockRecord::State::Failed || block.state == BlockRecord::State::Interrupted)
+            return &block;
+    }
+    return nullptr;
+}
+
+FlashOutcome run_flash(const FlashRequest& request, FlashObserver& observer)
+{
+    return Flash(request, observer).run();
+}
+
+}  // namespace orvik::flash

@@ -1,0 +1,109 @@
+// Writing an image onto the rewritable cartridge in the reader: the chips
+// identified, the whole cartridge backed up (read twice, compared, written to
+// a file whole) before anything changes, then block by block, in ascending
+// order, only what differs, each block read back and compared, and the whole
+// written range compared once more at the end. Front ends watch it through a
+// FlashObserver and show its outcome in their own way.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "backup/chip_probe.h"
+#include "flash/block_writer.h"
+
+namespace orvik::flash {
+
+struct FlashRequest {
+    QString image;         // the file to write
+    QString backup;        // empty: the backup's own name for the cartridge, with "-before-flash"
+    bool system_block = false;  // the console's system block may be written too
+    std::function<bool()> stop_requested;  // asked between reads and between blocks
+};
+
+// A block inside the image's range, as planned and as it ended.
+struct BlockRecord {
+    enum class Plan { Skip, Program, EraseAndProgram, LeftAlone };  // LeftAlone: the system block, not allowed
+    enum class State {
+        Untouched,     // not reached
+        Skipped,       // it already held the image
+        Written,       // written and read back equal
+        Failed,        // may be half-written: it holds neither the old bytes nor the new
+        Protected,     // it ignored every erase and program
+        Interrupted,   // the device failed while it was being written: may be half-written
+    };
+    int chip = 0;
+    int index = 0;             // among the chip's blocks
+    std::uint32_t address = 0;  // cartridge address
+    std::uint32_t size = 0;
+    bool system = false;        // the chip's last block, which the console's system program tests
+    Plan plan = Plan::Skip;
+    State state = State::Untouched;
+    std::uint32_t to_program = 0;  // bytes, as planned
+};
+
+enum class FlashStatus {
+    Written,
+    NoReader,
+    ImageUnreadable,   // refused: the image file could not be read
+    ImageEmpty,        // refused
+    ImageTooLarge,     // refused: larger than the chips
+    WindowUnreadable,  // "DUMP.ROM" could not be read before anything changed
+    NotFlash,          // refused: no chip answered a known identifier (a mask ROM, an unknown chip)
+    CommandsNotTaken,  // refused: through the kept command file, a chip did not answer the identifier read and reset
+    BackupExists,      // refused: the backup's name is taken
+    BackupFailed,      // refused: the backup file could not be written
+    ReadsDiffer,       // the two reads of the cartridge differ: nothing changed
+    Stopped,           // a stop request: before any change, or after the block in progress
+    DeviceFailed,      // a command file or a read failed once writing began: stopped at once
+    BlockFailed,       // a block still differs after its second try
+    Protected,         // a block ignored every erase and program
+    FinalDiffers,      // the last comparison of the whole written range found a difference
+};
+
+struct FlashOutcome {
+    FlashStatus status = FlashStatus::NoReader;
+    QString image;
+    std::uint32_t image_size = 0;
+    backup::ChipProbe probe;    // what the chips answered
+    std::vector<std::uint32_t> chip_sizes;  // of the chips recognised, in order
+    QString backup;             // the backup file's path, once chosen
+    bool backup_written = false;
+    bool changes_began = false;  // an erase or a program was sent
+    std::vector<BlockRecord> blocks;  // the blocks inside the image's range, in order
+    bool system_block_differs = false;  // and was left alone
+    bool system_block_written = false;
+    std::uint32_t bytes_programmed = 0;
+    // ReadsDiffer, BlockFailed, FinalDiffers: the first cartridge address that differs.
+    std::uint32_t offset = 0;
+    // The system's words, each once: why a file or a request failed.
+    std::vector<QString> errors;
+
+    // The block that may be half-written, if any.
+    const BlockRecord* half_written() const;
+};
+
+enum class FlashPhase { Backup, Compare, Write, FinalCompare };
+
+class FlashObserver {
+public:
+    virtual ~FlashObserver() = default;
+    // A phase begins; for the reads, size bytes are read.
+    virtual void phase(FlashPhase phase, std::uint32_t size) = 0;
+    // The reads: bytes of size so far.
+    virtual void reading(std::uint32_t bytes, std::uint32_t size) = 0;
+    // Writing: a block's step begins.
+    virtual void block_step(const BlockRecord& block, BlockStep step) = 0;
+    // Writing: bytes programmed of all that the plan programs.
+    virtual void programmed(std::uint64_t bytes, std::uint64_t total) = 0;
+    // Another run holds the reader; the run waits for it a while.
+    virtual void reader_busy() = 0;
+};
+
+FlashOutcome run_flash(const FlashRequest& request, FlashObserver& observer);
+
+}  // namespace orvik::flash

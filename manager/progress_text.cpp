@@ -1,0 +1,72 @@
+#include "manager/progress_text.h"
+
+#include <QCoreApplication>
+
+namespace orvik::manager {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ProgressText", text);
+}
+
+// Before this the pace says little.
+constexpr auto kSettling = 500ms;
+
+QString phaseText(RunPhase phase)
+{
+    switch (phase) {
+    case RunPhase::Steps:
+        return tr("Asking the reader");
+    case RunPhase::Reading:
+        return tr("Reading the cartridge");
+    case RunPhase::Verifying:
+        return tr("Reading it again to compare");
+    case RunPhase::Erasing:
+        return tr("Erasing");
+    case RunPhase::Writing:
+        return tr("Writing");
+    }
+    return {};
+}
+
+QString timeText(std::chrono::seconds left)
+{
+    if (left < 60s)
+        return tr("about %1 s left").arg(std::max<long long>(1, left.count()));
+    return tr("about %1 min left").arg((left.count() + 30) / 60);
+}
+
+}  // namespace
+
+std::optional<std::chrono::seconds> TimeLeft::estimate(std::uint64_t done, std::uint64_t total,
+                                                       Clock::time_point now) const
+{
+    const auto spent = now - began_;
+    if (done == 0 || done >= total || spent < kSettling)
+        return std::nullopt;
+    const double rate = static_cast<double>(done) / std::chrono::duration<double>(spent).count();
+    return std::chrono::seconds(static_cast<long long>(static_cast<double>(total - done) / rate + 0.5));
+}
+
+QString sizeText(std::uint64_t bytes)
+{
+    if (bytes < 1024 * 1024)
+        return tr("%1 KiB").arg(bytes / 1024);
+    return tr("%1 MiB").arg(static_cast<double>(bytes) / (1024 * 1024), 0, 'f', 1);
+}
+
+QString progressText(RunPhase phase, std::uint64_t done, std::uint64_t total, std::optional<std::chrono::seconds> left)
+{
+    if (phase == RunPhase::Steps || total == 0)
+        return phaseText(phase) + QStringLiteral("…");
+    QString text = tr("%1: %2 of %3").arg(phaseText(phase), sizeText(done), sizeText(total));
+    if (left)
+        text += QStringLiteral(", ") + timeText(*left);
+    return text;
+}
+
+}  // namespace orvik::manager

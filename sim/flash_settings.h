@@ -1,0 +1,33 @@
+// How the simulated cartridge's flash chips behave beyond the commands: how
+// long they stay busy, and the faults they are given.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace orvik::sim {
+
+struct ChipTimes {
+    std::chrono::microseconds program{0};
+    // Long enough that a tool must wait for the status, short enough for tests.
+    std::chrono::microseconds erase{2000};
+};
+
+// Comparable parts' figures for a byte program and a 64 KiB block erase.
+inline constexpr ChipTimes kTypicalChipTimes{std::chrono::microseconds(9), std::chrono::microseconds(700'000)};
+inline constexpr ChipTimes kWorstChipTimes{std::chrono::microseconds(300), std::chrono::microseconds(15'000'000)};
+
+struct ProgramFault {
+    std::uint32_t address = 0;  // any byte of the block, as a cartridge address
+    int times = 0;              // programs that do not take; 0 for every one
+};
+
+// Blocks named by the cartridge address of any byte in them.
+struct FlashFaults {
+    std::vector<std::uint32_t> protected_blocks;  // program and erase change nothing
+    std::vector<std::uint32_t> failing_erases;    // an erase leaves the block half-erased, and fails
+    std::vector<ProgramFault> failing_programs;   // programs change nothing, and say nothing
+};
+
+}  // namespace orvik::sim

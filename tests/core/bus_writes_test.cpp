@@ -1,0 +1,234 @@
+// Long runs of bus writes in one command file, the program and erase
+// sequences, and what a read of a chip's block says of its state.
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "device/bus_writes.h"
+#include "device/cartridge_layout.h"
+#include "device/chip_status.h"
+#include "device/flash_sequences.h"
+#include "device/reply_files.h"
+#include "sim/command_decoder.h"
+#include "tests/core/sim_fixture.h"
+
+namespace orvik::test {
+namespace {
+
+using device::BusCycle;
+using device::ChipState;
+using device::kBusWritesPerFile;
+
+class BusWritesTest : public SimFixture {
+protected:
+    std::shared_ptr<sim::ReaderModel> reader_on_e()
+    {
+        auto reader = attach_reader('E');
+        select_drive('E');
+        return reader;
+    }
+};
+
+std::vector<BusCycle> numbered_cycles(std::size_t count)
+{
+    std::vector<BusCycle> cycles;
+    for (std::size_t i = 0; i < count; ++i)
+        cycles.push_back({static_cast<std::int32_t>(0x100000 + i * 3), static_cast<unsigned char>(i * 7)});
+    return cycles;
+}
+
+TEST_F(BusWritesTest, EveryCycleIsOneSectorOfOneFileInOrder)
+{
+    for (const std::size_t count : {std::size_t{1}, std::size_t{11}, kBusWritesPerFile}) {
+        SCOPED_TRACE(count);
+        auto reader = reader_on_e();
+        const std::vector<BusCycle> cycles = numbered_cycles(count);
+        device::KeptCommandFile commands;
+        ASSERT_TRUE(device::send_bus_writes(commands, cycles.data(), cycles.size()));
+
+        const auto files = reader->command_files();
+        ASSERT_EQ(files.size(), 1u);
+        // Padded with zeros to whole 4 KiB pages, which are no commands.
+        const std::size_t padded = (count + 7) / 8 * 8;
+        EXPECT_EQ(files[0].length, padded * 512);
+        ASSERT_EQ(files[0].sectors.size(), padded);
+        for (std::size_t i = 0; i < count; ++i) {
+            const sim::DecodedSector& sector = files[0].sectors[i];
+            ASSERT_EQ(sector.status, sim::SectorStatus::Valid) << i;
+            EXPECT_EQ(sector.code, 0x0208) << i;
+            EXPECT_EQ(sector.address24(), static_cast<std::uint32_t>(cycles[i].address)) << i;
+            EXPECT_EQ(sector.data_byte(), cycles[i].value) << i;
+        }
+        const auto rejected = reader->rejected_sectors();
+        EXPECT_EQ(rejected.size(), padded - count);
+        for (const sim::DecodedSector& sector : rejected)
+            EXPECT_EQ(sector.status, sim::SectorStatus::BadMark);
+    }
+}
+
+TEST_F(BusWritesTest, NoneOrMoreThanAFileHoldsSendsNothing)
+{
+    auto reader = reader_on_e();
+    const std::vector<BusCycle> cycles = numbered_cycles(kBusWritesPerFile + 1);
+    device::KeptCommandFile commands;
+    EXPECT_FALSE(device::send_bus_writes(commands, cycles.data(), 0));
+    EXPECT_FALSE(device::send_bus_writes(commands, cycles.data(), cycles.size()));
+    EXPECT_TRUE(reader->command_files().empty());
+}
+
+TEST_F(BusWritesTest, TheKeptFileIsOpenedOnceAndWrittenOverFromItsStart)
+{
+    auto reader = reader_on_e();
+    const std::vector<BusCycle> cycles = numbered_cycles(12);
+    {
+        device::KeptCommandFile commands;
+        for (std::size_t count : {12, 4, 8})
+            ASSERT_TRUE(device::send_bus_writes(commands, cycles.data(), count));
+    }
+    std::vector<sim::Operation> ops;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> writes;  // offset, size
+    for (const sim::Call& call : sim.calls()) {
+        if (call.path == "E:/CMD.CMD") {
+            ops.push_back(call.op);
+            if (call.op == sim::Operation::Write)
+                writes.emplace_back(call.offset, call.size);
+        }
+    }
+    using Op = sim::Operation;
+    EXPECT_EQ(ops, (std::vector<Op>{Op::Create, Op::Seek, Op::Write, Op::Flush, Op::Seek, Op::Write, Op::Flush, Op::Seek,
+                                    Op::Write, Op::Flush, Op::Close}));
+    // Whole 4 KiB pages, so nothing of a longer file before is written back again.
+    EXPECT_EQ(writes, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 8192}, {0, 4096}, {0, 4096}}));
+    // The reader carries out each file written over as it does a new one,
+    // and takes the zeros after the commands for no command.
+    const auto files = reader->command_files();
+    ASSERT_EQ(files.size(), 1u);
+    std::vector<std::uint32_t> carried_out;
+    for (const sim::DecodedSector& sector : files[0].sectors) {
+        if (sector.status == sim::SectorStatus::Valid)
+            carried_out.push_back(sector.address24());
+    }
+    std::vector<std::uint32_t> sent;
+    for (std::size_t count : {12, 4, 8}) {
+        for (std::size_t i = 0; i < count; ++i)
+            sent.push_back(static_cast<std::uint32_t>(cycles[i].address));
+    }
+    EXPECT_EQ(carried_out, sent);
+}
+
+TEST_F(BusWritesTest, AFailedFileSaysWhyAndTheNextIsOpenedAnew)
+{
+    auto reader = reader_on_e();
+    sim.inject({sim::Fault::Kind::FlushFails, 'E', "CMD.CMD", 0, 0, 1});
+    const std::vector<BusCycle> cycles = numbered_cycles(8);
+    device::KeptCommandFile commands;
+    platform::Error error;
+    EXPECT_FALSE(device::send_bus_writes(commands, cycles.data(), cycles.size(), &error));
+    EXPECT_EQ(error.text(), "CMD.CMD: Input/output error");
+    EXPECT_TRUE(device::send_bus_writes(commands, cycles.data(), cycles.size()));
+    EXPECT_EQ(calls_of(sim::Operation::Create).size(), 2u);
+    EXPECT_EQ(calls_of(sim::Operation::Close).size(), 1u) << "the failed one; the other is still open";
+}
+
+TEST_F(BusWritesTest, StatusReadsWaitForAnEraseAndTellHowItEnded)
+{
+    using namespace std::chrono_literals;
+    using device::ChipWait;
+    const struct {
+        const char* name;
+        std::chrono::microseconds erase_time;
+        sim::FlashFaults faults;
+        long unplug_after;
+        std::chrono::milliseconds timeout;
+        ChipWait ended;
+        unsigned char first_byte;  // of the block, read after
+    } cases[] = {
+        {"an erase that ends", 30ms, {}, -1, 10s, ChipWait::Ready, 0xFF},
+        {"a failing erase", 30ms, {{}, {0x30000}, {}}, -1, 10s, ChipWait::Failed, 0xFF},
+        {"a protected block", 30ms, {{0x30000}, {}, {}}, -1, 10s, ChipWait::Ready, 0x12},
+        {"an erase longer than the wait", 3s, {}, -1, 50ms, ChipWait::TimedOut, 0},
+        {"a reader gone after the erase", 30ms, {}, 6, 10s, ChipWait::ReadFailed, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::ReaderConfig config;
+        config.cartridge = sim::CartridgeModel::flash(std::vector<unsigned char>(0x80000, 0x12), {0x98, 0xAB, 0, 0x83});
+        config.chip_times.erase = c.erase_time;
+        config.flash_faults = c.faults;
+        config.unplug_after_commands = c.unplug_after;
+        auto reader = attach_reader('E', config);
+        select_drive('E');
+        device::KeptCommandFile commands;
+        const auto erase = device::block_erase_sequence(0, 0x30000);
+        // The erase begins while its file is written.
+        const auto started = std::chrono::steady_clock::now();
+        // A reader gone after its last command fails the file's flush too.
+        EXPECT_EQ(device::send_bus_writes(commands, erase.data(), erase.size()), c.unplug_after < 0);
+        platform::Error error;
+        EXPECT_EQ(device::wait_for_chip(0x30123, c.timeout, 1ms, &error), c.ended);
+        if (c.ended == ChipWait::Ready || c.ended == ChipWait::Failed) {
+            EXPECT_GE(std::chrono::steady_clock::now() - started, c.erase_time) << "not before the chip is done";
+        }
+        if (c.ended == ChipWait::ReadFailed) {
+            EXPECT_TRUE(error.text().rfind("DUMP.ROM: ", 0) == 0) << error.text();
+        }
+        if (c.first_byte != 0) {
+            if (c.ended == ChipWait::Failed) {
+                const auto reset = device::for_chip(device::kReset, 0);
+                ASSERT_TRUE(device::send_bus_writes(commands, reset.data(), reset.size()));
+            }
+            alignas(4096) unsigned char unit[1024];
+            ASSERT_EQ(device::read_cartridge_window(unit, sizeof unit, 0x30000), sizeof unit);
+            EXPECT_EQ(unit[0], c.first_byte);
+        }
+    }
+}
+
+TEST(FlashSequences, ProgramAndEraseGoToTheirChip)
+{
+    using Cycles = std::vector<std::pair<std::int32_t, int>>;
+    const auto as_pairs = [](const auto& sequence) {
+        Cycles pairs;
+        for (const BusCycle& cycle : sequence)
+            pairs.emplace_back(cycle.address, cycle.value);
+        return pairs;
+    };
+    const std::int32_t chip1 = device::kSecondChipBase;
+    EXPECT_EQ(as_pairs(device::program_sequence(0, 0x01F123, 0x5C)),
+              (Cycles{{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x01F123, 0x5C}}));
+    EXPECT_EQ(as_pairs(device::program_sequence(chip1, chip1 + 0x10, 0x00)),
+              (Cycles{{chip1 + 0x5555, 0xAA}, {chip1 + 0x2AAA, 0x55}, {chip1 + 0x5555, 0xA0}, {chip1 + 0x10, 0x00}}));
+    EXPECT_EQ(as_pairs(device::block_erase_sequence(chip1, chip1 + 0x1FC000)),
+              (Cycles{{chip1 + 0x5555, 0xAA},
+                      {chip1 + 0x2AAA, 0x55},
+                      {chip1 + 0x5555, 0x80},
+                      {chip1 + 0x5555, 0xAA},
+                      {chip1 + 0x2AAA, 0x55},
+                      {chip1 + 0x1FC000, 0x30}}));
+}
+
+TEST(ChipState, ToggleBitsAndFailureBit)
+{
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        ChipState state;
+    } cases[] = {
+        {"erased", std::vector<unsigned char>(1024, 0xFF), ChipState::Ready},
+        {"busy: DQ6 alternates, DQ7 reads 0 during an erase", {0x00, 0x40, 0x00, 0x40, 0x00, 0x40}, ChipState::Busy},
+        {"busy programming a byte with bit 7 clear: DQ7 reads 1", {0x80, 0xC0, 0x80, 0xC0}, ChipState::Busy},
+        {"failed: DQ5 set while DQ6 alternates", {0x20, 0x60, 0x20, 0x60}, ChipState::Failed},
+        {"DQ5 in some bytes only is data", {0x20, 0x40, 0x20, 0x40}, ChipState::Busy},
+        {"data whose first two bytes differ in bit 6", {0x41, 0x02, 0x02, 0x47}, ChipState::Ready},
+        {"data alternating in bit 6 until its last byte", {0x00, 0x40, 0x00, 0x40, 0x40}, ChipState::Ready},
+        {"a single byte tells nothing", {0x40}, ChipState::Ready},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(device::chip_state(c.bytes.data(), c.bytes.size()), c.state);
+    }
+}
+
+}  // namespace
+}  // namespace orvik::test

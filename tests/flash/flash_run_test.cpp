@@ -1,0 +1,411 @@
+// The flash run against the in-process simulated reader: round trips, what
+// is erased and programmed and what is left alone, every fault the chips can
+// show, and what each failure leaves behind: the backup whole, and the
+// cartridge as the outcome says.
+#include <QFile>
+
+#include <chrono>
+
+#include "device/cartridge_layout.h"
+#include "flash/flash_run.h"
+#include "tests/core/cartridge_image.h"
+#include "tests/flash/flash_fixture.h"
+
+namespace orvik::test {
+namespace {
+
+using flash::BlockRecord;
+using flash::FlashStatus;
+using Kind = sim::FlashEvent::Kind;
+
+struct Recorder : flash::FlashObserver {
+    void phase(flash::FlashPhase phase, std::uint32_t) override { phases.push_back(phase); }
+    void reading(std::uint32_t, std::uint32_t) override {}
+    void block_step(const BlockRecord& block, flash::BlockStep step) override
+    {
+        steps.emplace_back(block.address, step);
+        if (on_step)
+            on_step(block, step);
+    }
+    void programmed(std::uint64_t bytes, std::uint64_t total) override
+    {
+        last_programmed = bytes;
+        total_programmed = total;
+    }
+    void reader_busy() override {}
+
+    std::vector<flash::FlashPhase> phases;
+    std::vector<std::pair<std::uint32_t, flash::BlockStep>> steps;
+    std::uint64_t last_programmed = 0;
+    std::uint64_t total_programmed = 0;
+    std::function<void(const BlockRecord&, flash::BlockStep)> on_step;
+};
+
+// The blocks of the outcome in a state, by cartridge address.
+std::vector<std::uint32_t> blocks_in(const flash::FlashOutcome& outcome, BlockRecord::State state)
+{
+    std::vector<std::uint32_t> found;
+    for (const BlockRecord& block : outcome.blocks) {
+        if (block.state == state)
+            found.push_back(block.address);
+    }
+    return found;
+}
+
+// The blocks the chips were asked to erase, by cartridge address, in order.
+std::vector<std::uint32_t> erased(const sim::FlashLog& log)
+{
+    std::vector<std::uint32_t> found;
+    for (const sim::FlashEvent& event : log.events()) {
+        if (event.kind == Kind::Erase)
+            found.push_back(event.address);
+    }
+    return found;
+}
+
+class FlashRunTest : public FlashFixture {
+protected:
+    flash::FlashOutcome flash(const std::vector<unsigned char>& image, bool system_block = false)
+    {
+        flash::FlashRequest request;
+        request.image = image_file(image);
+        request.backup = path("backup.ngc");
+        request.system_block = system_block;
+        request.stop_requested = [this] { return stop; };
+        return flash::run_flash(request, recorder);
+    }
+
+    // Every failure leaves the whole cartridge as it was before in the backup.
+    void expect_backup_of(const std::vector<unsigned char>& before)
+    {
+        EXPECT_TRUE(contents("backup.ngc") == bytes(before)) << "the backup is the whole cartridge as it was";
+    }
+
+    Recorder recorder;
+    bool stop = false;
+};
+
+TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
+{
+    struct Case {
+        std::size_t size;
+        sim::FlashIdentifier first;
+        std::optional<sim::FlashIdentifier> second;
+    };
+    const Case cases[] = {
+        {0x80000, k4Mbit, {}},
+        {0x100000, k8Mbit, {}},
+        {0x200000, k16Mbit, {}},
+        {0x400000, k16Mbit, sim::FlashIdentifier{0x98, 0x2F, 0x01, 0x84}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        QFile::remove(path("backup.ngc"));
+        const std::vector<unsigned char> before = cartridge_image(c.size);
+        const std::vector<unsigned char> image = homebrew_image(c.size, static_cast<unsigned>(c.size >> 16));
+        auto reader = insert_cartridge(FlashCartridge(before, c.first, c.second));
+        const flash::FlashOutcome outcome = flash(image, true);
+        ASSERT_EQ(outcome.status, FlashStatus::Written);
+        EXPECT_TRUE(cartridge_of(*reader) == image) << "the image, byte for byte";
+        expect_backup_of(before);
+        EXPECT_EQ(outcome.chip_sizes.size(), c.second ? 2u : 1u);
+        // Every block held other bytes, so every block was erased, in order.
+        const std::size_t blocks = c.size / 0x10000 + 3 * (c.second ? 2 : 1);
+        const std::vector<std::uint32_t> erases = erased(reader->flash_log());
+        EXPECT_EQ(erases.size(), blocks);
+        EXPECT_TRUE(std::is_sorted(erases.begin(), erases.end()));
+        EXPECT_EQ(outcome.blocks.size(), blocks);
+        EXPECT_EQ(blocks_in(outcome, BlockRecord::State::Written).size(), blocks);
+        // After an erase only the bytes that are not 0xFF are programmed.
+        const auto not_erased = static_cast<std::uint32_t>(std::count_if(image.begin(), image.end(), [](unsigned char b) { return b != 0xFF; }));
+        EXPECT_EQ(outcome.bytes_programmed, not_erased);
+        EXPECT_EQ(reader->flash_log().count(Kind::Program), not_erased);
+        EXPECT_EQ(recorder.last_programmed, not_erased);
+        EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+    }
+}
+
+TEST_F(FlashRunTest, OnlyWhatDiffersIsWritten)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x100000);
+    ASSERT_NE(before[0xF8005], 0xFF);
+    // Bits cleared in two bytes of block 2: programming alone gets there.
+    std::vector<unsigned char> program_only = before;
+    program_only[0x20010] &= 0x0F;
+    program_only[0x2FFFF] = 0x00;
+    // A bit set in the first 8 KiB block: that block is erased, and every
+    // byte of it that is not 0xFF programmed again.
+    std::vector<unsigned char> one_erase = before;
+    one_erase[0xF8005] = 0xFF;
+    // A smaller image: a block and a half, so the rest of block 1 keeps its
+    // bytes, over a cartridge that holds another homebrew image.
+    const std::vector<unsigned char> older = homebrew_image(0x100000, 2);
+    std::vector<unsigned char> smaller = homebrew_image(0x18000);
+    std::vector<unsigned char> smaller_result = older;
+    std::copy(smaller.begin(), smaller.end(), smaller_result.begin());
+    // Mostly 0xFF over a blank cartridge: only the bytes that are not 0xFF are programmed.
+    const std::vector<unsigned char> blank(0x100000, 0xFF);
+    const std::vector<unsigned char> sparse = homebrew_image(0x100000);
+
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> before, image, after;
+        std::vector<std::uint32_t> erased;
+        std::size_t programmed;
+    };
+    const auto not_ff = [](const std::vector<unsigned char>& a, std::size_t from, std::size_t to) {
+        return static_cast<std::size_t>(std::count_if(a.begin() + from, a.begin() + to, [](unsigned char b) { return b != 0xFF; }));
+    };
+    const Case cases[] = {
+        {"identical", before, before, before, {}, 0},
+        {"program only", before, program_only, program_only, {}, 2},
+        {"one erase", before, one_erase, one_erase, {0xF8000}, not_ff(one_erase, 0xF8000, 0xFA000)},
+        {"smaller", older, smaller, smaller_result, {0x00000, 0x10000}, not_ff(smaller_result, 0, 0x20000)},
+        {"sparse over blank", blank, sparse, sparse, {}, not_ff(sparse, 0, sparse.size())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path("backup.ngc"));
+        auto reader = insert_cartridge({c.before, k8Mbit});
+        const flash::FlashOutcome outcome = flash(c.image);
+        ASSERT_EQ(outcome.status, FlashStatus::Written);
+        EXPECT_TRUE(cartridge_of(*reader) == c.after);
+        expect_backup_of(c.before);
+        EXPECT_EQ(erased(reader->flash_log()), c.erased);
+        EXPECT_EQ(reader->flash_log().count(Kind::Program), c.programmed);
+        EXPECT_EQ(outcome.bytes_programmed, c.programmed);
+    }
+}
+
+TEST_F(FlashRunTest, TheSystemBlockOnlyWhenAskedFor)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    std::vector<unsigned char> image = before;
+    const std::uint32_t system = system_block_of(0x80000);
+    image[system + 0x10] = static_cast<unsigned char>(~before[system + 0x10]);
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        QFile::remove(path("backup.ngc"));
+        auto reader = insert_cartridge({before, k4Mbit});
+        const flash::FlashOutcome outcome = flash(image, allowed);
+        ASSERT_EQ(outcome.status, FlashStatus::Written);
+        EXPECT_TRUE(cartridge_of(*reader) == (allowed ? image : before));
+        EXPECT_EQ(outcome.system_block_differs, !allowed);
+        EXPECT_EQ(outcome.system_block_written, allowed);
+        EXPECT_EQ(erased(reader->flash_log()), allowed ? std::vector<std::uint32_t>{system} : std::vector<std::uint32_t>{});
+        EXPECT_EQ(outcome.blocks.back().plan, allowed ? BlockRecord::Plan::EraseAndProgram : BlockRecord::Plan::LeftAlone);
+    }
+}
+
+TEST_F(FlashRunTest, FaultsStopTheRunAndSayWhatTheyLeft)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    const std::vector<unsigned char> image = homebrew_image(0x80000);
+    struct Case {
+        const char* name;
+        sim::FlashFaults faults;
+        FlashStatus status;
+        std::vector<std::uint32_t> written;  // blocks read back equal before the stop
+        std::optional<std::uint32_t> half_written;
+        std::optional<std::uint32_t> protected_block;
+    };
+    const Case cases[] = {
+        {"a protected block", {{0x20000}, {}, {}}, FlashStatus::Protected, {0x00000, 0x10000}, {}, 0x20000},
+        {"a failing erase", {{}, {0x20000}, {}}, FlashStatus::BlockFailed, {0x00000, 0x10000}, 0x20000, {}},
+        {"a program that never takes", {{}, {}, {{0x30000, 0}}}, FlashStatus::BlockFailed,
+         {0x00000, 0x10000, 0x20000}, 0x30000, {}},
+        {"a program that takes the second time", {{}, {}, {{0x30000, 1}}}, FlashStatus::Written,
+         {0x00000, 0x10000, 0x20000, 0x30000, 0x40000, 0x50000, 0x60000, 0x70000, 0x78000, 0x7A000}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path("backup.ngc"));
+        FlashCartridge cartridge{before, k4Mbit};
+        cartridge.faults = c.faults;
+        auto reader = insert_cartridge(cartridge);
+        const flash::FlashOutcome outcome = flash(image);
+        EXPECT_EQ(outcome.status, c.status);
+        expect_backup_of(before);
+        EXPECT_TRUE(outcome.backup_written);
+        EXPECT_EQ(blocks_in(outcome, BlockRecord::State::Written), c.written);
+        const BlockRecord* half = outcome.half_written();
+        EXPECT_EQ(half ? std::optional<std::uint32_t>(half->address) : std::nullopt, c.half_written);
+        const auto protected_blocks = blocks_in(outcome, BlockRecord::State::Protected);
+        EXPECT_EQ(protected_blocks.empty() ? std::nullopt : std::optional<std::uint32_t>(protected_blocks[0]),
+                  c.protected_block);
+        // The truth of it: written blocks hold the image, the blocks after the
+        // stop hold what they held, and the protected one too.
+        const std::vector<unsigned char> now = cartridge_of(*reader);
+        for (const BlockRecord& block : outcome.blocks) {
+            SCOPED_TRACE(block.address);
+            const auto from = now.begin() + block.address;
+            const auto to = from + block.size;
+            if (block.state == BlockRecord::State::Written) {
+                EXPECT_TRUE(std::equal(from, to, image.begin() + block.address));
+            } else if (block.state == BlockRecord::State::Untouched || block.state == BlockRecord::State::Protected) {
+                EXPECT_TRUE(std::equal(from, to, before.begin() + block.address));
+            }
+        }
+        EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+        if (c.status != FlashStatus::Written) {
+            // A chip that failed is reset before the run ends.
+            const sim::FlashLog log = reader->flash_log();
+            ASSERT_FALSE(log.events().empty());
+            EXPECT_EQ(log.events().back().kind, Kind::Reset);
+        }
+    }
+}
+
+TEST_F(FlashRunTest, BytesAChipStillBusyMissedAreWrittenOneByOne)
+{
+    // The worst program time of these chips, behind a reader faster than that.
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    const std::vector<unsigned char> image = homebrew_image(0x80000, 3);
+    FlashCartridge cartridge{before, k4Mbit};
+    cartridge.times.program = std::chrono::microseconds(300);
+    auto reader = insert_cartridge(cartridge);
+    const flash::FlashOutcome outcome = flash(image, true);
+    ASSERT_EQ(outcome.status, FlashStatus::Written);
+    EXPECT_TRUE(cartridge_of(*reader) == image);
+    EXPECT_GT(reader->flash_log().count(Kind::Ignored), 0u) << "the chip did miss sequences";
+    EXPECT_GT(outcome.bytes_programmed, recorder.total_programmed) << "and those bytes were programmed again";
+}
+
+TEST_F(FlashRunTest, AnUnpluggedReaderStopsItAtOnce)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    const std::vector<unsigned char> image = homebrew_image(0x80000);
+    // Count the commands of a whole run, and where its erases and programs begin.
+    std::size_t first_program = 0;
+    std::size_t second_erase = 0;
+    {
+        auto reader = insert_cartridge({before, k4Mbit});
+        ASSERT_EQ(flash(image).status, FlashStatus::Written);
+        // An erase ends with 30 three bus writes after its 80; a program's A0
+        // comes third, after AA and 55.
+        std::vector<unsigned char> values;
+        int erases = 0;
+        for (const auto& file : reader->command_files()) {
+            for (const sim::DecodedSector& sector : file.sectors) {
+                values.push_back(sector.code == 0x0208 ? sector.data_byte() : 0);
+                const std::size_t n = values.size();
+                if (n > 3 && values[n - 1] == 0x30 && values[n - 4] == 0x80 && ++erases == 2)
+                    second_erase = n;
+                if (n > 2 && values[n - 1] == 0xA0 && values[n - 2] == 0x55 && first_program == 0)
+                    first_program = n;
+            }
+        }
+        ASSERT_GT(second_erase, first_program);
+        QFile::remove(path("backup.ngc"));
+    }
+    const struct {
+        const char* name;
+        long after;
+        std::uint32_t half_written;
+    } cases[] = {
+        {"mid-erase", static_cast<long>(second_erase), 0x10000},
+        {"mid-program", static_cast<long>(first_program) + 400, 0x00000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path("backup.ngc"));
+        FlashCartridge cartridge{before, k4Mbit};
+        cartridge.unplug_after_commands = c.after;
+        insert_cartridge(cartridge);
+        const flash::FlashOutcome outcome = flash(image);
+        EXPECT_EQ(outcome.status, FlashStatus::DeviceFailed);
+        EXPECT_TRUE(outcome.changes_began);
+        ASSERT_NE(outcome.half_written(), nullptr);
+        EXPECT_EQ(outcome.half_written()->address, c.half_written);
+        ASSERT_FALSE(outcome.errors.empty());
+        EXPECT_TRUE(outcome.errors.front().startsWith("CMD.CMD: ") || outcome.errors.front().startsWith("DUMP.ROM: "))
+            << outcome.errors.front().toStdString();
+        expect_backup_of(before);
+    }
+}
+
+TEST_F(FlashRunTest, AStopFinishesTheBlockInProgress)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    const std::vector<unsigned char> image = homebrew_image(0x80000);
+    auto reader = insert_cartridge({before, k4Mbit});
+    // Asked while block 1 is being written.
+    recorder.on_step = [this](const BlockRecord& block, flash::BlockStep step) {
+        if (block.address == 0x10000 && step == flash::BlockStep::Writing)
+            stop = true;
+    };
+    const flash::FlashOutcome outcome = flash(image);
+    EXPECT_EQ(outcome.status, FlashStatus::Stopped);
+    EXPECT_TRUE(outcome.changes_began);
+    EXPECT_EQ(blocks_in(outcome, BlockRecord::State::Written), (std::vector<std::uint32_t>{0x00000, 0x10000}));
+    EXPECT_EQ(outcome.half_written(), nullptr);
+    const std::vector<unsigned char> now = cartridge_of(*reader);
+    EXPECT_TRUE(std::equal(now.begin(), now.begin() + 0x20000, image.begin()));
+    EXPECT_TRUE(std::equal(now.begin() + 0x20000, now.end(), before.begin() + 0x20000));
+    const sim::FlashLog log = reader->flash_log();
+    ASSERT_FALSE(log.events().empty());
+    EXPECT_EQ(log.events().back().kind, Kind::Reset);
+    expect_backup_of(before);
+}
+
+TEST_F(FlashRunTest, RefusedBeforeAnyChange)
+{
+    const std::vector<unsigned char> cartridge = cartridge_image(0x80000);
+    QFile taken(path("backup.ngc"));
+    struct Case {
+        const char* name;
+        FlashCartridge cartridge;
+        std::vector<unsigned char> image;
+        bool backup_exists;
+        FlashStatus status;
+    };
+    const Case cases[] = {
+        {"mask ROM", FlashCartridge::mask_rom_of(cartridge), homebrew_image(0x80000), false, FlashStatus::NotFlash},
+        {"unknown chip", {cartridge, sim::FlashIdentifier{0x01, 0x2F, 0x00, 0x83}}, homebrew_image(0x80000), false, FlashStatus::NotFlash},
+        {"image larger than the chips", {cartridge, k4Mbit}, homebrew_image(0x100000), false,
+         FlashStatus::ImageTooLarge},
+        {"image larger than any cartridge", {cartridge, k4Mbit}, std::vector<unsigned char>(0x400001, 0xFF), false,
+         FlashStatus::ImageTooLarge},
+        {"empty image", {cartridge, k4Mbit}, {}, false, FlashStatus::ImageEmpty},
+        {"backup file exists", {cartridge, k4Mbit}, homebrew_image(0x80000), true, FlashStatus::BackupExists},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path("backup.ngc"));
+        if (c.backup_exists) {
+            ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+            taken.write("mine");
+            taken.close();
+        }
+        auto reader = insert_cartridge(c.cartridge);
+        const flash::FlashOutcome outcome = flash(c.image);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_FALSE(outcome.changes_began);
+        EXPECT_FALSE(outcome.backup_written);
+        EXPECT_EQ(contents("backup.ngc"), c.backup_exists ? QByteArray("mine") : QByteArray());
+        EXPECT_TRUE(cartridge_of(*reader) == cartridge);
+        // Nothing but the identifier probe and its reset reached the chips.
+        const sim::FlashLog log = reader->flash_log();
+        for (const sim::FlashEvent& event : log.events())
+            EXPECT_TRUE(event.kind == Kind::IdentifierRead || event.kind == Kind::Reset) << sim::flash_log_line(event);
+        EXPECT_EQ(entries().size(), c.backup_exists ? 2 : 1) << entries().join(' ').toStdString();
+    }
+}
+
+TEST_F(FlashRunTest, UnstableReadsChangeNothing)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    sim::ReaderConfig config;
+    config.cartridge = sim::CartridgeModel::flash(before, k4Mbit);
+    config.bit_flips = {{0x4abcd, 0x10, 1, 1}};
+    auto reader = attach_reader('E', config);
+    const flash::FlashOutcome outcome = flash(homebrew_image(0x80000));
+    EXPECT_EQ(outcome.status, FlashStatus::ReadsDiffer);
+    EXPECT_EQ(outcome.offset, 0x4abcdu);
+    EXPECT_FALSE(outcome.backup_written);
+    EXPECT_EQ(reader->flash_log().count(Kind::Erase), 0u);
+    EXPECT_EQ(reader->flash_log().count(Kind::Program), 0u);
+}
+
+}  // namespace
+}  // namespace orvik::test

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs the manager's tour on a real X server (Xvfb), whatever platform the
+# test command chose for the other tests. In the AddressSanitizer build it
+# runs without strict string checks, as the window's tour does there:
+# libxkbcommon-x11 strndup()s keymap names that are not NUL-terminated, which
+# is allowed but which those checks report.
+#   tests/manager/tour-under-xvfb.sh TOUR OUTPUT_FOLDER
+set -euo pipefail
+
+options="${ASAN_OPTIONS:-}"
+export ASAN_OPTIONS="${options/:strict_string_checks=1/}"
+export QT_QPA_PLATFORM=
+exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"

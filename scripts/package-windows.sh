@@ -10,7 +10,7 @@
 #                                   entries, an uninstaller
 # where NAME is orvik-cart-driver-VERSION-windows-x86_64. The programs are
 # the front ends the build installs; each window program gets a Start-menu
-# entry.
+# entry, the manager's first.
 #   scripts/package-windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,8 +76,10 @@ done
 cat >"$release/README.txt" <<EOF
 Orvik Cart Driver $version for 64-bit Windows
 
-orvik-cart-driver.exe   the window: Detect finds the reader and tells its
-                        firmware, serial number and board
+orvik-cart-manager.exe  the manager: finds the reader by itself, shows it
+                        and its cartridge, and backs the cartridge up
+orvik-cart-driver.exe   the detector window: Detect finds the reader and
+                        tells its firmware, serial number and board
 orvik-cart.exe          the command line, for a command prompt:
                         orvik-cart --help
 
@@ -93,7 +95,8 @@ EOF
 (cd "$build" && zip -q -r -X "$name.zip" "$name")
 
 # The installer's lists: every file of the release folder, and a Start-menu
-# entry for each window program ("Orvik Cart Driver" for orvik-cart-driver.exe).
+# entry for each window program ("Orvik Cart Driver" for orvik-cart-driver.exe),
+# the manager's first, as it is the desktop's main program on Linux too.
 nsis="$PWD/$build/nsis"
 mkdir -p "$nsis"
 windows_path() { local path="${1#.}"; path="${path#/}"; echo "\$INSTDIR${path:+\\${path//\//\\}}"; }
@@ -108,7 +111,11 @@ windows_path() { local path="${1#.}"; path="${path#/}"; echo "\$INSTDIR${path:+\
     (cd "$release" && find . -type f | sort) | while read -r file; do echo "Delete \"$(windows_path "$file")\""; done
     (cd "$release" && find . -mindepth 1 -type d | sort -r) | while read -r folder; do echo "RMDir \"$(windows_path "$folder")\""; done
 } >"$nsis/uninstall.nsh"
+programs=("$release/orvik-cart-manager.exe")
 for exe in "$release"/*.exe; do
+    [[ "$exe" == "${programs[0]}" ]] || programs+=("$exe")
+done
+for exe in "${programs[@]}"; do
     if [[ "$($triplet-objdump -p "$exe")" == *"(Windows GUI)"* ]]; then
         program="$(basename "$exe")"
         title="$(sed -E 's/(^|-)([a-z])/ \u\2/g; s/^ //' <<<"${program%.exe}")"

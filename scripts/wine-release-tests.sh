@@ -10,9 +10,13 @@
 #     plugins: Detect and the cartridge report (reached through the
 #     meta-object) give the same log as the Linux window on the same reader,
 #     and the About dialog opens; pictures of both;
+#   - the manager, orvik-cart-manager.exe, appears with its exact title, finds
+#     the reader by itself with the same commands as the Linux manager, and
+#     offers the backup of the cartridge it shows: File > Back up cartridge
+#     opens the save dialog; a picture of it;
 #   - orvik-cart.exe detect, cart and backup give the same JSON as the Linux
 #     build, and the backup the same image, byte for byte;
-#   - the installer's Start-menu entry and uninstall entry are there, and the
+#   - the installer's Start-menu entries and uninstall entry are there, and the
 #     uninstaller takes away all it installed.
 # The reader is orvik-reader-sim over FUSE: Wine reads through the page cache,
 # whatever FILE_FLAG_NO_BUFFERING asks, which only FUSE's direct I/O gets past.
@@ -25,6 +29,7 @@ native="$(cd "$1" && pwd)"
 windows="$(cd "$2" && pwd)"
 pictures="$(cd "$scripts/.." && pwd)/out/windows"
 title="Orvik Driver base dumper detector"
+manager_title="Orvik Cart Manager"
 zip=$(ls "$windows"/orvik-cart-driver-*-windows-x86_64.zip)
 setup=$(ls "$windows"/orvik-cart-driver-*-windows-x86_64-setup.exe)
 tour="$windows/tools/orvik-window-tour.exe"
@@ -65,11 +70,40 @@ done
 export DISPLAY=":$(cat "$work/display")"
 
 windows_path() { echo "Z:${1//\//\\}"; }
+# The id of the shown window of exactly that title, once there is one; empty
+# after 30 seconds.
+shown_window() {
+    local window
+    for _ in $(seq 300); do
+        window="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" && [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    echo "$window"
+}
+# Whether the manager's File > Back up cartridge opens the save dialog, which
+# it offers only once it shows a reader and the game of its cartridge. Asked
+# from the keyboard until it does, for at most a minute.
+backup_offered() {
+    for _ in $(seq 60); do
+        xdotool windowfocus "$1" key alt+f
+        sleep 0.3
+        xdotool key b
+        for _ in $(seq 10); do
+            xdotool search --onlyvisible --name "^Back up cartridge" >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        xdotool key Escape
+    done
+    return 1
+}
 # The reads and writes the reader served since the last call.
 served() {
     awk '$1 == "read" || $1 == "write" { if ($2 != ".windows-label") print $1, $2, $3, $4 }' "$work/reader.log"
     : >"$work/reader.log"
 }
+# The commands among them: the manager looks at the drives again and again,
+# and Wine's reads come from the page cache, so only its writes are the same.
+commands() { grep '^write ' || true; }
 # Runs a Windows program, stopped should it hang; its standard output without
 # the carriage returns of Windows' line ends.
 run_wine() {
@@ -85,7 +119,18 @@ served >"$linux/detect.served"
 ORVIK_DRIVES="E=$work/reader" "$native/cli/orvik-cart" cart --drive E --json >"$linux/cart.json"
 (cd "$linux" && ORVIK_DRIVES="E=$work/reader" "$native/cli/orvik-cart" backup image.ngc --drive E --json >backup.json)
 ORVIK_DRIVES="E=$work/reader" QT_QPA_PLATFORM="$linux_qpa" "$native/tools/orvik-window-tour" "$linux" >/dev/null
-echo "Detect: $(wc -l <"$linux/detect.served") reads and writes; the window's log: $(grep -c . "$linux/window-log.txt") lines"
+served >/dev/null
+ORVIK_DRIVES="E=$work/reader" QT_QPA_PLATFORM=xcb "$native/manager/orvik-cart-manager" >/dev/null 2>&1 &
+manager_pid=$!
+pids+=("$manager_pid")
+window="$(shown_window "$manager_title")"
+[[ -n "$window" ]] || fail "the Linux manager shows no window"
+backup_offered "$window" || fail "the Linux manager does not offer the backup"
+kill "$manager_pid"
+wait "$manager_pid" || true
+served | commands >"$linux/manager.commands"
+echo "Detect: $(wc -l <"$linux/detect.served") reads and writes; the window's log: $(grep -c . "$linux/window-log.txt") lines;" \
+    "the manager: $(wc -l <"$linux/manager.commands") commands"
 
 same() {
     diff -u "$linux/$1" "$2/$1" || fail "$1 differs between Linux and the release ($3)"
@@ -93,7 +138,7 @@ same() {
 
 # check_release FOLDER NAME: the release's programs in FOLDER under Wine.
 check_release() {
-    local folder="$1" name="$2" out="$pictures/$2" window window_pid width
+    local folder="$1" name="$2" out="$pictures/$2" window window_pid width expected
     rm -rf "$out" "$work/$name"
     mkdir -p "$out" "$work/$name"
 
@@ -103,11 +148,7 @@ check_release() {
     window_pid=$!
     # Stopped on purpose below: no word from the shell about it.
     disown "$window_pid"
-    window=""
-    for _ in $(seq 300); do
-        window="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)" && [[ -n "$window" ]] && break
-        sleep 0.1
-    done
+    window="$(shown_window "$title")"
     [[ -n "$window" ]] || fail "no window \"$title\" after 30 seconds"
     echo "the window \"$(xdotool getwindowname "$window")\" is shown"
     # Detect is the button at the top of the right-hand column.
@@ -122,6 +163,30 @@ check_release() {
     same detect.served "$work/$name" "Detect clicked in the window"
     xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$out/window.png"
     echo "picture: $out/window.png"
+    "$wineserver" -k
+    while kill -0 "$window_pid" 2>/dev/null; do sleep 0.1; done
+
+    echo "-- $name: the manager"
+    served >/dev/null
+    "$wine" "$folder/orvik-cart-manager.exe" >/dev/null 2>&1 &
+    window_pid=$!
+    disown "$window_pid"
+    window="$(shown_window "$manager_title")"
+    [[ -n "$window" ]] || fail "no window \"$manager_title\" after 30 seconds"
+    echo "the window \"$(xdotool getwindowname "$window")\" is shown"
+    expected="$(wc -l <"$linux/manager.commands")"
+    for _ in $(seq 600); do
+        (($(commands <"$work/reader.log" | wc -l) >= expected)) && break
+        sleep 0.1
+    done
+    # The window shows what the last command told.
+    sleep 1
+    served | commands >"$work/$name/manager.commands"
+    same manager.commands "$work/$name" "the commands of the manager finding the reader"
+    xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$out/manager-window.png"
+    echo "picture: $out/manager-window.png"
+    backup_offered "$window" || fail "the manager does not offer the backup of the cartridge"
+    echo "the manager found the reader with the Linux manager's $expected commands, and offers the backup"
     "$wineserver" -k
     while kill -0 "$window_pid" 2>/dev/null; do sleep 0.1; done
 
@@ -157,9 +222,11 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvikCar
 diff <(cd "$work"/unzipped/* && find . | sort) <(cd "$installed" && find . ! -name uninstall.exe | sort) ||
     fail "the installed files are not those of the zip"
 [[ -f "$installed/uninstall.exe" ]] || fail "no uninstaller in $installed"
-[[ -f "$start_menu/Orvik Cart Driver.lnk" ]] || fail "no Start-menu entry in $start_menu"
+for entry in "Orvik Cart Manager" "Orvik Cart Driver"; do
+    [[ -f "$start_menu/$entry.lnk" ]] || fail "no Start-menu entry \"$entry\" in $start_menu"
+done
 [[ "$(run_wine reg query "$uninstall_key" /v UninstallString)" == *uninstall.exe* ]] || fail "no uninstall entry"
-echo "installed in $installed, with the uninstaller, a Start-menu entry and an uninstall entry"
+echo "installed in $installed, with the uninstaller, Start-menu entries and an uninstall entry"
 check_release "$installed" installed
 
 echo "-- The uninstaller, silently"
@@ -170,4 +237,4 @@ run_wine "$installed/uninstall.exe" /S
 if run_wine reg query "$uninstall_key" >/dev/null 2>&1; then
     fail "the uninstaller left the uninstall entry"
 fi
-echo "the installed files, the Start-menu entry and the uninstall entry are gone"
+echo "the installed files, the Start-menu entries and the uninstall entry are gone"

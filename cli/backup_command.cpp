@@ -11,6 +11,7 @@
 
 #include "backup/known_list.h"
 #include "backup/system_path.h"
+#include "cli/backup_printer.h"
 #include "cli/backup_report.h"
 #include "cli/front_end.h"
 #include "cli/json_report.h"
@@ -27,69 +28,6 @@ namespace orvik::cli {
 namespace {
 
 using backup::BackupStatus;
-using backup::BackupWarning;
-
-// Progress as a bar, and what the backup says on the way as lines on
-// standard error; the JSON mode keeps the lines for its object. Ctrl-C and
-// SIGTERM are its stop requests.
-class BackupPrinter : public backup::BackupObserver {
-public:
-    BackupPrinter(std::FILE* err, ProgressBar* bar, bool json, const StopSignals& stop)
-        : err_(err), bar_(bar), json_(json), stop_(stop)
-    {
-    }
-
-    void entry(const Entry& entry) override
-    {
-        // The reader is busy: said as detect and cart say it, also with --json,
-        // as it explains a wait.
-        if (entry.kind == EntryKind::ReaderBusy)
-            beside_bar(terminal_text(entry));
-    }
-    // Each read of the whole cartridge has a bar of its own, from 0.
-    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
-    {
-        if (phase != phase_) {
-            phase_ = phase;
-            if (bar_)
-                bar_->reset();
-            if (phase == RunPhase::Verifying)
-                say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
-        }
-        if (bar_)
-            bar_->show(static_cast<int>(done / 1024), static_cast<int>(total / 1024));
-    }
-    bool stop_requested() override { return stop_.requested(); }
-    void warning(const BackupWarning& warning) override
-    {
-        warnings_.push_back(warning);
-        say(QStringLiteral("warning: ") + warning_text(warning));
-    }
-    const std::vector<BackupWarning>& warnings() const { return warnings_; }
-
-private:
-    void say(const QString& line)
-    {
-        if (!json_)
-            beside_bar(QStringLiteral("orvik-cart: ") + line);
-    }
-    // A line on standard error, where the bar is drawn: cleared for it, drawn again after.
-    void beside_bar(const QString& line)
-    {
-        if (bar_)
-            bar_->suspend();
-        write_line(err_, line);
-        if (bar_)
-            bar_->resume();
-    }
-
-    std::FILE* err_;
-    ProgressBar* bar_;
-    bool json_;
-    const StopSignals& stop_;
-    std::optional<RunPhase> phase_;
-    std::vector<BackupWarning> warnings_;
-};
 
 // Far more than any list of these cartridges' images; a file larger than
 // this (or one that never ends) is not a list.

@@ -18,16 +18,6 @@ QString hex(std::uint32_t value, int digits)
     return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0'));
 }
 
-QString offset_text(std::uint32_t offset)
-{
-    return QStringLiteral("0x%1").arg(hex(offset, 6));
-}
-
-QString size_text(std::uint32_t bytes)
-{
-    return QStringLiteral("%1 bytes (%2 KiB)").arg(bytes).arg(bytes / 1024);
-}
-
 // Where a size came from: in words, and as the JSON names it.
 struct SourceNames {
     const char* text;
@@ -57,6 +47,37 @@ QString source_key(SizeSource source)
     return QString::fromLatin1(names_of(source).key);
 }
 
+QJsonObject warning_json(const BackupWarning& warning)
+{
+    switch (warning.kind) {
+    case BackupWarning::Kind::SizeDisagrees:
+        return {{"kind", "size_disagrees"},
+                {"given", static_cast<qint64>(warning.given)},
+                {"found", static_cast<qint64>(warning.found)},
+                {"found_from", source_key(warning.found_from)}};
+    case BackupWarning::Kind::Crc32Only:
+        return {{"kind", "crc32_only"}, {"image", image_json(warning.image)}};
+    }
+    return {};
+}
+
+QJsonValue identifier_json(const backup::FlashIdentifier& id)
+{
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())).toHex());
+}
+
+}  // namespace
+
+QString offset_text(std::uint32_t offset)
+{
+    return QStringLiteral("0x%1").arg(hex(offset, 6));
+}
+
+QString size_text(std::uint32_t bytes)
+{
+    return QStringLiteral("%1 bytes (%2 KiB)").arg(bytes).arg(bytes / 1024);
+}
+
 // "title" (name) in the source list, or "name" where the list gives no other title.
 QString image_text(const KnownImage& image)
 {
@@ -80,27 +101,6 @@ QJsonObject image_json(const KnownImage& image)
         {"game_number", image.game_number ? QJsonValue(static_cast<qint64>(image.game_number)) : QJsonValue()},
     };
 }
-
-QJsonObject warning_json(const BackupWarning& warning)
-{
-    switch (warning.kind) {
-    case BackupWarning::Kind::SizeDisagrees:
-        return {{"kind", "size_disagrees"},
-                {"given", static_cast<qint64>(warning.given)},
-                {"found", static_cast<qint64>(warning.found)},
-                {"found_from", source_key(warning.found_from)}};
-    case BackupWarning::Kind::Crc32Only:
-        return {{"kind", "crc32_only"}, {"image", image_json(warning.image)}};
-    }
-    return {};
-}
-
-QJsonValue identifier_json(const backup::FlashIdentifier& id)
-{
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())).toHex());
-}
-
-}  // namespace
 
 QString backup_text(const backup::BackupOutcome& outcome)
 {

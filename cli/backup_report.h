@@ -20,4 +20,10 @@ QString warning_text(const backup::BackupWarning& warning);
 // Every key is present; what the backup did not learn is null.
 QJsonObject backup_json(const backup::BackupOutcome& outcome, const std::vector<backup::BackupWarning>& warnings);
 
+// The pieces every report of a whole read uses.
+QString offset_text(std::uint32_t offset);             // "0x3fa000"
+QString size_text(std::uint32_t bytes);                // "8192 bytes (8 KiB)"
+QString image_text(const backup::KnownImage& image);   // "\"name\" of the No-Intro list"
+QJsonObject image_json(const backup::KnownImage& image);
+
 }  // namespace orvik::cli

@@ -35,28 +35,7 @@ QString identifier_key(const backup::FlashIdentifier& id)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())).toHex());
 }
 
-// "chip 0 block 3 (0x030000-0x03ffff)"
-QString block_text(const BlockRecord& block)
-{
-    return QStringLiteral("chip %1 block %2 (%3-%4)")
-        .arg(block.chip)
-        .arg(block.index)
-        .arg(address_text(block.address), address_text(block.address + block.size - 1));
-}
 
-// A path as a POSIX shell takes it back, in single quotes where it needs them.
-QString shell_word(const QString& path)
-{
-    static const QString plain = QStringLiteral("+-./_=:,@%");
-    const bool safe = !path.isEmpty() && std::all_of(path.begin(), path.end(), [](QChar c) {
-        return (c.unicode() < 0x80 && c.isLetterOrNumber()) || plain.contains(c);
-    });
-    if (safe && !path.startsWith(QLatin1Char('-')))
-        return path;
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QStringLiteral("'%1'").arg(quoted);
-}
 
 QString restore_command(const FlashOutcome& outcome)
 {
@@ -104,6 +83,32 @@ Counts counts_of(const FlashOutcome& outcome)
     return counts;
 }
 
+
+}  // namespace
+
+// "chip 0 block 3 (0x030000-0x03ffff)"
+QString block_text(const BlockRecord& block)
+{
+    return QStringLiteral("chip %1 block %2 (%3-%4)")
+        .arg(block.chip)
+        .arg(block.index)
+        .arg(address_text(block.address), address_text(block.address + block.size - 1));
+}
+
+// A path as a POSIX shell takes it back, in single quotes where it needs them.
+QString shell_word(const QString& path)
+{
+    static const QString plain = QStringLiteral("+-./_=:,@%");
+    const bool safe = !path.isEmpty() && std::all_of(path.begin(), path.end(), [](QChar c) {
+        return (c.unicode() < 0x80 && c.isLetterOrNumber()) || plain.contains(c);
+    });
+    if (safe && !path.startsWith(QLatin1Char('-')))
+        return path;
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QStringLiteral("'%1'").arg(quoted);
+}
+
 QString chips_text(const FlashOutcome& outcome)
 {
     QStringList chips;
@@ -115,8 +120,7 @@ QString chips_text(const FlashOutcome& outcome)
     return chips.join(QStringLiteral("; "));
 }
 
-// Why the run ended, in one line.
-QString failure_line(const FlashOutcome& outcome)
+QString write_failure_line(const FlashOutcome& outcome, const QString& source)
 {
     const QString image = escape_controls(outcome.image);
     const QString reason = outcome.errors.empty() ? QString() : outcome.errors.front();
@@ -172,9 +176,9 @@ QString failure_line(const FlashOutcome& outcome)
         return QStringLiteral("The reader failed%1; writing stopped at once.").arg(because(reason));
     case FlashStatus::BlockFailed: {
         const BlockRecord* block = block_in(outcome, BlockRecord::State::Failed);
-        return QStringLiteral("%1 still differs from the image at %2 after a second try; the chip was reset and "
-                              "writing stopped.")
-            .arg(block ? block_text(*block) : QString(), address_text(outcome.offset));
+        return QStringLiteral("%1 still differs from %2 at %3 after a second try; the chip was reset and writing "
+                              "stopped.")
+            .arg(block ? block_text(*block) : QString(), source, address_text(outcome.offset));
     }
     case FlashStatus::Protected: {
         const BlockRecord* block = block_in(outcome, BlockRecord::State::Protected);
@@ -183,14 +187,11 @@ QString failure_line(const FlashOutcome& outcome)
             .arg(block ? block_text(*block) : QString());
     }
     case FlashStatus::FinalDiffers:
-        return QStringLiteral("The last comparison of the written range found the cartridge differs from the image at "
-                              "%1.")
-            .arg(address_text(outcome.offset));
+        return QStringLiteral("The last comparison of the written range found the cartridge differs from %1 at %2.")
+            .arg(source, address_text(outcome.offset));
     }
     return {};
 }
-
-}  // namespace
 
 bool refused(FlashStatus status)
 {
@@ -226,7 +227,13 @@ QString flash_text(const FlashOutcome& outcome)
 
 QStringList flash_failure_lines(const FlashOutcome& outcome)
 {
-    QStringList lines = {failure_line(outcome)};
+    return QStringList{write_failure_line(outcome, QStringLiteral("the image"))}
+           + left_lines(outcome, restore_command(outcome));
+}
+
+QStringList left_lines(const FlashOutcome& outcome, const QString& put_back)
+{
+    QStringList lines;
     if (!outcome.changes_began) {
         if (outcome.backup_written)
             lines << QStringLiteral("The backup is in %1.").arg(escape_controls(outcome.backup));
@@ -242,7 +249,7 @@ QStringList flash_failure_lines(const FlashOutcome& outcome)
     if (const BlockRecord* half = outcome.half_written())
         lines << QStringLiteral("May be half-written: %1; erase and write it again.").arg(block_text(*half));
     lines << QStringLiteral("Every other block holds what it held before.");
-    lines << QStringLiteral("To put the cartridge back as it was: %1").arg(escape_controls(restore_command(outcome)));
+    lines << QStringLiteral("To put the cartridge back as it was: %1").arg(escape_controls(put_back));
     return lines;
 }
 
@@ -254,10 +261,9 @@ QString system_block_notice(const FlashOutcome& outcome)
                           "boot; it was left as it is. Give --system-block to write it too.");
 }
 
-QJsonObject flash_json(const FlashOutcome& outcome)
+QJsonObject write_json(const FlashOutcome& outcome, const QString& put_back)
 {
     const Counts counts = counts_of(outcome);
-    const bool written = outcome.status == FlashStatus::Written;
     QJsonArray chips;
     std::vector<backup::FlashIdentifier> ids = {outcome.probe.first};
     if (outcome.probe.second)
@@ -294,11 +300,6 @@ QJsonObject flash_json(const FlashOutcome& outcome)
     const bool difference = outcome.status == FlashStatus::ReadsDiffer || outcome.status == FlashStatus::BlockFailed
                             || outcome.status == FlashStatus::FinalDiffers;
     return {
-        {"command", "flash"},
-        {"verdict", written ? "success" : refused(outcome.status) ? "refused" : "failure"},
-        {"error", written ? QJsonValue() : failure_line(outcome)},
-        {"image", outcome.image},
-        {"image_size", outcome.image_size ? QJsonValue(static_cast<qint64>(outcome.image_size)) : QJsonValue()},
         {"chips", outcome.probe.read ? QJsonValue(chips) : QJsonValue()},
         {"backup", outcome.backup_written ? QJsonValue(outcome.backup) : QJsonValue()},
         {"changed", outcome.changes_began},
@@ -311,12 +312,24 @@ QJsonObject flash_json(const FlashOutcome& outcome)
         {"written_blocks", written_blocks},
         {"half_written", block_json(half)},
         {"protected_block", block_json(protected_block)},
-        {"system_block",
-         outcome.system_block_written ? "written" : outcome.system_block_differs ? "left_alone" : "unchanged"},
         {"first_difference", difference ? QJsonValue(static_cast<qint64>(outcome.offset)) : QJsonValue()},
-        {"restore", outcome.changes_began ? QJsonValue(restore_command(outcome)) : QJsonValue()},
+        {"restore", outcome.changes_began ? QJsonValue(put_back) : QJsonValue()},
         {"errors", errors},
     };
+}
+
+QJsonObject flash_json(const FlashOutcome& outcome)
+{
+    const bool written = outcome.status == FlashStatus::Written;
+    QJsonObject json = write_json(outcome, restore_command(outcome));
+    json["command"] = "flash";
+    json["verdict"] = written ? "success" : refused(outcome.status) ? "refused" : "failure";
+    json["error"] = written ? QJsonValue() : write_failure_line(outcome, QStringLiteral("the image"));
+    json["image"] = outcome.image;
+    json["image_size"] = outcome.image_size ? QJsonValue(static_cast<qint64>(outcome.image_size)) : QJsonValue();
+    json["system_block"] =
+        outcome.system_block_written ? "written" : outcome.system_block_differs ? "left_alone" : "unchanged";
+    return json;
 }
 
 }  // namespace orvik::cli

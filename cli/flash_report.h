@@ -26,4 +26,20 @@ QString system_block_notice(const flash::FlashOutcome& outcome);
 // Every key is present; what the run did not learn is null.
 QJsonObject flash_json(const flash::FlashOutcome& outcome);
 
+// What every run that writes the cartridge reports, worded for what it
+// writes from (source: "the image") and how its backup puts the cartridge
+// back (put_back: a command line).
+// Why the run ended, in one line.
+QString write_failure_line(const flash::FlashOutcome& outcome, const QString& source);
+// What state a run that did not end written left the cartridge in, a line
+// each: where the backup is, or the blocks written, the one that may be
+// half-written and how to put the cartridge back.
+QStringList left_lines(const flash::FlashOutcome& outcome, const QString& put_back);
+// The chips, the backup, the blocks and what changed, the keys every such
+// run's JSON object has.
+QJsonObject write_json(const flash::FlashOutcome& outcome, const QString& put_back);
+QString block_text(const flash::BlockRecord& block);       // "chip 0 block 3 (0x030000-0x03ffff)"
+QString chips_text(const flash::FlashOutcome& outcome);    // "chip 0 98 AB 00 83, 512 KiB"
+QString shell_word(const QString& path);                   // a path as a POSIX shell takes it back
+
 }  // namespace orvik::cli

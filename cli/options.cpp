@@ -103,6 +103,12 @@ QString take_system_block(const QString&, Options& options)
     return QString();
 }
 
+QString take_clean(const QString& value, Options& options)
+{
+    options.clean = value;
+    return QString();
+}
+
 constexpr const char* kWait = "wait";
 
 // --wait takes its number of seconds only when one follows: "--wait" alone,
@@ -124,7 +130,26 @@ QStringList with_wait_spelt_out(QStringList arguments)
     }
     return arguments;
 }
+
+QStringList owner_names(const OptionSpec& spec)
+{
+    return QString::fromLatin1(spec.command).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// "backup", or "backup and backup-save".
+QString owners(const OptionSpec& spec)
+{
+    QStringList names = owner_names(spec);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 }  // namespace
+
+bool belongs_to(const OptionSpec& spec, const char* command)
+{
+    return !spec.command || owner_names(spec).contains(QLatin1String(command));
+}
 
 const std::vector<OptionSpec>& option_specs()
 {
@@ -142,17 +167,23 @@ const std::vector<OptionSpec>& option_specs()
           "chips nor the catalogue tell it",
           "SIZE"},
          Action::Run, take_size, "backup"},
-        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup"},
+        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup backup-save"},
         {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
           "FILE"},
          Action::Run, take_known_list, "backup", true},
         {{QStringList{"backup-to"},
-          "write the backup made before any change to FILE (by default the name backup would choose, with "
-          "-before-flash before its extension); never replaces a file",
+          "write the backup made before any change to FILE (flash: by default the name backup would choose, with "
+          "-before-flash before its extension; restore-save: FILE's name with -before-restore); never replaces a "
+          "file",
           "FILE"},
-         Action::Run, take_backup_to, "flash"},
+         Action::Run, take_backup_to, "flash restore-save"},
         {{QStringList{"system-block"}, "write the chips' system block too, which the console tests at every boot"},
          Action::Run, take_system_block, "flash"},
+        {{QStringList{"clean"},
+          "an image of the same game without a save (an earlier backup, or any image on the list of known "
+          "images): the save is the pages that differ from it",
+          "IMAGE"},
+         Action::Run, take_clean, "backup-save"},
     };
     return specs;
 }
@@ -209,9 +240,9 @@ ParsedArguments parse_arguments(const QStringList& arguments)
     for (const OptionSpec& spec : option_specs()) {
         if (!spec.take || !parser.isSet(spec.option))
             continue;
-        if (spec.command && QLatin1String(spec.command) != QLatin1String(command->name))
+        if (!belongs_to(spec, command->name))
             return usage_error(QStringLiteral("--%1 is an option of %2.")
-                                   .arg(spec.option.names().constLast(), QLatin1String(spec.command)));
+                                   .arg(spec.option.names().constLast(), owners(spec)));
         const QStringList values = spec.option.valueName().isEmpty() ? QStringList{QString()}
                                                                        : parser.values(spec.option);
         for (const QString& value : values) {

@@ -22,13 +22,15 @@ struct Options {
     char drive = 0;  // 'A' to 'Z', or 0 for every drive
     // --wait: how long to wait for a reader to appear; zero waits until one does.
     std::optional<std::chrono::seconds> wait;
-    // backup only
+    // backup only, but --force
     std::optional<std::uint32_t> size;  // --size
     bool force = false;
     QStringList known_lists;  // --known-list files
-    // flash only
+    // flash only, but --backup-to
     QString backup_to;          // --backup-to
     bool system_block = false;  // --system-block
+    // backup-save only
+    QString clean;  // --clean IMAGE
 };
 
 struct ParsedArguments {
@@ -50,12 +52,16 @@ struct OptionSpec {
     // Takes the option's value (empty for a flag) into options; returns a
     // usage error, or a null string. Null for Help and Version.
     QString (*take)(const QString& value, Options& options);
-    // The one command the option belongs to, or null for every command.
+    // The commands the option belongs to, separated by spaces ("backup
+    // backup-save"), or null for every command.
     const char* command = nullptr;
     // Each value is taken when the option is given more than once (a list);
     // otherwise a second value is a usage error.
     bool many = false;
 };
+
+// Whether the option belongs to the command of this name.
+bool belongs_to(const OptionSpec& spec, const char* command);
 
 // Every option, in the order --help lists them.
 const std::vector<OptionSpec>& option_specs();

@@ -72,7 +72,7 @@ QString usage_text()
     for (const Command& command : commands()) {
         std::vector<Row> rows;
         for (const OptionSpec& spec : option_specs()) {
-            if (spec.command && QLatin1String(spec.command) == QLatin1String(command.name))
+            if (spec.command && belongs_to(spec, command.name))
                 rows.emplace_back(typed(spec.option), spec.option.description());
         }
         if (!rows.empty())
@@ -102,9 +102,11 @@ QString usage_text()
            + QStringLiteral("\n"
                             "Exit status: 0 success; 1 the reader or the cartridge could not be read, a\n"
                             "command did not reach the reader or its reply could not be read, or the run\n"
-                            "was stopped (backup: also reads that differ, or a DUMP.ROM shorter than the\n"
-                            "cartridge); 2 a usage error (backup: also an existing FILE without --force,\n"
-                            "or a size that only --size can tell); 3 the output could not be written.\n"
+                            "was stopped (backup, backup-save: also reads that differ, or a DUMP.ROM\n"
+                            "shorter than the cartridge; flash, restore-save: also a failure once writing\n"
+                            "began); 2 a usage error (backup, backup-save: also an existing FILE without\n"
+                            "--force; backup: a size that only --size can tell; flash, restore-save:\n"
+                            "anything refused before a change); 3 the output could not be written.\n"
                             "With --json, standard output holds one JSON object, also for these errors.\n");
 }
 

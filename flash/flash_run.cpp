@@ -21,6 +21,7 @@
 #include "files/input_file.h"
 #include "files/whole_file.h"
 #include "flash/flash_chips.h"
+#include "flash/planned_writes.h"
 #include "log/system_error.h"
 #include "platform/aligned_buffer.h"
 #include "platform/run_scope.h"
@@ -30,7 +31,6 @@ namespace orvik::flash {
 namespace {
 
 using Plan = BlockRecord::Plan;
-using State = BlockRecord::State;
 
 class Flash {
 public:
@@ -45,12 +45,7 @@ private:
         outcome_.status = status;
         return outcome_;
     }
-    void note(const platform::Error& error)
-    {
-        const QString text = systemErrorText(error);
-        if (!text.isEmpty() && std::find(outcome_.errors.begin(), outcome_.errors.end(), text) == outcome_.errors.end())
-            outcome_.errors.push_back(text);
-    }
+    void note(const platform::Error& error) { note_error(outcome_, error); }
 
     bool load_image();
     bool identify();
@@ -60,9 +55,7 @@ private:
     bool read_cartridge(FlashPhase phase, unsigned char* buffer);
     bool back_up();
     void plan();
-    bool write_blocks();
-    void reset_chips();
-    bool compare_written_range();
+    bool write_and_compare();
 
     const FlashRequest& request_;
     FlashObserver& observer_;
@@ -105,31 +98,10 @@ bool Flash::load_image()
 
 bool Flash::identify()
 {
-    const FlashChips found = identify_flash_chips(*commands_);
-    outcome_.probe = found.probe;
-    note(found.reason);
-    switch (found.verdict) {
-    case FlashChips::Verdict::Recognised:
-        break;
-    case FlashChips::Verdict::Unreadable:
-        finish(FlashStatus::WindowUnreadable);
+    if (!identify_for_writing(commands_, outcome_, chips_))
         return false;
-    case FlashChips::Verdict::NotRecognised:
-        finish(FlashStatus::NotFlash);
-        return false;
-    case FlashChips::Verdict::CommandsNotTaken:
-        // Left with no chip in identifier mode, the way the probe's own resets went.
-        commands_.reset();
-        device::send_reset(0);
-        if (found.probe.second)
-            device::send_reset(static_cast<std::int32_t>(device::kSecondChipBase));
-        finish(FlashStatus::CommandsNotTaken);
-        return false;
-    }
-    chips_ = found.chips;
-    size_ = found.size();
     for (const FlashChip& chip : chips_)
-        outcome_.chip_sizes.push_back(chip.geometry.size());
+        size_ += chip.geometry.size();
     if (outcome_.image_size > size_) {
         finish(FlashStatus::ImageTooLarge);
         return false;
@@ -241,107 +213,24 @@ void Flash::plan()
                 outcome_.system_block_differs = true;
                 std::copy_n(held, record.size, wanted);
                 record.plan = Plan::LeftAlone;
-            } else if (action == BlockAction::Skip) {
-                record.plan = Plan::Skip;
             } else {
-                const bool erase = action == BlockAction::EraseAndProgram;
-                record.plan = erase ? Plan::EraseAndProgram : Plan::Program;
-                const std::vector<unsigned char> erased(erase ? record.size : 0, 0xFF);
-                record.to_program = static_cast<std::uint32_t>(
-                    bytes_to_program(erase ? erased.data() : held, wanted, record.size).size());
+                plan_record(record, held, wanted);
             }
             outcome_.blocks.push_back(record);
         }
     }
 }
 
-bool Flash::write_blocks()
+bool Flash::write_and_compare()
 {
-    std::uint64_t total = 0;
-    for (const BlockRecord& record : outcome_.blocks)
-        total += record.to_program;
-    std::uint64_t done = 0;
-    observer_.phase(FlashPhase::Write, 0);
-    observer_.programmed(0, total);
-    for (BlockRecord& record : outcome_.blocks) {
-        if (record.plan == Plan::Skip || record.plan == Plan::LeftAlone) {
-            record.state = State::Skipped;
-            continue;
-        }
-        if (stopping()) {
-            if (outcome_.changes_began)
-                reset_chips();
-            finish(FlashStatus::Stopped);
-            return false;
-        }
-        const FlashChip& chip = chips_[static_cast<std::size_t>(record.chip)];
-        const BlockHooks hooks = {[&](BlockStep step) { observer_.block_step(record, step); },
-                                  [&](std::uint32_t bytes) {
-                                      done += bytes;
-                                      observer_.programmed(done, total);
-                                  }};
-        const BlockResult result = write_block(*commands_, {static_cast<std::int32_t>(chip.base), record.address, record.size},
-                                               cartridge_->data() + record.address,
-                                               wanted_.data() + record.address, hooks);
-        outcome_.changes_began = outcome_.changes_began || result.changed;
-        outcome_.bytes_programmed += result.programmed;
-        note(result.reason);
-        switch (result.end) {
-        case BlockResult::End::Written:
-            record.state = State::Written;
-            outcome_.system_block_written = outcome_.system_block_written || record.system;
-            continue;
-        case BlockResult::End::Failed:
-            record.state = State::Failed;
-            outcome_.offset = record.address + result.first_difference;
-            finish(FlashStatus::BlockFailed);
-            return false;
-        case BlockResult::End::Protected:
-            record.state = State::Protected;
-            finish(FlashStatus::Protected);
-            return false;
-        case BlockResult::End::DeviceFailed:
-            // The reader may be gone: nothing more is sent.
-            record.state = result.changed ? State::Interrupted : State::Untouched;
-            finish(FlashStatus::DeviceFailed);
-            return false;
-        }
-    }
-    return true;
-}
-
-void Flash::reset_chips()
-{
-    for (const FlashChip& chip : chips_)
-        reset_chip(*commands_, static_cast<std::int32_t>(chip.base));
-}
-
-bool Flash::compare_written_range()
-{
+    const PlannedWrites writes{*commands_, chips_, cartridge_->data(), wanted_.data(), observer_,
+                               [this] { return stopping(); }};
+    if (!write_planned_blocks(writes, outcome_))
+        return false;
+    reset_chips(writes);
+    // The whole written range once more, in one go.
     const BlockRecord& last = outcome_.blocks.back();
-    const std::uint32_t end = last.address + last.size;
-    observer_.phase(FlashPhase::FinalCompare, end);
-    platform::AlignedBuffer now(end);
-    platform::Error error;
-    const device::RangeRead read = device::read_cartridge_range(
-        now.data(), end, 0,
-        [&](std::uint32_t bytes) {
-            observer_.reading(bytes, end);
-            return true;
-        },
-        &error);
-    note(error);
-    if (read.end != device::RangeEnd::Complete) {
-        finish(FlashStatus::DeviceFailed);
-        return false;
-    }
-    const unsigned char* differing = std::mismatch(now.data(), now.data() + end, wanted_.data()).first;
-    if (differing != now.data() + end) {
-        outcome_.offset = static_cast<std::uint32_t>(differing - now.data());
-        finish(FlashStatus::FinalDiffers);
-        return false;
-    }
-    return true;
+    return compare_written(writes, {{0, last.address + last.size}}, outcome_);
 }
 
 FlashOutcome Flash::run()
@@ -370,10 +259,7 @@ FlashOutcome Flash::run()
     if (!identify() || !back_up())
         return outcome_;
     plan();
-    if (!write_blocks())
-        return outcome_;
-    reset_chips();
-    if (!compare_written_range())
+    if (!write_and_compare())
         return outcome_;
     return finish(FlashStatus::Written);
 }

@@ -38,6 +38,8 @@ if [[ "$purpose" == test ]]; then
     packages+=(desktop-file-utils appstream lintian x11-utils)
     # A Latin-1 locale built for the letter checks.
     packages+=(locales)
+    # A real client of save files: the save tests run Mednafen headless.
+    packages+=(mednafen)
 fi
 if [[ "$purpose" == bench ]]; then
     packages+=(libbenchmark-dev zlib1g-dev x11-utils strace)

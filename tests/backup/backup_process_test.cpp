@@ -17,100 +17,16 @@
 #include "device/cartridge_range.h"
 #include "tests/backup/backup_fixture.h"
 #include "tests/drives/loop_file_system.h"
-#include "tests/e2e/mounted_reader.h"
+#include "tests/e2e/cart_process_test.h"
 
 namespace orvik::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-struct ProcessRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-class BackupProcessTest : public ::testing::Test {
+class BackupProcessTest : public CartProcessTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(work.isValid());
-        ASSERT_TRUE(QDir(work.path()).mkdir("images"));
-        ASSERT_TRUE(QDir(work.path()).mkdir("out"));
-        output_ = work.filePath("out");
-    }
-
-    // Mounts a reader holding image, with the reader's own options.
-    std::unique_ptr<MountedReader> mount(const std::vector<unsigned char>& image, std::vector<std::string> options = {},
-                                         MountedReader::Form form = MountedReader::Form::Files)
-    {
-        const QString file = work.filePath(QStringLiteral("images/%1.bin").arg(++images_));
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
-        out.close();
-        options.insert(options.begin(), {"--cartridge", file.toStdString()});
-        return std::make_unique<MountedReader>(options, form);
-    }
-
-    void start(QProcess& process, const MountedReader& reader, const QStringList& arguments) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORVIK_DRIVES", "E=" + QString::fromStdString(reader.mount_point()));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(output());
-        process.start(ORVIK_CART_EXECUTABLE, QStringList{"backup"} + arguments);
-        ASSERT_TRUE(process.waitForStarted());
-    }
-
-    ProcessRun finish(QProcess& process, int seconds = 60) const
-    {
-        EXPECT_TRUE(process.waitForFinished(seconds * 1000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
-
-    ProcessRun run(const MountedReader& reader, const QStringList& arguments) const
-    {
-        QProcess process;
-        start(process, reader, arguments);
-        return finish(process);
-    }
-
-    // Waits until the reader has served the first whole-cartridge read.
-    static bool reading(const MountedReader& reader)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            for (const std::string& line : reader.operations()) {
-                if (line.rfind("read DUMP.ROM offset=0 size=" + std::to_string(device::kRangeChunk) + " ", 0) == 0)
-                    return true;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
-
-    // Where the images go: the working folder of orvik-cart.
-    QString output() const { return output_; }
-    QStringList written() const
-    {
-        return QDir(output()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-    QByteArray contents(const QString& name) const
-    {
-        QFile file(QDir(output()).filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static QByteArray bytes(const std::vector<unsigned char>& image)
-    {
-        return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size()));
-    }
-
-    QTemporaryDir work;
-    QString output_;
-    int images_ = 0;
+    BackupProcessTest() : CartProcessTest("backup") {}
 };
 
 class BackupRoundTrip : public BackupProcessTest, public ::testing::WithParamInterface<MountedReader::Form> {};

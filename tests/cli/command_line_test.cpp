@@ -28,11 +28,13 @@ TEST_F(CommandLineTest, WithJsonEveryErrorIsOneObject)
         {{"backup", "--size", "8M", "--json"}, "backup",
          "Bad size '8M': expected 512K, 1M, 2M, 4M, or bytes that are a multiple of 1024, up to 4M."},
         {{"-j", "detect", "--frobnicate"}, "detect", "Unknown option 'frobnicate'."},
-        {{"--json"}, QJsonValue(), "Missing command: detect, cart, backup or flash."},
-        {{"--json", "frobnicate"}, QJsonValue(), "Unknown command 'frobnicate': expected detect, cart, backup or flash."},
+        {{"--json"}, QJsonValue(), "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
+        {{"--json", "frobnicate"}, QJsonValue(), "Unknown command 'frobnicate': expected detect, cart, backup, flash, backup-save or restore-save."},
         {{"cart", "--json", "--drive", "E", "--drive", "F"}, "cart", "--drive is given more than once."},
         {{"backup", "--json", "--known-list", "missing.tsv"}, "backup",
          "--known-list missing.tsv: No such file or directory"},
+        {{"backup-save", "--json"}, "backup-save", "Missing FILE: the save file to write."},
+        {{"restore-save", "--json"}, "restore-save", "Missing FILE: the save file to put onto the cartridge."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

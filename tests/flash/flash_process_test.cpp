@@ -20,33 +20,13 @@
 
 #include "platform/aligned_buffer.h"
 #include "tests/flash/flash_fixture.h"
-#include "tests/e2e/mounted_reader.h"
+#include "tests/e2e/cart_process_test.h"
 
 namespace orvik::test {
 namespace {
 
 using namespace std::chrono_literals;
 using Form = MountedReader::Form;
-
-struct ProcessRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// What the reader serves as "DUMP.ROM" now, read past every cache.
-std::vector<unsigned char> cartridge_in(const MountedReader& reader, std::size_t size)
-{
-    std::vector<unsigned char> held;
-    const int fd = ::open((reader.mount_point() + "/DUMP.ROM").c_str(), O_RDONLY | O_DIRECT);
-    if (fd < 0)
-        return held;
-    platform::AlignedBuffer buffer(size);
-    if (::pread(fd, buffer.data(), size, 0) == static_cast<ssize_t>(size))
-        held.assign(buffer.data(), buffer.data() + size);
-    ::close(fd);
-    return held;
-}
 
 class FlashProcessTest : public ::testing::TestWithParam<Form> {
 protected:

@@ -1,0 +1,70 @@
+#include "cli/save_backup_command.h"
+
+#include <optional>
+
+#include <QJsonDocument>
+
+#include "backup/known_list.h"
+#include "cli/backup_printer.h"
+#include "cli/front_end.h"
+#include "cli/only_drive_platform.h"
+#include "cli/output.h"
+#include "cli/progress_bar.h"
+#include "cli/refusal.h"
+#include "cli/save_report.h"
+#include "cli/terminal_text.h"
+#include "saves/save_backup_run.h"
+
+namespace orvik::cli {
+
+namespace {
+
+using saves::SaveBackupStatus;
+
+int exit_status(SaveBackupStatus status)
+{
+    switch (status) {
+    case SaveBackupStatus::Written:
+        return kExitSuccess;
+    case SaveBackupStatus::NotFlash:
+    case SaveBackupStatus::CleanUnreadable:
+    case SaveBackupStatus::CleanOtherSize:
+    case SaveBackupStatus::CleanOtherGame:
+    case SaveBackupStatus::FileExists:
+        return kExitUsage;
+    default:
+        return kExitUnreadable;
+    }
+}
+
+}  // namespace
+
+int run_backup_save(const Options& options, const Streams& streams)
+{
+    if (options.arguments.isEmpty())
+        return refuse(options, *streams.out, streams.err, kExitUsage,
+                      QStringLiteral("Missing FILE: the save file to write."), QStringLiteral(" See orvik-cart --help."));
+    std::optional<OnlyDrivePlatform> only_drive;
+    if (options.drive)
+        only_drive.emplace(options.drive);
+    std::optional<ProgressBar> bar;
+    if (is_terminal(streams.err))
+        bar.emplace(streams.err);
+    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json, *streams.stop);
+    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force,
+                                           backup::builtin_known_images()};
+    const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
+    if (bar)
+        bar->reset();
+
+    if (options.json)
+        streams.out->text(QString::fromUtf8(QJsonDocument(save_backup_json(outcome, printer.warnings())).toJson()));
+    else if (outcome.status == SaveBackupStatus::Written)
+        streams.out->text(save_backup_text(outcome));
+    else
+        // The file's name is the user's, which any text can be.
+        write_line(streams.err, escape_controls(QStringLiteral("orvik-cart: ") + save_backup_failure_text(outcome)));
+    return exit_status(outcome.status);
+}
+
+}  // namespace orvik::cli

@@ -1,0 +1,53 @@
+#include "cli/save_restore_command.h"
+
+#include <optional>
+
+#include <QJsonDocument>
+
+#include "cli/flash_printer.h"
+#include "cli/front_end.h"
+#include "cli/only_drive_platform.h"
+#include "cli/output.h"
+#include "cli/progress_bar.h"
+#include "cli/refusal.h"
+#include "cli/save_report.h"
+#include "cli/stop_signals.h"
+#include "saves/save_restore_run.h"
+
+namespace orvik::cli {
+
+int run_restore_save(const Options& options, const Streams& streams)
+{
+    if (options.arguments.isEmpty())
+        return refuse(options, *streams.out, streams.err, kExitUsage,
+                      QStringLiteral("Missing FILE: the save file to put onto the cartridge."),
+                      QStringLiteral(" See orvik-cart --help."));
+    std::optional<OnlyDrivePlatform> only_drive;
+    if (options.drive)
+        only_drive.emplace(options.drive);
+    std::optional<ProgressBar> bar;
+    if (is_terminal(streams.err))
+        bar.emplace(streams.err);
+    FlashPrinter printer(streams.err, bar ? &*bar : nullptr, "the save");
+    const StopSignals& stop = *streams.stop;
+    const saves::RestoreRequest request{options.arguments.value(0), options.backup_to,
+                                        [&stop] { return stop.requested(); }};
+    const saves::RestoreOutcome outcome = saves::run_save_restore(request, printer);
+    if (bar)
+        bar->reset();
+
+    const bool restored = outcome.status == saves::RestoreStatus::Restored;
+    if (options.json) {
+        streams.out->text(QString::fromUtf8(QJsonDocument(save_restore_json(outcome)).toJson()));
+    } else if (restored) {
+        streams.out->text(save_restore_text(outcome));
+    } else {
+        for (const QString& line : save_restore_failure_lines(outcome))
+            write_line(streams.err, QStringLiteral("orvik-cart: ") + line);
+    }
+    if (restored)
+        return kExitSuccess;
+    return refused(outcome.status) ? kExitUsage : kExitUnreadable;
+}
+
+}  // namespace orvik::cli

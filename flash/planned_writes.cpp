@@ -1,0 +1,169 @@
+#include "flash/planned_writes.h"
+
+#include <algorithm>
+
+#include "device/cartridge_layout.h"
+#include "device/cartridge_range.h"
+#include "device/flash_sequences.h"
+#include "flash/block_plan.h"
+#include "log/system_error.h"
+#include "platform/aligned_buffer.h"
+
+namespace orvik::flash {
+
+namespace {
+
+using Plan = BlockRecord::Plan;
+using State = BlockRecord::State;
+
+bool stopping(const PlannedWrites& writes)
+{
+    return writes.stop_requested && writes.stop_requested();
+}
+
+bool fail(FlashOutcome& outcome, FlashStatus status)
+{
+    outcome.status = status;
+    return false;
+}
+
+}  // namespace
+
+void note_error(FlashOutcome& outcome, const platform::Error& error)
+{
+    const QString text = systemErrorText(error);
+    if (!text.isEmpty() && std::find(outcome.errors.begin(), outcome.errors.end(), text) == outcome.errors.end())
+        outcome.errors.push_back(text);
+}
+
+bool identify_for_writing(std::optional<device::KeptCommandFile>& commands, FlashOutcome& outcome,
+                          std::vector<FlashChip>& chips)
+{
+    const FlashChips found = identify_flash_chips(*commands);
+    outcome.probe = found.probe;
+    note_error(outcome, found.reason);
+    switch (found.verdict) {
+    case FlashChips::Verdict::Recognised:
+        break;
+    case FlashChips::Verdict::Unreadable:
+        return fail(outcome, FlashStatus::WindowUnreadable);
+    case FlashChips::Verdict::NotRecognised:
+        return fail(outcome, FlashStatus::NotFlash);
+    case FlashChips::Verdict::CommandsNotTaken:
+        // Left with no chip in identifier mode, the way the probe's own resets went.
+        commands.reset();
+        device::send_reset(0);
+        if (found.probe.second)
+            device::send_reset(static_cast<std::int32_t>(device::kSecondChipBase));
+        return fail(outcome, FlashStatus::CommandsNotTaken);
+    }
+    chips = found.chips;
+    for (const FlashChip& chip : chips)
+        outcome.chip_sizes.push_back(chip.geometry.size());
+    return true;
+}
+
+void plan_record(BlockRecord& record, const unsigned char* held, const unsigned char* wanted)
+{
+    const BlockAction action = plan_block(held, wanted, record.size);
+    if (action == BlockAction::Skip) {
+        record.plan = Plan::Skip;
+        return;
+    }
+    const bool erase = action == BlockAction::EraseAndProgram;
+    record.plan = erase ? Plan::EraseAndProgram : Plan::Program;
+    const std::vector<unsigned char> erased(erase ? record.size : 0, 0xFF);
+    record.to_program =
+        static_cast<std::uint32_t>(bytes_to_program(erase ? erased.data() : held, wanted, record.size).size());
+}
+
+bool write_planned_blocks(const PlannedWrites& writes, FlashOutcome& outcome)
+{
+    std::uint64_t total = 0;
+    for (const BlockRecord& record : outcome.blocks)
+        total += record.to_program;
+    std::uint64_t done = 0;
+    writes.observer.phase(FlashPhase::Write, 0);
+    writes.observer.programmed(0, total);
+    for (BlockRecord& record : outcome.blocks) {
+        if (record.plan == Plan::Skip || record.plan == Plan::LeftAlone) {
+            record.state = State::Skipped;
+            continue;
+        }
+        if (stopping(writes)) {
+            if (outcome.changes_began)
+                reset_chips(writes);
+            return fail(outcome, FlashStatus::Stopped);
+        }
+        const FlashChip& chip = writes.chips[static_cast<std::size_t>(record.chip)];
+        const BlockHooks hooks = {[&](BlockStep step) { writes.observer.block_step(record, step); },
+                                  [&](std::uint32_t bytes) {
+                                      done += bytes;
+                                      writes.observer.programmed(done, total);
+                                  }};
+        const BlockResult result =
+            write_block(writes.commands, {static_cast<std::int32_t>(chip.base), record.address, record.size},
+                        writes.now + record.address, writes.wanted + record.address, hooks);
+        outcome.changes_began = outcome.changes_began || result.changed;
+        outcome.bytes_programmed += result.programmed;
+        note_error(outcome, result.reason);
+        switch (result.end) {
+        case BlockResult::End::Written:
+            record.state = State::Written;
+            outcome.system_block_written = outcome.system_block_written || record.system;
+            continue;
+        case BlockResult::End::Failed:
+            record.state = State::Failed;
+            outcome.offset = record.address + result.first_difference;
+            return fail(outcome, FlashStatus::BlockFailed);
+        case BlockResult::End::Protected:
+            record.state = State::Protected;
+            return fail(outcome, FlashStatus::Protected);
+        case BlockResult::End::DeviceFailed:
+            // The reader may be gone: nothing more is sent.
+            record.state = result.changed ? State::Interrupted : State::Untouched;
+            return fail(outcome, FlashStatus::DeviceFailed);
+        }
+    }
+    return true;
+}
+
+void reset_chips(const PlannedWrites& writes)
+{
+    for (const FlashChip& chip : writes.chips)
+        reset_chip(writes.commands, static_cast<std::int32_t>(chip.base));
+}
+
+bool compare_written(const PlannedWrites& writes, const std::vector<AddressRange>& ranges, FlashOutcome& outcome)
+{
+    std::uint32_t total = 0;
+    for (const AddressRange& range : ranges)
+        total += range.end - range.begin;
+    writes.observer.phase(FlashPhase::FinalCompare, total);
+    std::uint32_t compared = 0;
+    for (const AddressRange& range : ranges) {
+        const std::uint32_t size = range.end - range.begin;
+        platform::AlignedBuffer now(size);
+        platform::Error error;
+        const device::RangeRead read = device::read_cartridge_range(
+            now.data(), size, range.begin,
+            [&](std::uint32_t bytes) {
+                writes.observer.reading(compared + bytes, total);
+                return true;
+            },
+            &error);
+        note_error(outcome, error);
+        if (read.end != device::RangeEnd::Complete)
+            return fail(outcome, FlashStatus::DeviceFailed);
+        const unsigned char* wanted = writes.wanted + range.begin;
+        const unsigned char* differing = std::mismatch(now.data(), now.data() + size, wanted).first;
+        if (differing != now.data() + size) {
+            outcome.offset = range.begin + static_cast<std::uint32_t>(differing - now.data());
+            return fail(outcome, FlashStatus::FinalDiffers);
+        }
+        compared += size;
+    }
+    return true;
+}
+
+}  // namespace orvik::flash

@@ -1,0 +1,294 @@
+#include "saves/save_restore_run.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QFileInfo>
+
+#include "backup/system_path.h"
+#include "device/cartridge_range.h"
+#include "device/command_file.h"
+#include "device/commands.h"
+#include "device/discovery.h"
+#include "device/protocol.h"
+#include "device/reader_lock.h"
+#include "device/reply_files.h"
+#include "files/input_file.h"
+#include "files/whole_file.h"
+#include "flash/planned_writes.h"
+#include "log/system_error.h"
+#include "platform/aligned_buffer.h"
+#include "platform/run_scope.h"
+#include "saves/restore_plan.h"
+#include "saves/save_areas.h"
+
+namespace orvik::saves {
+
+namespace {
+
+using flash::FlashPhase;
+using flash::FlashStatus;
+
+RestoreStatus status_of(FlashStatus status)
+{
+    switch (status) {
+    case FlashStatus::NoReader:
+        return RestoreStatus::NoReader;
+    case FlashStatus::WindowUnreadable:
+        return RestoreStatus::WindowUnreadable;
+    case FlashStatus::NotFlash:
+        return RestoreStatus::NotFlash;
+    case FlashStatus::CommandsNotTaken:
+        return RestoreStatus::CommandsNotTaken;
+    case FlashStatus::Stopped:
+        return RestoreStatus::Stopped;
+    case FlashStatus::DeviceFailed:
+        return RestoreStatus::DeviceFailed;
+    case FlashStatus::BlockFailed:
+        return RestoreStatus::BlockFailed;
+    case FlashStatus::Protected:
+        return RestoreStatus::Protected;
+    case FlashStatus::FinalDiffers:
+        return RestoreStatus::FinalDiffers;
+    default:
+        return RestoreStatus::DeviceFailed;
+    }
+}
+
+class Restore {
+public:
+    Restore(const RestoreRequest& request, flash::FlashObserver& observer) : request_(request), observer_(observer) {}
+
+    RestoreOutcome run();
+
+private:
+    bool stopping() const { return request_.stop_requested && request_.stop_requested(); }
+    RestoreOutcome& finish(RestoreStatus status)
+    {
+        outcome_.status = status;
+        return outcome_;
+    }
+    bool fail(RestoreStatus status)
+    {
+        finish(status);
+        return false;
+    }
+
+    bool read_save();
+    bool plan();
+    // Reads each block the save touches into now_, twice, in a phase of its own each.
+    bool read_blocks(FlashPhase phase, unsigned char* buffer);
+    bool back_up();
+    void plan_blocks();
+    bool write();
+
+    const RestoreRequest& request_;
+    flash::FlashObserver& observer_;
+    RestoreOutcome outcome_;
+    std::vector<SaveRecord> records_;
+    std::optional<device::KeptCommandFile> commands_;
+    std::vector<flash::FlashChip> chips_;
+    std::vector<ChipBlock> blocks_;  // touched
+    std::uint32_t size_ = 0;         // of the chips
+    // From the cartridge's first byte; only the blocks touched are read.
+    std::unique_ptr<platform::AlignedBuffer> now_;
+    std::vector<unsigned char> wanted_;
+};
+
+bool Restore::read_save()
+{
+    outcome_.file = request_.file;
+    // A pipe or a device would keep the run waiting, or never end; one byte
+    // more than any save file Mednafen loads tells a file too large.
+    std::string bytes;
+    platform::Error unread;
+    if (!files::read_input_file(backup::system_path(request_.file), kLargestSaveFile, &bytes, &unread)) {
+        outcome_.error = systemErrorText(unread);
+        return fail(RestoreStatus::SaveUnreadable);
+    }
+    ParsedSave parsed = parse_save_file(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (!parsed.save) {
+        outcome_.error = QString::fromStdString(parsed.error);
+        return fail(RestoreStatus::SaveMalformed);
+    }
+    outcome_.layout = parsed.save->layout;
+    records_ = std::move(parsed.save->records);
+    outcome_.records = records_.size();
+    return true;
+}
+
+bool Restore::plan()
+{
+    std::vector<ChipArea> chips;
+    for (const flash::FlashChip& chip : chips_) {
+        chips.push_back({chip.base, chip.geometry});
+        size_ += chip.geometry.size();
+    }
+    RestorePlan planned = plan_restore(records_, chips);
+    if (!planned.error.empty()) {
+        outcome_.error = QString::fromStdString(planned.error);
+        return fail(RestoreStatus::OffTheChips);
+    }
+    blocks_ = std::move(planned.blocks);
+    return true;
+}
+
+bool Restore::read_blocks(FlashPhase phase, unsigned char* buffer)
+{
+    std::uint32_t total = 0;
+    for (const ChipBlock& block : blocks_)
+        total += block.range.end - block.range.begin;
+    observer_.phase(phase, total);
+    std::uint32_t done = 0;
+    for (const ChipBlock& block : blocks_) {
+        const std::uint32_t size = block.range.end - block.range.begin;
+        platform::Error error;
+        const device::RangeRead read = device::read_cartridge_range(
+            buffer + block.range.begin, size, block.range.begin,
+            [&](std::uint32_t bytes) {
+                observer_.reading(done + bytes, total);
+                return !stopping();
+            },
+            &error);
+        flash::note_error(outcome_.writing, error);
+        if (stopping())
+            return fail(RestoreStatus::Stopped);
+        if (read.end != device::RangeEnd::Complete) {
+            outcome_.writing.offset = block.range.begin + read.bytes;
+            return fail(RestoreStatus::WindowUnreadable);
+        }
+        done += size;
+    }
+    return true;
+}
+
+bool Restore::back_up()
+{
+    // Opened now, so no one waits for the reads to learn that the name is
+    // taken or the folder cannot take the file; the file's naming checks again.
+    files::WholeFile file(backup::system_path(outcome_.writing.backup), false);
+    if (!file.open()) {
+        flash::note_error(outcome_.writing, file.error());
+        return fail(file.name_taken() ? RestoreStatus::BackupExists : RestoreStatus::BackupFailed);
+    }
+    now_ = std::make_unique<platform::AlignedBuffer>(size_);
+    if (!read_blocks(FlashPhase::Backup, now_->data()))
+        return false;
+    {
+        platform::AlignedBuffer again(size_);
+        if (!read_blocks(FlashPhase::Compare, again.data()))
+            return false;
+        for (const ChipBlock& block : blocks_) {
+            const unsigned char* first = now_->data() + block.range.begin;
+            const unsigned char* second = again.data() + block.range.begin;
+            const std::uint32_t size = block.range.end - block.range.begin;
+            const unsigned char* differing = std::mismatch(first, first + size, second).first;
+            if (differing != first + size) {
+                outcome_.writing.offset = block.range.begin + static_cast<std::uint32_t>(differing - first);
+                return fail(RestoreStatus::ReadsDiffer);
+            }
+        }
+    }
+
+    // The blocks whole, so a block left half-written can be put back whole.
+    std::vector<ByteRange> ranges;
+    for (const ChipBlock& block : blocks_)
+        ranges.push_back(block.range);
+    const std::vector<SaveRecord> held = whole_ranges(now_->data(), ranges);
+    outcome_.backup_layout = mednafen_holds(held) ? SaveLayout::Mednafen : SaveLayout::Race;
+    const std::vector<unsigned char> bytes = save_file_bytes(held, outcome_.backup_layout);
+    if (stopping())
+        return fail(RestoreStatus::Stopped);
+    if (!file.commit(bytes.data(), bytes.size())) {
+        flash::note_error(outcome_.writing, file.error());
+        return fail(file.name_taken() ? RestoreStatus::BackupExists : RestoreStatus::BackupFailed);
+    }
+    outcome_.writing.backup_written = true;
+    return true;
+}
+
+void Restore::plan_blocks()
+{
+    wanted_.assign(now_->data(), now_->data() + size_);
+    for (const ChipBlock& block : blocks_) {
+        flash::BlockRecord record;
+        record.chip = block.chip;
+        record.index = static_cast<int>(block.index);
+        record.address = block.range.begin;
+        record.size = block.range.end - block.range.begin;
+        unsigned char* wanted = wanted_.data() + record.address;
+        patch_block(block, records_, wanted);
+        flash::plan_record(record, now_->data() + record.address, wanted);
+        outcome_.writing.blocks.push_back(record);
+    }
+}
+
+bool Restore::write()
+{
+    const flash::PlannedWrites writes{*commands_, chips_, now_->data(), wanted_.data(), observer_,
+                                      [this] { return stopping(); }};
+    if (!flash::write_planned_blocks(writes, outcome_.writing))
+        return fail(status_of(outcome_.writing.status));
+    flash::reset_chips(writes);
+    std::vector<flash::AddressRange> ranges;
+    for (const ChipBlock& block : blocks_)
+        ranges.push_back({block.range.begin, block.range.end});
+    if (!flash::compare_written(writes, ranges, outcome_.writing))
+        return fail(status_of(outcome_.writing.status));
+    return true;
+}
+
+RestoreOutcome Restore::run()
+{
+    // What needs no reader is refused first.
+    if (!read_save())
+        return outcome_;
+    outcome_.writing.backup = request_.backup.isEmpty() ? restore_backup_name(request_.file) : request_.backup;
+
+    const platform::RunScope scope;
+    if (!device::find_device("NGP"))
+        return finish(RestoreStatus::NoReader);
+    platform::Error unclaimed;
+    const device::ReaderLock lock = device::claim_reader(
+        device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed, [this] { return stopping(); });
+    if (!lock.held()) {
+        flash::note_error(outcome_.writing, unclaimed);
+        return finish(lock.state() == device::ReaderLock::State::Stopped ? RestoreStatus::Stopped
+                                                                          : RestoreStatus::NoReader);
+    }
+    // The cartridge report's opening: the bare command, then a window read
+    // whose bytes it does not use.
+    alignas(4096) unsigned char block[device::kReadUnit];
+    device::send_bare_command();
+    device::read_cartridge_window(block, sizeof block, 0);
+
+    commands_.emplace();
+    if (!flash::identify_for_writing(commands_, outcome_.writing, chips_))
+        return finish(status_of(outcome_.writing.status));
+    if (!plan() || !back_up())
+        return outcome_;
+    plan_blocks();
+    if (!write())
+        return outcome_;
+    return finish(RestoreStatus::Restored);
+}
+
+}  // namespace
+
+RestoreOutcome run_save_restore(const RestoreRequest& request, flash::FlashObserver& observer)
+{
+    return Restore(request, observer).run();
+}
+
+QString restore_backup_name(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString suffix = info.suffix();
+    const QString base = info.completeBaseName() + QStringLiteral("-before-restore");
+    // In the folder as the user named it.
+    return file.left(file.size() - info.fileName().size()) + (suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix);
+}
+
+}  // namespace orvik::saves

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian 12's packages.
-#   scripts/install-deps.sh [run|test|bench|package]
+#   scripts/install-deps.sh [run|test|bench|package|windows]
 set -euo pipefail
 
 purpose="${1:-test}"
@@ -22,9 +22,15 @@ if [[ "$purpose" == test || "$purpose" == package ]]; then
     # which needs file.
     packages+=(dpkg-dev file)
 fi
+if [[ "$purpose" == test || "$purpose" == windows ]]; then
+    # The Windows build: mingw-w64; Qt's source from apt-get source
+    # (the archive key, dpkg-source, xz) built with make and perl; the zip and the installer.
+    packages+=(mingw-w64 g++-mingw-w64-x86-64-posix debian-archive-keyring dpkg-dev xz-utils make perl zip nsis)
+fi
 if [[ "$purpose" == test ]]; then
-    # The Windows build of the core, and Wine to run its tests.
-    packages+=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64)
+    # Wine to run the Windows build's tests and the release; xdotool to find
+    # its window on Xvfb, xwd and netpbm to take a picture of it, unzip.
+    packages+=(wine wine64 xdotool x11-apps netpbm unzip)
     # The fuzzers: clang with libFuzzer and the sanitizer runtimes.
     packages+=(clang libclang-rt-14-dev)
     # The package checks: the menu entry's and the metadata's validators,

@@ -6,11 +6,14 @@
 #   2. the Windows cross-build of the core, its tests under Wine, and the
 #      drive tests through the Win32 and the Linux backend, the write side
 #      also over the reader as a real disk;
-#   3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+#   3. the Windows release: Qt for Windows cross-built from Debian's source
+#      (once; then from its cache), the whole tool cross-built, the release
+#      zip and installer, and both run under Wine against the reader;
+#   4. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      and the window driven under Xvfb in that build;
-#   4. the threaded tests (the window's and the manager's) built with ThreadSanitizer;
-#   5. each fuzzer for a bounded time;
-#   6. the Debian package: built, its contents, validators and lintian, and
+#   5. the threaded tests (the window's and the manager's) built with ThreadSanitizer;
+#   6. each fuzzer for a bounded time;
+#   7. the Debian package: built, its contents, validators and lintian, and
 #      the installed programs run from an unpacked copy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +37,12 @@ cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.c
     -DORVIK_CORE_ONLY=ON -DORVIK_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-win -j "$jobs"
 scripts/wine-tests.sh build build-win
+
+echo "== Windows release: Qt for Windows, the whole tool, zip and installer, under Wine"
+started=$SECONDS
+scripts/package-windows.sh
+echo "Windows release built in $((SECONDS - started)) s"
+scripts/wine-release-tests.sh build build-windows
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${everything[@]}" -DORVIK_SANITIZE=address,undefined >/dev/null

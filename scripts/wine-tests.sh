@@ -24,25 +24,10 @@ set -euo pipefail
 scripts="$(cd "$(dirname "$0")" && pwd)"
 native="$(cd "$1" && pwd)"
 windows="$(cd "$2" && pwd)"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 work="$(mktemp -d /tmp/orvik-wine-XXXXXX)"
-prefix="$work/prefix"
-pids=()
-
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill -TERM "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-echo "-- Wine prefix in $prefix"
-"$wine" wineboot --init >/dev/null 2>&1 || true
+source "$scripts/wine-drives.sh"
+trap wine_cleanup EXIT
+wine_start
 
 echo "-- Core tests under Wine"
 "$wine" "$windows/tests/core/core_tests.exe" --gtest_brief=1
@@ -52,20 +37,6 @@ if [[ ! -r /dev/fuse || ! -w /dev/fuse ]]; then
     echo "SKIPPED: the drive tests need FUSE (/dev/fuse), which this machine does not offer."
     exit 0
 fi
-
-mount_reader() {
-    local name="$1"
-    shift
-    mkdir "$work/$name"
-    "$native/sim/fuse/orvik-reader-sim" "$work/$name" --log "$work/$name.log" "$@" &
-    pids+=($!)
-    for _ in $(seq 600); do
-        grep -q " $work/$name " /proc/self/mountinfo && return 0
-        sleep 0.05
-    done
-    echo "could not mount the simulated reader at $work/$name" >&2
-    return 1
-}
 
 if ! mount_reader reader; then
     echo "SKIPPED: the drive tests need FUSE mounts, and none could be made here."
@@ -105,21 +76,14 @@ take_log reader linux
 take_log second linux
 
 echo "-- Drive tests, Win32 backend under Wine"
-for letter in e f g h i j k; do
-    rm -f "$prefix/dosdevices/$letter:"
-done
-ln -s "$work/reader" "$prefix/dosdevices/e:"
-ln -s "$work/stick" "$prefix/dosdevices/f:"
-ln -s "$work/fixed" "$prefix/dosdevices/g:"
-ln -s "$work/second" "$prefix/dosdevices/h:"
-ln -s "$work/hostile" "$prefix/dosdevices/i:"
-ln -s "$work/dangling" "$prefix/dosdevices/j:"
-ln -s "$work/hard-linked" "$prefix/dosdevices/k:"
-for drive in e:floppy f:floppy g:hd h:floppy; do
-    "$wine" reg add 'HKLM\Software\Wine\Drives' /v "${drive%%:*}:" /t REG_SZ /d "${drive#*:}" /f >/dev/null
-done
-# The registry reaches the drive settings once the server has written it.
-"$wineserver" -w
+map_drive e "$work/reader" floppy
+map_drive f "$work/stick" floppy
+map_drive g "$work/fixed" hd
+map_drive h "$work/second" floppy
+map_drive i "$work/hostile"
+map_drive j "$work/dangling"
+map_drive k "$work/hard-linked"
+drives_settled
 # Wine's drive Z is the unix root.
 ORVIK_TEST_READER=E ORVIK_TEST_SECOND_READER=H ORVIK_TEST_STICK=F ORVIK_TEST_FIXED=G \
     ORVIK_TEST_HOSTILE=I ORVIK_TEST_DANGLING=J ORVIK_TEST_HARD_LINKED=K \
@@ -159,10 +123,8 @@ if ! grep -q '^ready: ' "$work/disk-reader.out"; then
 fi
 ORVIK_DRIVES="I=$work/disk-reader" ORVIK_TEST_BLOCK_READER=I ORVIK_TEST_BLOCK_LOG="$work/disk.log" \
     "$native/tests/blockdev/block_write_tests" --gtest_brief=1
-rm -f "$prefix/dosdevices/i:"
-ln -s "$work/disk-reader" "$prefix/dosdevices/i:"
-"$wine" reg add 'HKLM\Software\Wine\Drives' /v i: /t REG_SZ /d floppy /f >/dev/null
-"$wineserver" -w
+map_drive i "$work/disk-reader" floppy
+drives_settled
 log_for_wine="Z:${work//\//\\}\\disk.log"
 ORVIK_TEST_BLOCK_READER=I ORVIK_TEST_BLOCK_LOG="$log_for_wine" \
     "$wine" "$windows/tests/blockdev/block_write_tests.exe" --gtest_brief=1

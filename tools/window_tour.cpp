@@ -1,6 +1,7 @@
 // Drives the tool's real window the way a user and a script would: presses
 // Detect, asks for the cartridge report and the About dialog by name, saves
-// screenshots and prints the log. For machines without the reader or without
+// screenshots and the log (as UTF-8 in window-log.txt, whatever the system's
+// code page) and prints the log. For machines without the reader or without
 // a screen of their own.
 //
 //   orvik-window-tour [--simulated] [OUTPUT_FOLDER]
@@ -10,6 +11,7 @@
 // OUTPUT_FOLDER, made if need be, or the current folder.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QTextEdit>
@@ -74,6 +76,15 @@ bool save(QWidget& widget, const QString& path)
     return saved;
 }
 
+bool save_text(const QString& text, const QString& path)
+{
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    std::printf("%s %s\n", saved ? "log:" : "could not write", qPrintable(QDir::toNativeSeparators(path)));
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -112,7 +123,9 @@ int main(int argc, char** argv)
     });
     QMetaObject::invokeMethod(&window, "about");
 
-    std::printf("\n%s\n", qPrintable(window.findChild<QTextEdit*>()->toPlainText()));
+    const QString log = window.findChild<QTextEdit*>()->toPlainText();
+    ok = save_text(log, folder + QStringLiteral("/window-log.txt")) && ok;
+    std::printf("\n%s\n", qPrintable(log));
     orvik::platform::install(nullptr);
     return ok ? 0 : 1;
 }

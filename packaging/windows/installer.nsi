@@ -1,0 +1,59 @@
+; The Windows installer: the release folder installed for the person who runs
+; it, without administrator rights, with Start-menu entries and an
+; uninstaller that takes away exactly what was installed.
+; scripts/package-windows.sh makes it, and defines:
+;   VERSION      the version
+;   OUTFILE      the installer to write
+;   INSTALL      a list of the files to install and the Start-menu entries
+;   UNINSTALL    the same files, entries and folders, to take away
+; /S installs silently; the uninstaller takes /S too.
+
+; 64-bit: the programs are, and wine64 alone runs a 64-bit installer.
+Target amd64-unicode
+SetCompressor /SOLID lzma
+
+!define NAME "Orvik Cart Driver"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvikCartDriver"
+
+Name "${NAME}"
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\Programs\${NAME}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+
+!include "MUI2.nsh"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Function .onInit
+    SetShellVarContext current
+FunctionEnd
+
+Function un.onInit
+    SetShellVarContext current
+FunctionEnd
+
+Section "Install"
+    !include "${INSTALL}"
+    SetOutPath "$INSTDIR"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\orvik-cart-manager.exe"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+    !include "${UNINSTALL}"
+    Delete "$INSTDIR\uninstall.exe"
+    ; Only when empty: a folder the person chose may hold files of their own.
+    RMDir "$INSTDIR"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd

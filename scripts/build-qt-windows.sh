@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Cross-builds the part of Debian's Qt 5 that the tool needs (QtCore, QtGui,
+# QtWidgets, qtmain and the "windows" platform and "windowsvista" style
+# plugins) for 64-bit Windows with Debian's mingw-w64, and prints the folder
+# it is installed in.
+#   scripts/build-qt-windows.sh [--print-prefix]
+# The source is the same version as the Linux Qt the project builds with,
+# fetched with apt-get source (which checks the archive's signature) through a
+# private apt configuration, so the machine's own sources stay as they are.
+# The result lives in a cache folder named by the Qt and compiler versions; a
+# cache that is there and whole is used as it is. --print-prefix prints that
+# folder without building. The build's output goes to a log file beside it.
+set -euo pipefail
+
+triplet=x86_64-w64-mingw32
+qt_version=$(dpkg-query -W -f='${source:Version}' qtbase5-dev)
+compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/orvik"
+prefix="$cache_root/qt-$qt_version-$triplet-posix-gcc-$compiler_version"
+log="$prefix.log"
+stamp="$prefix/orvik-qt-complete"
+
+# What the build is made of: a cache built another way is built again.
+configure_options=(
+    -xplatform win32-g++ -device-option CROSS_COMPILE=$triplet-
+    -opensource -confirm-license -release -shared
+    -no-opengl -no-dbus -no-icu
+    # Debian's source has no src/3rdparty/wintab, which tablet input needs.
+    -no-feature-tabletevent
+    -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz
+    -no-feature-sql -no-feature-network -no-feature-testlib
+    -nomake examples -nomake tests
+)
+# The libraries (with the host tools they need) and the plugins built, and
+# the folders under src/ installed.
+libraries=(sub-corelib sub-gui sub-widgets sub-winmain sub-platformsupport)
+plugins=(platforms/windows styles/windowsvista)
+installed=(corelib gui widgets winmain "${plugins[@]/#/plugins/}" tools/moc tools/rcc tools/uic)
+recipe="${configure_options[*]} | ${libraries[*]} | ${installed[*]}"
+
+if [[ "${1:-}" == --print-prefix ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+whole() {
+    [[ -f "$stamp" && "$(cat "$stamp")" == "$recipe" ]]
+}
+
+mkdir -p "$cache_root"
+# Two runs at once build the cache once.
+exec 9>"$prefix.lock"
+flock 9
+if whole; then
+    echo "$prefix"
+    exit 0
+fi
+
+for tool in $triplet-gcc-posix $triplet-g++-posix $triplet-windres dpkg-source; do
+    command -v "$tool" >/dev/null || {
+        echo "build-qt-windows: $tool is missing; run scripts/install-deps.sh" >&2
+        exit 1
+    }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/orvik-qt-windows.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+rm -rf "$prefix"
+: >"$log"
+echo "build-qt-windows: building Qt $qt_version for Windows into $prefix (log: $log)" >&2
+
+# The private apt configuration: Debian's source entries for the suites this
+# machine installs from, its own lists and cache.
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+apt_dir="$work/apt"
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+cat >"$apt_dir/sources.list" <<EOF
+deb-src [signed-by=$keyring] http://deb.debian.org/debian $codename main
+deb-src [signed-by=$keyring] http://deb.debian.org/debian $codename-updates main
+deb-src [signed-by=$keyring] http://deb.debian.org/debian-security $codename-security main
+EOF
+apt_options=(
+    -o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+    -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+    -o Debug::NoLocking=1
+)
+if [[ $(id -u) -eq 0 ]]; then
+    # The private folders belong to root, where apt's download user cannot write.
+    apt_options+=(-o APT::Sandbox::User=root)
+fi
+
+run() {
+    "$@" >>"$log" 2>&1 || {
+        echo "build-qt-windows: failed: $*; the end of $log:" >&2
+        tail -n 40 "$log" >&2
+        exit 1
+    }
+}
+
+run apt-get "${apt_options[@]}" update
+mkdir "$work/source"
+(cd "$work/source" && run apt-get "${apt_options[@]}" source "qtbase-opensource-src=$qt_version")
+source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qtbase-opensource-src-*')
+
+# Debian's mingw-w64 compilers are named with their thread model; Qt's
+# makespec adds gcc and g++ to the prefix, so these names lead to the posix
+# ones (the threads Qt's own MinGW builds use).
+mkdir "$work/bin"
+ln -s "$(command -v $triplet-gcc-posix)" "$work/bin/$triplet-gcc"
+ln -s "$(command -v $triplet-g++-posix)" "$work/bin/$triplet-g++"
+export PATH="$work/bin:$PATH"
+
+jobs=$(nproc)
+cd "$source_dir"
+# configure builds qmake first, with these jobs too.
+MAKEFLAGS="-j$jobs" run ./configure -prefix "$prefix" "${configure_options[@]}"
+# Every Makefile under src/, then only what the tool needs from them.
+run make sub-src-qmake_all
+run make -C src -j"$jobs" "${libraries[@]}"
+for plugin in "${plugins[@]}"; do
+    run make -C "src/plugins/$plugin" -j"$jobs"
+done
+for part in "${installed[@]}"; do
+    run make -C "src/$part" install
+done
+# The host's qmake and the mkspecs, without which Qt's CMake files refuse
+# the installed Qt.
+install -m 755 bin/qmake "$prefix/bin/qmake"
+run make install_mkspecs
+# Qt's licences, and Debian's copyright file, which also covers the
+# libraries Qt bundles.
+for licence in LICENSE.LGPL3 LICENSE.GPL3 LICENSE.GPL2 LICENSE.GPL3-EXCEPT; do
+    install -D -m 644 "$licence" "$prefix/licences/$licence"
+done
+install -m 644 debian/copyright "$prefix/licences/copyright"
+cat >"$prefix/licences/SOURCE" <<EOF
+These Qt libraries were built from Debian's source package
+qtbase-opensource-src, version $qt_version:
+    apt-get source qtbase-opensource-src=$qt_version
+    https://sources.debian.org/src/qtbase-opensource-src/$qt_version/
+configured with: ${configure_options[*]}
+EOF
+echo "$recipe" >"$stamp"
+echo "$prefix"

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Builds the Windows release: the tool cross-built with Debian's mingw-w64
+# against the Qt for Windows that scripts/build-qt-windows.sh makes (built
+# first when its cache lacks it), in build-windows/, and from it
+#   build-windows/NAME/             the release folder: the programs, the DLLs
+#                                   of Qt and of MinGW's runtime they load,
+#                                   Qt's plugins, the licences
+#   build-windows/NAME.zip          that folder, zipped
+#   build-windows/NAME-setup.exe    the installer: per user, Start-menu
+#                                   entries, an uninstaller
+# where NAME is orvik-cart-driver-VERSION-windows-x86_64. The programs are
+# the front ends the build installs; each window program gets a Start-menu
+# entry, the manager's first.
+#   scripts/package-windows.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh windows
+qt="$(scripts/build-qt-windows.sh)"
+triplet=x86_64-w64-mingw32
+build=build-windows
+# The generators that run during the build are built for this machine.
+host=build-windows-host
+cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DORVIK_BUILD_TESTS=OFF -DORVIK_CORE_ONLY=OFF -DORVIK_FUZZ=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_SANITIZE= >/dev/null
+cmake --build "$host" --target generate_known_images
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORVIK_WINDOWS_QT="$qt" \
+    -DORVIK_HOST_TOOLS="$PWD/$host" -DCMAKE_BUILD_TYPE=Release \
+    -DORVIK_BUILD_TESTS=OFF -DORVIK_CORE_ONLY=OFF -DORVIK_FUZZ=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_SANITIZE= >/dev/null
+cmake --build "$build"
+
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+qt_version="$(sed -n 's/^set(PACKAGE_VERSION \(.*\))$/\1/p' "$qt/lib/cmake/Qt5Core/Qt5CoreConfigVersion.cmake")"
+name="orvik-cart-driver-$version-windows-x86_64"
+release="$PWD/$build/$name"
+rm -rf "$release" "$build/$name.zip" "$build/$name-setup.exe" "$build/stage"
+
+cmake --install "$build" --prefix "$build/stage" --strip >/dev/null
+mkdir -p "$release/platforms" "$release/styles" "$release/licences/qt" "$release/licences/mingw-w64"
+cp "$build"/stage/bin/*.exe "$release/"
+cp "$qt/plugins/platforms/qwindows.dll" "$release/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$release/styles/"
+
+# The DLLs the programs and plugins load, and those these load, from Qt and
+# from MinGW's runtime; Windows' own are found in neither and stay out.
+dll_path() {
+    local path
+    if [[ -f "$qt/bin/$1" ]]; then
+        echo "$qt/bin/$1"
+    elif path="$($triplet-g++-posix -print-file-name="$1")" && [[ "$path" == /* && -f "$path" ]]; then
+        realpath "$path"
+    fi
+}
+runtime_packages=()
+queue=("$release"/*.exe "$release"/platforms/*.dll "$release"/styles/*.dll)
+while ((${#queue[@]})); do
+    file="${queue[0]}"
+    queue=("${queue[@]:1}")
+    for dll in $($triplet-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
+        [[ ! -e "$release/$dll" ]] || continue
+        path="$(dll_path "$dll")"
+        [[ -n "$path" ]] || continue
+        cp "$path" "$release/$dll"
+        queue+=("$release/$dll")
+        [[ "$path" == "$qt"/* ]] || runtime_packages+=("$(dpkg -S "$path" | cut -d: -f1)")
+    done
+done
+
+cp COPYING "$release/licences/COPYING.txt"
+for licence in "$qt"/licences/*; do
+    cp "$licence" "$release/licences/qt/$(basename "$licence").txt"
+done
+for package in $(printf '%s\n' "${runtime_packages[@]}" | sort -u); do
+    cp "/usr/share/doc/$package/copyright" "$release/licences/mingw-w64/$package.txt"
+done
+cat >"$release/README.txt" <<EOF
+Orvik Cart Driver $version for 64-bit Windows
+
+orvik-cart-manager.exe  the manager: finds the reader by itself, shows it
+                        and its cartridge, and backs the cartridge up
+orvik-cart-driver.exe   the detector window: Detect finds the reader and
+                        tells its firmware, serial number and board
+orvik-cart.exe          the command line, for a command prompt:
+                        orvik-cart --help
+
+The reader is a removable drive; no driver is needed.
+
+Orvik Cart Driver is free software under the GNU General Public License,
+version 3 or later (licences\\COPYING.txt). It uses Qt $qt_version, under the
+GNU Lesser General Public License, version 3: licences\\qt\\ holds its licence
+texts and says where its source is; you may replace its DLLs with your own
+build. The MinGW-w64 runtime DLLs' licences are in licences\\mingw-w64\\.
+EOF
+
+(cd "$build" && zip -q -r -X "$name.zip" "$name")
+
+# The installer's lists: every file of the release folder, and a Start-menu
+# entry for each window program ("Orvik Cart Driver" for orvik-cart-driver.exe),
+# the manager's first, as it is the desktop's main program on Linux too.
+nsis="$PWD/$build/nsis"
+mkdir -p "$nsis"
+windows_path() { local path="${1#.}"; path="${path#/}"; echo "\$INSTDIR${path:+\\${path//\//\\}}"; }
+{
+    while read -r folder; do
+        echo "SetOutPath \"$(windows_path "$folder")\""
+        find "$release/$folder" -maxdepth 1 -type f | sort | sed 's/.*/File "&"/'
+    done < <(cd "$release" && find . -type d | sort)
+    echo 'CreateDirectory "$SMPROGRAMS\${NAME}"'
+} >"$nsis/install.nsh"
+{
+    (cd "$release" && find . -type f | sort) | while read -r file; do echo "Delete \"$(windows_path "$file")\""; done
+    (cd "$release" && find . -mindepth 1 -type d | sort -r) | while read -r folder; do echo "RMDir \"$(windows_path "$folder")\""; done
+} >"$nsis/uninstall.nsh"
+programs=("$release/orvik-cart-manager.exe")
+for exe in "$release"/*.exe; do
+    [[ "$exe" == "${programs[0]}" ]] || programs+=("$exe")
+done
+for exe in "${programs[@]}"; do
+    if [[ "$($triplet-objdump -p "$exe")" == *"(Windows GUI)"* ]]; then
+        program="$(basename "$exe")"
+        title="$(sed -E 's/(^|-)([a-z])/ \u\2/g; s/^ //' <<<"${program%.exe}")"
+        echo "CreateShortCut \"\$SMPROGRAMS\\\${NAME}\\$title.lnk\" \"\$INSTDIR\\$program\"" >>"$nsis/install.nsh"
+        echo "Delete \"\$SMPROGRAMS\\\${NAME}\\$title.lnk\"" >>"$nsis/uninstall.nsh"
+    fi
+done
+echo 'RMDir "$SMPROGRAMS\${NAME}"' >>"$nsis/uninstall.nsh"
+makensis -V2 -DVERSION="$version" -DOUTFILE="$PWD/$build/$name-setup.exe" \
+    -DINSTALL="$nsis/install.nsh" -DUNINSTALL="$nsis/uninstall.nsh" packaging/windows/installer.nsi
+echo "Windows release: $build/$name.zip, $build/$name-setup.exe"

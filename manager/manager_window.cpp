@@ -245,7 +245,7 @@ void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> s
 {
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), backup::builtin_known_images()};
+    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), backup::builtin_known_images(), {}};
     startRun(tr("Backing up the cartridge to %1").arg(nativePath(file)),
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);

@@ -3,13 +3,13 @@
 # QtWidgets, qtmain and the "windows" platform and "windowsvista" style
 # plugins) for 64-bit Windows with Debian's mingw-w64, and prints the folder
 # it is installed in.
-#   scripts/build-qt-windows.sh [--print-prefix]
+#   scripts/build-qt-windows.sh [--print-prefix | --check]
 # The source is the same version as the Linux Qt the project builds with,
 # fetched with apt-get source (which checks the archive's signature) through a
 # private apt configuration, so the machine's own sources stay as they are.
 # The result lives in a cache folder named by the Qt and compiler versions; a
 # cache that is there and whole is used as it is. --print-prefix prints that
-# folder without building. The build's output goes to a log file beside it.
+# folder without building; --check succeeds only when the cache is whole. The build's output goes to a log file beside it.
 set -euo pipefail
 
 triplet=x86_64-w64-mingw32
@@ -46,6 +46,11 @@ fi
 whole() {
     [[ -f "$stamp" && "$(cat "$stamp")" == "$recipe" ]]
 }
+
+if [[ "${1:-}" == --check ]]; then
+    whole
+    exit
+fi
 
 mkdir -p "$cache_root"
 # Two runs at once build the cache once.

@@ -6,9 +6,10 @@
 #   2. the Windows cross-build of the core, its tests under Wine, and the
 #      drive tests through the Win32 and the Linux backend, the write side
 #      also over the reader as a real disk;
-#   3. the Windows release: Qt for Windows cross-built from Debian's source
-#      (once; then from its cache), the whole tool cross-built, the release
-#      zip and installer, and both run under Wine against the reader;
+#   3. the Windows release, where Qt for Windows is in its cache (or
+#      ORVIK_BUILD_QT_WINDOWS=1 asks to build it from Debian's source): the
+#      whole tool cross-built, the release zip and installer, and both run
+#      under Wine against the reader;
 #   4. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      and the window driven under Xvfb in that build;
 #   5. the threaded tests (the window's and the manager's) built with ThreadSanitizer;
@@ -38,11 +39,18 @@ cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.c
 cmake --build build-win -j "$jobs"
 scripts/wine-tests.sh build build-win
 
-echo "== Windows release: Qt for Windows, the whole tool, zip and installer, under Wine"
-started=$SECONDS
-scripts/package-windows.sh
-echo "Windows release built in $((SECONDS - started)) s"
-scripts/wine-release-tests.sh build build-windows
+echo "== Windows release: the whole tool, zip and installer, under Wine"
+# Qt for Windows takes about 30 minutes of both cores to build, more than this
+# command can spend on a fresh machine; it is built on request only.
+if [[ "${ORVIK_BUILD_QT_WINDOWS:-0}" == 1 ]] || scripts/build-qt-windows.sh --check; then
+    started=$SECONDS
+    scripts/package-windows.sh
+    echo "Windows release built in $((SECONDS - started)) s"
+    scripts/wine-release-tests.sh build build-windows
+else
+    echo "SKIPPED: the Windows release: no Qt for Windows in $(scripts/build-qt-windows.sh --print-prefix);" \
+        "scripts/build-qt-windows.sh builds it (or ORVIK_BUILD_QT_WINDOWS=1 with this command), and this step runs from then on"
+fi
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${everything[@]}" -DORVIK_SANITIZE=address,undefined >/dev/null

@@ -13,9 +13,9 @@
 #include "backup/system_path.h"
 #include "cli/backup_printer.h"
 #include "cli/backup_report.h"
+#include "cli/cartridge_command.h"
 #include "cli/front_end.h"
 #include "cli/json_report.h"
-#include "cli/only_drive_platform.h"
 #include "cli/output.h"
 #include "cli/progress_bar.h"
 #include "cli/refusal.h"
@@ -116,22 +116,16 @@ int run_backup(const Options& options, const Streams& streams)
     const auto known = known_images(options.known_lists, why);
     if (!known)
         return refuse(options, *streams.out, streams.err, kExitUsage, why);
-    std::optional<OnlyDrivePlatform> only_drive;
-    if (options.drive)
-        only_drive.emplace(options.drive);
-    std::optional<ProgressBar> bar;
-    if (is_terminal(streams.err))
-        bar.emplace(streams.err);
+    CartridgeCommand command(options, streams.err);
     const StopSignals& stop = *streams.stop;
-    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json, stop);
+    BackupPrinter printer(streams.err, command.bar(), options.json, stop);
     backup::BackupRequest request{options.arguments.value(0), options.size, options.force, *known, {}};
     if (to_output)
         request.deliver = [&streams](const unsigned char* image, std::uint32_t size, QString* reason) {
             return write_image(streams.out->stream(), image, size, reason);
         };
     const backup::BackupOutcome outcome = backup::run_backup(request, printer);
-    if (bar)
-        bar->reset();
+    command.run_over();
 
     if (options.json)
         write_json(*streams.out, backup_json(outcome, printer.warnings()));

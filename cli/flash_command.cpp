@@ -4,12 +4,11 @@
 
 #include <QJsonDocument>
 
+#include "cli/cartridge_command.h"
 #include "cli/flash_printer.h"
 #include "cli/flash_report.h"
 #include "cli/front_end.h"
-#include "cli/only_drive_platform.h"
 #include "cli/output.h"
-#include "cli/progress_bar.h"
 #include "cli/refusal.h"
 #include "cli/stop_signals.h"
 
@@ -21,20 +20,14 @@ int run_flash(const Options& options, const Streams& streams)
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("Missing IMAGE: the image file to write."),
                       QStringLiteral(" See orvik-cart --help."));
-    std::optional<OnlyDrivePlatform> only_drive;
-    if (options.drive)
-        only_drive.emplace(options.drive);
-    std::optional<ProgressBar> bar;
-    if (is_terminal(streams.err))
-        bar.emplace(streams.err);
-    FlashPrinter printer(streams.err, bar ? &*bar : nullptr);
+    CartridgeCommand command(options, streams.err);
+    FlashPrinter printer(streams.err, command.bar());
     const StopSignals& stop = *streams.stop;
     // No confirm: the command itself is the person's go-ahead.
     const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block,
                                       [&stop] { return stop.requested(); }, {}};
     const flash::FlashOutcome outcome = flash::run_flash(request, printer);
-    if (bar)
-        bar->reset();
+    command.run_over();
 
     const bool written = outcome.status == flash::FlashStatus::Written;
     if (options.json) {

@@ -6,10 +6,9 @@
 
 #include "backup/known_list.h"
 #include "cli/backup_printer.h"
+#include "cli/cartridge_command.h"
 #include "cli/front_end.h"
-#include "cli/only_drive_platform.h"
 #include "cli/output.h"
-#include "cli/progress_bar.h"
 #include "cli/refusal.h"
 #include "cli/save_report.h"
 #include "cli/terminal_text.h"
@@ -44,18 +43,12 @@ int run_backup_save(const Options& options, const Streams& streams)
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("Missing FILE: the save file to write."), QStringLiteral(" See orvik-cart --help."));
-    std::optional<OnlyDrivePlatform> only_drive;
-    if (options.drive)
-        only_drive.emplace(options.drive);
-    std::optional<ProgressBar> bar;
-    if (is_terminal(streams.err))
-        bar.emplace(streams.err);
-    BackupPrinter printer(streams.err, bar ? &*bar : nullptr, options.json, *streams.stop);
+    CartridgeCommand command(options, streams.err);
+    BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
     const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force,
                                            backup::builtin_known_images()};
     const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
-    if (bar)
-        bar->reset();
+    command.run_over();
 
     if (options.json)
         streams.out->text(QString::fromUtf8(QJsonDocument(save_backup_json(outcome, printer.warnings())).toJson()));

@@ -4,11 +4,10 @@
 
 #include <QJsonDocument>
 
+#include "cli/cartridge_command.h"
 #include "cli/flash_printer.h"
 #include "cli/front_end.h"
-#include "cli/only_drive_platform.h"
 #include "cli/output.h"
-#include "cli/progress_bar.h"
 #include "cli/refusal.h"
 #include "cli/save_report.h"
 #include "cli/stop_signals.h"
@@ -22,20 +21,14 @@ int run_restore_save(const Options& options, const Streams& streams)
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("Missing FILE: the save file to put onto the cartridge."),
                       QStringLiteral(" See orvik-cart --help."));
-    std::optional<OnlyDrivePlatform> only_drive;
-    if (options.drive)
-        only_drive.emplace(options.drive);
-    std::optional<ProgressBar> bar;
-    if (is_terminal(streams.err))
-        bar.emplace(streams.err);
-    FlashPrinter printer(streams.err, bar ? &*bar : nullptr, "the save");
+    CartridgeCommand command(options, streams.err);
+    FlashPrinter printer(streams.err, command.bar(), "the save");
     const StopSignals& stop = *streams.stop;
     // No confirm: the command itself is the person's go-ahead.
     const saves::RestoreRequest request{options.arguments.value(0), options.backup_to,
                                         [&stop] { return stop.requested(); }, {}};
     const saves::RestoreOutcome outcome = saves::run_save_restore(request, printer);
-    if (bar)
-        bar->reset();
+    command.run_over();
 
     const bool restored = outcome.status == saves::RestoreStatus::Restored;
     if (options.json) {

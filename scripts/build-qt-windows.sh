@@ -27,8 +27,18 @@ configure_options=(
     -no-opengl -no-dbus -no-icu
     # Debian's source has no src/3rdparty/wintab, which tablet input needs.
     -no-feature-tabletevent
-    -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz
+    -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz
     -no-feature-sql -no-feature-network -no-feature-testlib
+    # Parts of Qt the tool does not use, left out to keep the build short.
+    -no-freetype -no-feature-vulkan -no-feature-pdf -no-feature-textodfwriter -no-feature-movie
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-statemachine
+    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-mdiarea
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-columnview
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
+    -no-feature-dial -no-feature-lcdnumber -no-feature-fontcombobox -no-feature-fontdialog
+    -no-feature-colordialog -no-feature-wizard -no-feature-toolbox -no-feature-splashscreen
+    -no-feature-keysequenceedit -no-feature-datawidgetmapper -no-feature-syntaxhighlighter
+    -no-feature-dockwidget -no-feature-style-fusion
     -nomake examples -nomake tests
 )
 # The libraries (with the host tools they need) and the plugins built, and
@@ -70,6 +80,8 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvik-qt-windows.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# Stopped from outside, it leaves no build folder behind (and no stamp).
+trap 'exit 1' INT TERM HUP
 rm -rf "$prefix"
 : >"$log"
 echo "build-qt-windows: building Qt $qt_version for Windows into $prefix (log: $log)" >&2
@@ -96,6 +108,7 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 
 run() {
+    echo "build-qt-windows: $(date +%T) $*" >>"$log"
     "$@" >>"$log" 2>&1 || {
         echo "build-qt-windows: failed: $*; the end of $log:" >&2
         tail -n 40 "$log" >&2
@@ -147,4 +160,5 @@ qtbase-opensource-src, version $qt_version:
 configured with: ${configure_options[*]}
 EOF
 echo "$recipe" >"$stamp"
+echo "build-qt-windows: built in $SECONDS s" >&2
 echo "$prefix"

@@ -6,16 +6,17 @@
 #   2. the Windows cross-build of the core, its tests under Wine, and the
 #      drive tests through the Win32 and the Linux backend, the write side
 #      also over the reader as a real disk;
-#   3. the Windows release, where Qt for Windows is in its cache (or
-#      ORVIK_BUILD_QT_WINDOWS=1 asks to build it from Debian's source): the
-#      whole tool cross-built, the release zip and installer, and both run
-#      under Wine against the reader;
-#   4. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+#   3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      and the window driven under Xvfb in that build;
-#   5. the threaded tests (the window's and the manager's) built with ThreadSanitizer;
-#   6. each fuzzer for a bounded time;
-#   7. the Debian package: built, its contents, validators and lintian, and
-#      the installed programs run from an unpacked copy.
+#   4. the threaded tests (the window's and the manager's) built with ThreadSanitizer;
+#   5. each fuzzer for a bounded time;
+#   6. the Debian package: built, its contents, validators and lintian, and
+#      the installed programs run from an unpacked copy;
+#   7. the Windows release: Qt for Windows built from Debian's source where
+#      its cache lacks it (in the background from the start, at the lowest
+#      priority, so it takes the time the steps above leave the processors
+#      idle), the whole tool cross-built, the release zip and installer, and
+#      both run under Wine against the reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +24,21 @@ scripts/install-deps.sh test
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 suppressions="$PWD/tests/sanitizers"
+
+# Qt for Windows takes about half an hour of both processors to build; it
+# starts now and yields to everything else, and the release step waits for it.
+qt_build_log="$(mktemp /tmp/orvik-qt-windows-build-XXXXXX.log)"
+qt_build=
+stop_qt_build() {
+    [[ -z "$qt_build" ]] || kill -TERM -- "-$qt_build" 2>/dev/null || true
+    rm -f "$qt_build_log"
+}
+trap stop_qt_build EXIT
+if ! scripts/build-qt-windows.sh --check; then
+    # A session of its own, so that the whole build stops with this command.
+    setsid nice -n 19 scripts/build-qt-windows.sh >"$qt_build_log" 2>&1 &
+    qt_build=$!
+fi
 
 # Every option the tests rely on is set here, so a folder configured by hand
 # (or by scripts/run.sh, which has a folder of its own) cannot turn them off.
@@ -38,19 +54,6 @@ cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.c
     -DORVIK_CORE_ONLY=ON -DORVIK_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-win -j "$jobs"
 scripts/wine-tests.sh build build-win
-
-echo "== Windows release: the whole tool, zip and installer, under Wine"
-# Qt for Windows takes about 30 minutes of both cores to build, more than this
-# command can spend on a fresh machine; it is built on request only.
-if [[ "${ORVIK_BUILD_QT_WINDOWS:-0}" == 1 ]] || scripts/build-qt-windows.sh --check; then
-    started=$SECONDS
-    scripts/package-windows.sh
-    echo "Windows release built in $((SECONDS - started)) s"
-    scripts/wine-release-tests.sh build build-windows
-else
-    echo "SKIPPED: the Windows release: no Qt for Windows in $(scripts/build-qt-windows.sh --print-prefix);" \
-        "scripts/build-qt-windows.sh builds it (or ORVIK_BUILD_QT_WINDOWS=1 with this command), and this step runs from then on"
-fi
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "${everything[@]}" -DORVIK_SANITIZE=address,undefined >/dev/null
@@ -87,3 +90,16 @@ scripts/fuzz.sh 20
 echo "== Debian package: contents, validators, lintian, the installed programs"
 scripts/package.sh
 tests/package/check-package.sh build-package/*.deb
+
+echo "== Windows release: the whole tool, zip and installer, under Wine"
+if [[ -n "$qt_build" ]]; then
+    started=$SECONDS
+    wait "$qt_build" || { cat "$qt_build_log"; echo "building Qt for Windows failed" >&2; exit 1; }
+    qt_build=
+    grep '^build-qt-windows: built in' "$qt_build_log" || true
+    echo "the release step waited $((SECONDS - started)) s for Qt for Windows"
+fi
+started=$SECONDS
+scripts/package-windows.sh
+echo "Windows release built in $((SECONDS - started)) s"
+scripts/wine-release-tests.sh build build-windows

@@ -24,6 +24,9 @@ stamp="$prefix/orvik-qt-complete"
 configure_options=(
     -xplatform win32-g++ -device-option CROSS_COMPILE=$triplet-
     -opensource -confirm-license -release -shared
+    # -Os throughout, in place of Qt's -O3 for its core and GUI: a window
+    # program is not held back by it, and the build takes less time.
+    -optimize-size
     -no-opengl -no-dbus -no-icu
     # Debian's source has no src/3rdparty/wintab, which tablet input needs.
     -no-feature-tabletevent

@@ -2,8 +2,9 @@
 // identified, the whole cartridge backed up (read twice, compared, written to
 // a file whole) before anything changes, then block by block, in ascending
 // order, only what differs, each block read back and compared, and the whole
-// written range compared once more at the end. Front ends watch it through a
-// FlashObserver and show its outcome in their own way.
+// written range compared once more at the end. Front ends watch it through
+// the runs' sink (its progress, the block being written, the reader's wait,
+// and its stop request) and show its outcome in their own way.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "backup/chip_probe.h"
 #include "flash/block_writer.h"
+#include "log/run_sink.h"
 
 namespace orvik::flash {
 
@@ -30,7 +32,6 @@ struct FlashRequest {
     QString image;         // the file to write
     QString backup;        // empty: the backup's own name for the cartridge, with "-before-flash"
     bool system_block = false;  // the console's system block may be written too
-    std::function<bool()> stop_requested;  // asked between reads and between blocks
     // Asked once with the plan, on the run's thread, while the run holds the
     // reader; false ends the run Declined with nothing changed. After a yes
     // the cartridge is read once more and must still be what was backed up,
@@ -103,23 +104,11 @@ struct FlashOutcome {
     const BlockRecord* half_written() const;
 };
 
-enum class FlashPhase { Backup, Compare, Write, FinalCompare };
-
-class FlashObserver {
-public:
-    virtual ~FlashObserver() = default;
-    // A phase begins; for the reads, size bytes are read.
-    virtual void phase(FlashPhase phase, std::uint32_t size) = 0;
-    // The reads: bytes of size so far.
-    virtual void reading(std::uint32_t bytes, std::uint32_t size) = 0;
-    // Writing: a block's step begins.
-    virtual void block_step(const BlockRecord& block, BlockStep step) = 0;
-    // Writing: bytes programmed of all that the plan programs.
-    virtual void programmed(std::uint64_t bytes, std::uint64_t total) = 0;
-    // Another run holds the reader; the run waits for it a while.
-    virtual void reader_busy() = 0;
-};
-
-FlashOutcome run_flash(const FlashRequest& request, FlashObserver& observer);
+// Progress: the backup's two reads (Reading, Verifying), the blocks written
+// (Erasing, Writing, ReadingBack, each block announced by its address, in
+// bytes programmed of all planned) and the last comparison (Comparing). The
+// sink's stop request is asked between reads and between blocks: the block
+// in progress is finished.
+FlashOutcome run_flash(const FlashRequest& request, EntrySink& sink);
 
 }  // namespace orvik::flash

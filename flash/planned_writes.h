@@ -12,6 +12,7 @@
 #include "device/command_file.h"
 #include "flash/flash_chips.h"
 #include "flash/flash_run.h"
+#include "log/run_sink.h"
 
 namespace orvik::flash {
 
@@ -31,8 +32,8 @@ struct PlannedWrites {
     // and what it must hold.
     const unsigned char* now;
     const unsigned char* wanted;
-    FlashObserver& observer;
-    std::function<bool()> stop_requested;
+    // Where progress goes, and whose stop request ends the writing between blocks.
+    EntrySink& sink;
 };
 
 // The record's plan (Skip, Program or EraseAndProgram) and the bytes it

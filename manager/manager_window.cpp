@@ -26,7 +26,6 @@
 #include "manager/backup_words.h"
 #include "manager/cartridge_panel.h"
 #include "manager/change_confirmation.h"
-#include "manager/flash_progress.h"
 #include "manager/log_text.h"
 #include "manager/reader_panel.h"
 #include "manager/relayed.h"
@@ -95,12 +94,14 @@ ManagerWindow::PhaseNote writingNote(const QString& reading, const QString& comp
 {
     return [reading, comparing](std::optional<RunPhase> from, RunPhase to) {
         const auto writing = [](std::optional<RunPhase> phase) {
-            return phase == RunPhase::Erasing || phase == RunPhase::Writing;
+            return phase == RunPhase::Erasing || phase == RunPhase::Writing || phase == RunPhase::ReadingBack;
         };
         if (to == RunPhase::Reading)
             return reading;
+        if (to == RunPhase::Comparing)
+            return comparing;
         if (to == RunPhase::Verifying)
-            return writing(from) ? comparing : ManagerWindow::tr("Reading it again to compare.");
+            return ManagerWindow::tr("Reading it again to compare.");
         if (writing(to) && !writing(from))
             return ManagerWindow::tr("Writing the blocks that differ, each read back and compared.");
         return QString();
@@ -307,10 +308,8 @@ void ManagerWindow::writeImageFile(const QString& image)
     PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}};
     startRun(tr("Writing %1 onto the cartridge").arg(nativePath(image)),
              [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
-                 FlashProgress progress(reports);
-                 request.stop_requested = [&reports] { return reports.stop_requested(); };
                  request.confirm = confirm;
-                 const flash::FlashOutcome outcome = flash::run_flash(request, progress);
+                 const flash::FlashOutcome outcome = flash::run_flash(request, reports);
                  return [this, outcome] { changeEnded(writeResult(outcome)); };
              },
              true,
@@ -357,10 +356,8 @@ void ManagerWindow::restoreSave()
                          0, 0, {}};
     startRun(tr("Restoring %1 onto the cartridge").arg(nativePath(file)),
              [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
-                 FlashProgress progress(reports);
-                 request.stop_requested = [&reports] { return reports.stop_requested(); };
                  request.confirm = confirm;
-                 const saves::RestoreOutcome outcome = saves::run_save_restore(request, progress);
+                 const saves::RestoreOutcome outcome = saves::run_save_restore(request, reports);
                  return [this, outcome] { changeEnded(restoreResult(outcome)); };
              },
              true,

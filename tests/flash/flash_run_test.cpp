@@ -18,27 +18,26 @@ using flash::BlockRecord;
 using flash::FlashStatus;
 using Kind = sim::FlashEvent::Kind;
 
-struct Recorder : flash::FlashObserver {
-    void phase(flash::FlashPhase phase, std::uint32_t) override { phases.push_back(phase); }
-    void reading(std::uint32_t, std::uint32_t) override {}
-    void block_step(const BlockRecord& block, flash::BlockStep step) override
+struct Recorder : EntrySink {
+    void entry(const Entry&) override {}
+    void block(std::uint32_t address) override { block_address = address; }
+    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
     {
-        steps.emplace_back(block.address, step);
-        if (on_step)
-            on_step(block, step);
-    }
-    void programmed(std::uint64_t bytes, std::uint64_t total) override
-    {
-        last_programmed = bytes;
+        if (phase != RunPhase::Erasing && phase != RunPhase::Writing && phase != RunPhase::ReadingBack)
+            return;
+        last_programmed = done;
         total_programmed = total;
+        if (on_step)
+            on_step(block_address, phase);
     }
-    void reader_busy() override {}
+    bool stop_requested() override { return stop; }
 
-    std::vector<flash::FlashPhase> phases;
-    std::vector<std::pair<std::uint32_t, flash::BlockStep>> steps;
+    std::uint32_t block_address = 0;
     std::uint64_t last_programmed = 0;
     std::uint64_t total_programmed = 0;
-    std::function<void(const BlockRecord&, flash::BlockStep)> on_step;
+    bool stop = false;
+    // Each time the writing reports, with the block being written.
+    std::function<void(std::uint32_t, RunPhase)> on_step;
 };
 
 // The blocks of the outcome in a state, by cartridge address.
@@ -71,7 +70,6 @@ protected:
         request.image = image_file(image);
         request.backup = path("backup.ngc");
         request.system_block = system_block;
-        request.stop_requested = [this] { return stop; };
         request.confirm = confirm;
         return flash::run_flash(request, recorder);
     }
@@ -83,7 +81,6 @@ protected:
     }
 
     Recorder recorder;
-    bool stop = false;
     std::function<bool(const flash::FlashPlan&)> confirm;  // not set: no question
 };
 
@@ -332,9 +329,9 @@ TEST_F(FlashRunTest, AStopFinishesTheBlockInProgress)
     const std::vector<unsigned char> image = homebrew_image(0x80000);
     auto reader = insert_cartridge({before, k4Mbit});
     // Asked while block 1 is being written.
-    recorder.on_step = [this](const BlockRecord& block, flash::BlockStep step) {
-        if (block.address == 0x10000 && step == flash::BlockStep::Writing)
-            stop = true;
+    recorder.on_step = [this](std::uint32_t block, RunPhase step) {
+        if (block == 0x10000 && step == RunPhase::Writing)
+            recorder.stop = true;
     };
     const flash::FlashOutcome outcome = flash(image);
     EXPECT_EQ(outcome.status, FlashStatus::Stopped);

@@ -55,6 +55,8 @@ private:
     bool read_cartridge(RunPhase phase, unsigned char* buffer);
     bool back_up();
     void plan();
+    // The system block left alone planned as the image has it after all.
+    void plan_system_block();
     bool write_and_compare();
 
     const FlashRequest& request_;
@@ -221,13 +223,29 @@ void Flash::plan()
     }
 }
 
+void Flash::plan_system_block()
+{
+    for (BlockRecord& record : outcome_.blocks) {
+        if (record.plan != Plan::LeftAlone)
+            continue;
+        const std::uint32_t from_image = std::min(record.size, outcome_.image_size - record.address);
+        unsigned char* wanted = wanted_.data() + record.address;
+        std::copy_n(image_.constData() + record.address, from_image, wanted);
+        plan_record(record, cartridge_->data() + record.address, wanted);
+    }
+    outcome_.system_block_differs = false;
+}
+
 bool Flash::write_and_compare()
 {
     const PlannedWrites writes{*commands_, chips_, cartridge_->data(), wanted_.data(), sink_};
     // Asked once the backup is on disk: the question names a file that is
     // there, and nothing but the answer stands between it and the change.
-    if (!confirm_plan(request_.confirm, writes, {{0, size_}}, outcome_))
+    FlashPlan answered;
+    if (!confirm_plan(request_.confirm, writes, {{0, size_}}, outcome_, &answered))
         return false;
+    if (answered.system_block_differs && answered.write_system_block)
+        plan_system_block();
     if (!write_planned_blocks(writes, outcome_))
         return false;
     reset_chips(writes);

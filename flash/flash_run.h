@@ -26,6 +26,11 @@ struct FlashPlan {
     int blocks_to_erase = 0;
     std::uint64_t bytes_to_write = 0;  // bytes programmed, as planned
     QString backup;                    // the backup file, written
+    // The image's system block differs from the cartridge's and, as the
+    // request did not allow it, is left as it is: the answer may still ask
+    // for it to be written too (write_system_block).
+    bool system_block_differs = false;
+    bool write_system_block = false;
 };
 
 struct FlashRequest {
@@ -37,7 +42,7 @@ struct FlashRequest {
     // the cartridge is read once more and must still be what was backed up,
     // for a question may stay open while the cartridge is swapped. Not set:
     // no question.
-    std::function<bool(const FlashPlan&)> confirm;
+    std::function<bool(FlashPlan&)> confirm;
 };
 
 // A block inside the image's range, as planned and as it ended.

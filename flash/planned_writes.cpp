@@ -198,6 +198,7 @@ FlashPlan plan_of(const FlashOutcome& outcome)
 {
     FlashPlan plan;
     plan.backup = outcome.backup;
+    plan.system_block_differs = outcome.system_block_differs;
     for (const BlockRecord& record : outcome.blocks) {
         plan.blocks_to_erase += record.plan == BlockRecord::Plan::EraseAndProgram ? 1 : 0;
         plan.bytes_to_write += record.to_program;
@@ -205,13 +206,16 @@ FlashPlan plan_of(const FlashOutcome& outcome)
     return plan;
 }
 
-bool confirm_plan(const std::function<bool(const FlashPlan&)>& confirm, const PlannedWrites& writes,
-                  const std::vector<AddressRange>& ranges, FlashOutcome& outcome)
+bool confirm_plan(const std::function<bool(FlashPlan&)>& confirm, const PlannedWrites& writes,
+                  const std::vector<AddressRange>& ranges, FlashOutcome& outcome, FlashPlan* answered)
 {
     if (!confirm)
         return true;
-    if (!confirm(plan_of(outcome)))
+    FlashPlan plan = plan_of(outcome);
+    if (!confirm(plan))
         return fail(outcome, FlashStatus::Declined);
+    if (answered)
+        *answered = plan;
     return compare_ranges(writes, ranges, RunPhase::Verifying, writes.now, FlashStatus::WindowUnreadable,
                           FlashStatus::ChangedWhileAsked, outcome);
 }

@@ -23,7 +23,7 @@ struct RestoreRequest {
     QString backup;  // empty: file's name with "-before-restore" before its extension
     // Asked once the backup is written and the blocks planned, as a flash
     // run asks it; not set: no question.
-    std::function<bool(const flash::FlashPlan&)> confirm;
+    std::function<bool(flash::FlashPlan&)> confirm;
 };
 
 enum class RestoreStatus {

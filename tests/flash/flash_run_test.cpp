@@ -81,7 +81,7 @@ protected:
     }
 
     Recorder recorder;
-    std::function<bool(const flash::FlashPlan&)> confirm;  // not set: no question
+    std::function<bool(flash::FlashPlan&)> confirm;  // not set: no question
 };
 
 TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
@@ -176,18 +176,44 @@ TEST_F(FlashRunTest, OnlyWhatDiffersIsWritten)
     }
 }
 
+// Asked for by the request (the command line's --system-block) or, where the
+// plan offered it, by the answer to the question (the manager's box).
 TEST_F(FlashRunTest, TheSystemBlockOnlyWhenAskedFor)
 {
     const std::vector<unsigned char> before = cartridge_image(0x80000);
     std::vector<unsigned char> image = before;
     const std::uint32_t system = system_block_of(0x80000);
     image[system + 0x10] = static_cast<unsigned char>(~before[system + 0x10]);
-    for (const bool allowed : {false, true}) {
-        SCOPED_TRACE(allowed);
+    struct Case {
+        const char* how;
+        bool request;
+        std::optional<bool> answer;  // the question asked, and the answer's choice
+    };
+    const Case cases[] = {
+        {"not asked for", false, {}},
+        {"the request", true, {}},
+        {"the answer left it off", false, false},
+        {"the answer", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
         QFile::remove(path("backup.ngc"));
         auto reader = insert_cartridge({before, k4Mbit});
-        const flash::FlashOutcome outcome = flash(image, allowed);
+        std::optional<bool> offered;
+        confirm = {};
+        if (c.answer) {
+            confirm = [&](flash::FlashPlan& plan) {
+                offered = plan.system_block_differs;
+                plan.write_system_block = *c.answer;
+                return true;
+            };
+        }
+        const flash::FlashOutcome outcome = flash(image, c.request);
+        const bool allowed = c.request || c.answer.value_or(false);
         ASSERT_EQ(outcome.status, FlashStatus::Written);
+        if (c.answer) {
+            EXPECT_EQ(offered, true) << "the plan offers the block it leaves alone";
+        }
         EXPECT_TRUE(cartridge_of(*reader) == (allowed ? image : before));
         EXPECT_EQ(outcome.system_block_differs, !allowed);
         EXPECT_EQ(outcome.system_block_written, allowed);

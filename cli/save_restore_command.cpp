@@ -11,7 +11,7 @@
 #include "cli/refusal.h"
 #include "cli/save_report.h"
 #include "cli/stop_signals.h"
-#include "saves/save_restore_run.h"
+#include "runs/save_restore_run.h"
 
 namespace orvik::cli {
 

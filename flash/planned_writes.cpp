@@ -6,6 +6,7 @@
 #include "device/cartridge_range.h"
 #include "device/flash_sequences.h"
 #include "flash/block_plan.h"
+#include "flash/block_writer.h"
 #include "log/system_error.h"
 #include "platform/aligned_buffer.h"
 

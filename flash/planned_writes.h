@@ -11,7 +11,7 @@
 
 #include "device/command_file.h"
 #include "flash/flash_chips.h"
-#include "flash/flash_run.h"
+#include "flash/flash_outcome.h"
 #include "log/run_sink.h"
 
 namespace orvik::flash {

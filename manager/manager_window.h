@@ -11,8 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "backup/backup_run.h"
-#include "flash/flash_run.h"
+#include "runs/backup_run.h"
+#include "runs/flash_run.h"
 #include "manager/device_thread.h"
 
 class QAction;

@@ -7,9 +7,10 @@
 #include <chrono>
 
 #include "device/cartridge_layout.h"
-#include "flash/flash_run.h"
+#include "runs/flash_run.h"
 #include "tests/core/cartridge_image.h"
 #include "tests/flash/flash_fixture.h"
+#include "tests/support/reader_held_elsewhere.h"
 
 namespace orvik::test {
 namespace {
@@ -19,7 +20,11 @@ using flash::FlashStatus;
 using Kind = sim::FlashEvent::Kind;
 
 struct Recorder : EntrySink {
-    void entry(const Entry&) override {}
+    void entry(const Entry& entry) override
+    {
+        if (entry.kind == EntryKind::ReaderBusy && stop_when_busy)
+            stop = true;
+    }
     void block(std::uint32_t address) override { block_address = address; }
     void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
     {
@@ -36,6 +41,7 @@ struct Recorder : EntrySink {
     std::uint64_t last_programmed = 0;
     std::uint64_t total_programmed = 0;
     bool stop = false;
+    bool stop_when_busy = false;  // a stop asked while the run waits for a reader another run holds
     // Each time the writing reports, with the block being written.
     std::function<void(std::uint32_t, RunPhase)> on_step;
 };
@@ -347,6 +353,20 @@ TEST_F(FlashRunTest, AnUnpluggedReaderStopsItAtOnce)
             << outcome.errors.front().toStdString();
         expect_backup_of(before);
     }
+}
+
+// A stop while another run holds the reader ends the wait: stopped, not
+// "no reader" once the wait has run out.
+TEST_F(FlashRunTest, AStopEndsTheWaitForABusyReader)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    ReaderHeldElsewhere other(insert_cartridge({before, k4Mbit}));
+    ASSERT_TRUE(other.held());
+    recorder.stop_when_busy = true;
+    const flash::FlashOutcome outcome = flash(homebrew_image(0x80000));
+    EXPECT_EQ(outcome.status, FlashStatus::Stopped);
+    EXPECT_FALSE(outcome.backup_written);
+    EXPECT_FALSE(QFile::exists(path("backup.ngc")));
 }
 
 TEST_F(FlashRunTest, AStopFinishesTheBlockInProgress)

@@ -1,4 +1,4 @@
-#include "saves/save_restore_run.h"
+#include "runs/save_restore_run.h"
 
 #include <algorithm>
 #include <memory>

@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "flash/flash_run.h"
+#include "runs/flash_run.h"
 #include "saves/save_file.h"
 
 namespace orvik::saves {

@@ -1,22 +1,14 @@
-// Writing an image onto the rewritable cartridge in the reader: the chips
-// identified, the whole cartridge backed up (read twice, compared, written to
-// a file whole) before anything changes, then block by block, in ascending
-// order, only what differs, each block read back and compared, and the whole
-// written range compared once more at the end. Front ends watch it through
-// the runs' sink (its progress, the block being written, the reader's wait,
-// and its stop request) and show its outcome in their own way.
+// What a run that writes the cartridge plans, asks and leaves: each block
+// inside the range written, as planned and as it ended, and the run's
+// outcome, which every front end words.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include <QString>
 
 #include "backup/chip_probe.h"
-#include "flash/block_writer.h"
-#include "log/run_sink.h"
 
 namespace orvik::flash {
 
@@ -31,18 +23,6 @@ struct FlashPlan {
     // for it to be written too (write_system_block).
     bool system_block_differs = false;
     bool write_system_block = false;
-};
-
-struct FlashRequest {
-    QString image;         // the file to write
-    QString backup;        // empty: the backup's own name for the cartridge, with "-before-flash"
-    bool system_block = false;  // the console's system block may be written too
-    // Asked once with the plan, on the run's thread, while the run holds the
-    // reader; false ends the run Declined with nothing changed. After a yes
-    // the cartridge is read once more and must still be what was backed up,
-    // for a question may stay open while the cartridge is swapped. Not set:
-    // no question.
-    std::function<bool(FlashPlan&)> confirm;
 };
 
 // A block inside the image's range, as planned and as it ended.
@@ -108,12 +88,5 @@ struct FlashOutcome {
     // The block that may be half-written, if any.
     const BlockRecord* half_written() const;
 };
-
-// Progress: the backup's two reads (Reading, Verifying), the blocks written
-// (Erasing, Writing, ReadingBack, each block announced by its address, in
-// bytes programmed of all planned) and the last comparison (Comparing). The
-// sink's stop request is asked between reads and between blocks: the block
-// in progress is finished.
-FlashOutcome run_flash(const FlashRequest& request, EntrySink& sink);
 
 }  // namespace orvik::flash

@@ -1,4 +1,4 @@
-#include "flash/flash_run.h"
+#include "runs/flash_run.h"
 
 #include <algorithm>
 #include <memory>
@@ -264,10 +264,11 @@ FlashOutcome Flash::run()
         return finish(FlashStatus::NoReader);
     platform::Error unclaimed;
     const device::ReaderLock lock =
-        device::claim_reader(device::DriveSide::Label, [this] { sink_.entry({EntryKind::ReaderBusy}); }, &unclaimed);
+        device::claim_reader(device::DriveSide::Label, [this] { sink_.entry({EntryKind::ReaderBusy}); }, &unclaimed,
+                             [this] { return stopping(); });
     if (!lock.held()) {
         note(unclaimed);
-        return finish(FlashStatus::NoReader);
+        return finish(lock.state() == device::ReaderLock::State::Stopped ? FlashStatus::Stopped : FlashStatus::NoReader);
     }
 
     // The cartridge report's opening: the bare command, then a window read
@@ -286,15 +287,6 @@ FlashOutcome Flash::run()
 }
 
 }  // namespace
-
-const BlockRecord* FlashOutcome::half_written() const
-{
-    for (const BlockRecord& block : blocks) {
-        if (block.state == BlockRecord::State::Failed || block.state == BlockRecord::State::Interrupted)
-            return &block;
-    }
-    return nullptr;
-}
 
 FlashOutcome run_flash(const FlashRequest& request, EntrySink& sink)
 {

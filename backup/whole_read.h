@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "backup/backup_run.h"
+#include "backup/backup_outcome.h"
 #include "cartridge/cartridge_header.h"
 #include "device/reader_lock.h"
 #include "platform/aligned_buffer.h"

@@ -221,7 +221,7 @@ window_start() {
     awk '{ print $1 }' "$work/window" | median | awk '{ printf "%.1f ", $1 / 1000 }'
     awk '{ print $2 }' "$work/window" | median | awk '{ printf "%.1f\n", $1 / 1024 }'
 }
-read -r tool_start tool_rss < <(window_start "Orvik Driver base dumper detector" build-bench/app/orvik-cart-driver)
+read -r tool_start tool_rss < <(window_start "Orvik Driver base dumper detector" build-bench/window/orvik-cart-driver)
 read -r bare_start bare_rss < <(window_start "Bare window" build-bench/bench/bare_window)
 
 crc=$(build-bench/bench/crc32_benchmark --benchmark_format=csv 2>/dev/null | awk -F, '/_1k/ { gsub(/"/, "", $1); print $1, $3 }')

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "backup/backup_run.h"
+#include "runs/backup_run.h"
 #include "cli/progress_bar.h"
 #include "cli/stop_signals.h"
 

@@ -7,7 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "backup/backup_run.h"
+#include "runs/backup_run.h"
 
 namespace orvik::cli {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cartridge/cartridge_report.h"
+#include "runs/cartridge_report.h"
 #include "cli/backup_command.h"
 #include "cli/flash_command.h"
 #include "cli/front_end.h"
@@ -12,7 +12,7 @@
 #include "cli/save_restore_command.h"
 #include "cli/only_drive_platform.h"
 #include "cli/terminal_text.h"
-#include "workers/detection_run.h"
+#include "runs/detection_run.h"
 
 namespace orvik::cli {
 

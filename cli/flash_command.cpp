@@ -21,11 +21,9 @@ int run_flash(const Options& options, const Streams& streams)
                       QStringLiteral("Missing IMAGE: the image file to write."),
                       QStringLiteral(" See orvik-cart --help."));
     CartridgeCommand command(options, streams.err);
-    FlashPrinter printer(streams.err, command.bar());
-    const StopSignals& stop = *streams.stop;
+    FlashPrinter printer(streams.err, command.bar(), *streams.stop);
     // No confirm: the command itself is the person's go-ahead.
-    const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block,
-                                      [&stop] { return stop.requested(); }, {}};
+    const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block, {}};
     const flash::FlashOutcome outcome = flash::run_flash(request, printer);
     command.run_over();
 

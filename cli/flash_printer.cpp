@@ -1,7 +1,5 @@
 #include "cli/flash_printer.h"
 
-#include <algorithm>
-
 #include "cli/output.h"
 #include "cli/terminal_text.h"
 
@@ -26,71 +24,66 @@ std::string duration_text(std::chrono::duration<double> duration)
     return text;
 }
 
+bool writing(std::optional<RunPhase> phase)
+{
+    return phase == RunPhase::Erasing || phase == RunPhase::Writing || phase == RunPhase::ReadingBack;
+}
+
 }  // namespace
 
-void FlashPrinter::phase(flash::FlashPhase phase, std::uint32_t size)
+void FlashPrinter::entry(const Entry& entry)
 {
-    switch (phase) {
-    case flash::FlashPhase::Backup:
-        reading_ = "reading the cartridge for the backup";
-        break;
-    case flash::FlashPhase::Compare:
-        reading_ = "reading it again to compare";
-        break;
-    case flash::FlashPhase::Write:
-        started_ = Clock::now();
-        step_ = "writing";
+    if (entry.kind != EntryKind::ReaderBusy)
         return;
-    case flash::FlashPhase::FinalCompare:
-        reading_ = "comparing the written range with " + source_;
-        break;
-    }
-    reading(0, size);
-}
-
-void FlashPrinter::reading(std::uint32_t bytes, std::uint32_t size)
-{
-    if (bar_)
-        bar_->show(static_cast<int>(bytes / 1024), static_cast<int>(size / 1024), reading_);
-}
-
-void FlashPrinter::block_step(const flash::BlockRecord& block, flash::BlockStep step)
-{
-    static const char* const names[] = {"erasing", "writing", "verifying"};
-    step_ = std::string(names[static_cast<int>(step)]) + " " + address_text(block.address);
-    draw();
-}
-
-void FlashPrinter::programmed(std::uint64_t bytes, std::uint64_t total)
-{
-    done_ = bytes;
-    total_ = total;
-    draw();
-}
-
-void FlashPrinter::reader_busy()
-{
     if (bar_)
         bar_->suspend();
-    write_line(err_, terminal_text({EntryKind::ReaderBusy}));
+    write_line(err_, terminal_text(entry));
     if (bar_)
         bar_->resume();
 }
 
-void FlashPrinter::draw()
+std::string FlashPrinter::caption(RunPhase phase) const
 {
+    switch (phase) {
+    case RunPhase::Steps:
+    case RunPhase::Reading:
+        return "reading the cartridge for the backup";
+    case RunPhase::Verifying:
+        return "reading it again to compare";
+    case RunPhase::Comparing:
+        return "comparing the written range with " + source_;
+    case RunPhase::Erasing:
+    case RunPhase::Writing:
+    case RunPhase::ReadingBack:
+        break;
+    }
+    // Before its first block the writing is only writing.
+    if (!address_)
+        return "writing";
+    const char* step = phase == RunPhase::Erasing ? "erasing" : phase == RunPhase::Writing ? "writing" : "verifying";
+    return std::string(step) + " " + address_text(*address_);
+}
+
+void FlashPrinter::progress(RunPhase phase, std::uint64_t done, std::uint64_t total)
+{
+    if (writing(phase) && !writing(phase_)) {
+        started_ = Clock::now();
+        address_.reset();
+    }
+    phase_ = phase;
     if (!bar_)
         return;
-    // A block tried again programs bytes beyond the plan's.
-    const std::uint64_t done = std::min(done_, total_);
-    std::string caption = step_ + ", " + std::to_string(done) + " of " + std::to_string(total_) + " bytes";
-    if (done > 0 && done < total_) {
+    if (!writing(phase)) {
+        bar_->show(static_cast<int>(done / 1024), static_cast<int>(total / 1024), caption(phase));
+        return;
+    }
+    std::string text = caption(phase) + ", " + std::to_string(done) + " of " + std::to_string(total) + " bytes";
+    if (done > 0 && done < total) {
         const std::chrono::duration<double> elapsed = Clock::now() - started_;
-        caption += ", " + duration_text(elapsed * static_cast<double>(total_ - done) / static_cast<double>(done))
-                   + " left";
+        text += ", " + duration_text(elapsed * static_cast<double>(total - done) / static_cast<double>(done)) + " left";
     }
     // Bytes, in units a bar of int can count.
-    bar_->show(static_cast<int>(done / 16), static_cast<int>(total_ / 16), caption);
+    bar_->show(static_cast<int>(done / 16), static_cast<int>(total / 16), text);
 }
 
 }  // namespace orvik::cli

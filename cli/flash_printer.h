@@ -7,41 +7,44 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "cli/progress_bar.h"
-#include "flash/flash_run.h"
+#include "cli/stop_signals.h"
+#include "log/run_sink.h"
 
 namespace orvik::cli {
 
-class FlashPrinter : public flash::FlashObserver {
+// Ctrl-C and SIGTERM are its stop requests.
+class FlashPrinter : public EntrySink {
 public:
     // source: what the cartridge is written from ("the image", "the save").
-    FlashPrinter(std::FILE* err, ProgressBar* bar, std::string source = "the image")
-        : err_(err), bar_(bar), source_(std::move(source))
+    FlashPrinter(std::FILE* err, ProgressBar* bar, const StopSignals& stop, std::string source = "the image")
+        : err_(err), bar_(bar), stop_(stop), source_(std::move(source))
     {
     }
 
-    void phase(flash::FlashPhase phase, std::uint32_t size) override;
-    void reading(std::uint32_t bytes, std::uint32_t size) override;
-    void block_step(const flash::BlockRecord& block, flash::BlockStep step) override;
-    void programmed(std::uint64_t bytes, std::uint64_t total) override;
-    void reader_busy() override;
+    // The reader is busy: said as detect and cart say it.
+    void entry(const Entry& entry) override;
+    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override;
+    void block(std::uint32_t address) override { address_ = address; }
+    bool stop_requested() override { return stop_.requested(); }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    void draw();
+    // What the bar says while the phase reads, or the block's step while it writes.
+    std::string caption(RunPhase phase) const;
 
     std::FILE* err_;
     ProgressBar* bar_;
+    const StopSignals& stop_;
     std::string source_;
-    std::string reading_;
-    std::string step_;
-    std::uint64_t done_ = 0;
-    std::uint64_t total_ = 0;
-    Clock::time_point started_ = Clock::now();
+    std::optional<RunPhase> phase_;
+    std::optional<std::uint32_t> address_;  // of the block being written
+    Clock::time_point started_ = Clock::now();  // of the writing
 };
 
 }  // namespace orvik::cli

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "flash/flash_run.h"
+#include "runs/flash_run.h"
 #include "flash/flash_words.h"
 
 namespace orvik::cli {

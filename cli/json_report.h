@@ -5,10 +5,10 @@
 
 #include <QJsonObject>
 
-#include "cartridge/cartridge_report.h"
+#include "runs/cartridge_report.h"
 #include "cli/drive_explainer.h"
 #include "cli/output.h"
-#include "workers/detection_run.h"
+#include "runs/detection_run.h"
 
 namespace orvik::cli {
 

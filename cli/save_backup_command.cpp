@@ -12,7 +12,7 @@
 #include "cli/refusal.h"
 #include "cli/save_report.h"
 #include "cli/terminal_text.h"
-#include "saves/save_backup_run.h"
+#include "runs/save_backup_run.h"
 
 namespace orvik::cli {
 

@@ -8,9 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "backup/backup_run.h"
-#include "saves/save_backup_run.h"
-#include "saves/save_restore_run.h"
+#include "runs/backup_run.h"
+#include "runs/save_backup_run.h"
+#include "runs/save_restore_run.h"
 
 namespace orvik::cli {
 

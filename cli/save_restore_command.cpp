@@ -11,7 +11,7 @@
 #include "cli/refusal.h"
 #include "cli/save_report.h"
 #include "cli/stop_signals.h"
-#include "saves/save_restore_run.h"
+#include "runs/save_restore_run.h"
 
 namespace orvik::cli {
 
@@ -22,11 +22,9 @@ int run_restore_save(const Options& options, const Streams& streams)
                       QStringLiteral("Missing FILE: the save file to put onto the cartridge."),
                       QStringLiteral(" See orvik-cart --help."));
     CartridgeCommand command(options, streams.err);
-    FlashPrinter printer(streams.err, command.bar(), "the save");
-    const StopSignals& stop = *streams.stop;
+    FlashPrinter printer(streams.err, command.bar(), *streams.stop, "the save");
     // No confirm: the command itself is the person's go-ahead.
-    const saves::RestoreRequest request{options.arguments.value(0), options.backup_to,
-                                        [&stop] { return stop.requested(); }, {}};
+    const saves::RestoreRequest request{options.arguments.value(0), options.backup_to, {}};
     const saves::RestoreOutcome outcome = saves::run_save_restore(request, printer);
     command.run_over();
 

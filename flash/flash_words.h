@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "flash/flash_run.h"
+#include "flash/flash_outcome.h"
 
 namespace orvik::flash {
 

@@ -6,6 +6,7 @@
 #include "device/cartridge_range.h"
 #include "device/flash_sequences.h"
 #include "flash/block_plan.h"
+#include "flash/block_writer.h"
 #include "log/system_error.h"
 #include "platform/aligned_buffer.h"
 
@@ -16,15 +17,23 @@ namespace {
 using Plan = BlockRecord::Plan;
 using State = BlockRecord::State;
 
-bool stopping(const PlannedWrites& writes)
-{
-    return writes.stop_requested && writes.stop_requested();
-}
-
 bool fail(FlashOutcome& outcome, FlashStatus status)
 {
     outcome.status = status;
     return false;
+}
+
+RunPhase phase_of(BlockStep step)
+{
+    switch (step) {
+    case BlockStep::Erasing:
+        return RunPhase::Erasing;
+    case BlockStep::Writing:
+        return RunPhase::Writing;
+    case BlockStep::Verifying:
+        break;
+    }
+    return RunPhase::ReadingBack;
 }
 
 }  // namespace
@@ -83,23 +92,29 @@ bool write_planned_blocks(const PlannedWrites& writes, FlashOutcome& outcome)
     for (const BlockRecord& record : outcome.blocks)
         total += record.to_program;
     std::uint64_t done = 0;
-    writes.observer.phase(FlashPhase::Write, 0);
-    writes.observer.programmed(0, total);
+    RunPhase step = RunPhase::Writing;
+    // A block tried again programs bytes beyond the plan's.
+    const auto report = [&] { writes.sink.progress(step, std::min(done, total), total); };
+    report();
     for (BlockRecord& record : outcome.blocks) {
         if (record.plan == Plan::Skip || record.plan == Plan::LeftAlone) {
             record.state = State::Skipped;
             continue;
         }
-        if (stopping(writes)) {
+        if (writes.sink.stop_requested()) {
             if (outcome.changes_began)
                 reset_chips(writes);
             return fail(outcome, FlashStatus::Stopped);
         }
         const FlashChip& chip = writes.chips[static_cast<std::size_t>(record.chip)];
-        const BlockHooks hooks = {[&](BlockStep step) { writes.observer.block_step(record, step); },
+        writes.sink.block(record.address);
+        const BlockHooks hooks = {[&](BlockStep now) {
+                                      step = phase_of(now);
+                                      report();
+                                  },
                                   [&](std::uint32_t bytes) {
                                       done += bytes;
-                                      writes.observer.programmed(done, total);
+                                      report();
                                   }};
         const BlockResult result =
             write_block(writes.commands, {static_cast<std::int32_t>(chip.base), record.address, record.size},
@@ -139,13 +154,13 @@ namespace {
 // Reads each range once more, in phase, and compares it with expected (from
 // the cartridge's first byte); a read that fails ends with unread, a
 // difference with differs and its address.
-bool compare_ranges(const PlannedWrites& writes, const std::vector<AddressRange>& ranges, FlashPhase phase,
+bool compare_ranges(const PlannedWrites& writes, const std::vector<AddressRange>& ranges, RunPhase phase,
                     const unsigned char* expected, FlashStatus unread, FlashStatus differs, FlashOutcome& outcome)
 {
     std::uint32_t total = 0;
     for (const AddressRange& range : ranges)
         total += range.end - range.begin;
-    writes.observer.phase(phase, total);
+    writes.sink.progress(phase, 0, total);
     std::uint32_t compared = 0;
     for (const AddressRange& range : ranges) {
         const std::uint32_t size = range.end - range.begin;
@@ -154,7 +169,7 @@ bool compare_ranges(const PlannedWrites& writes, const std::vector<AddressRange>
         const device::RangeRead read = device::read_cartridge_range(
             now.data(), size, range.begin,
             [&](std::uint32_t bytes) {
-                writes.observer.reading(compared + bytes, total);
+                writes.sink.progress(phase, compared + bytes, total);
                 return true;
             },
             &error);
@@ -176,7 +191,7 @@ bool compare_ranges(const PlannedWrites& writes, const std::vector<AddressRange>
 
 bool compare_written(const PlannedWrites& writes, const std::vector<AddressRange>& ranges, FlashOutcome& outcome)
 {
-    return compare_ranges(writes, ranges, FlashPhase::FinalCompare, writes.wanted, FlashStatus::DeviceFailed,
+    return compare_ranges(writes, ranges, RunPhase::Comparing, writes.wanted, FlashStatus::DeviceFailed,
                           FlashStatus::FinalDiffers, outcome);
 }
 
@@ -184,6 +199,7 @@ FlashPlan plan_of(const FlashOutcome& outcome)
 {
     FlashPlan plan;
     plan.backup = outcome.backup;
+    plan.system_block_differs = outcome.system_block_differs;
     for (const BlockRecord& record : outcome.blocks) {
         plan.blocks_to_erase += record.plan == BlockRecord::Plan::EraseAndProgram ? 1 : 0;
         plan.bytes_to_write += record.to_program;
@@ -191,14 +207,17 @@ FlashPlan plan_of(const FlashOutcome& outcome)
     return plan;
 }
 
-bool confirm_plan(const std::function<bool(const FlashPlan&)>& confirm, const PlannedWrites& writes,
-                  const std::vector<AddressRange>& ranges, FlashOutcome& outcome)
+bool confirm_plan(const std::function<bool(FlashPlan&)>& confirm, const PlannedWrites& writes,
+                  const std::vector<AddressRange>& ranges, FlashOutcome& outcome, FlashPlan* answered)
 {
     if (!confirm)
         return true;
-    if (!confirm(plan_of(outcome)))
+    FlashPlan plan = plan_of(outcome);
+    if (!confirm(plan))
         return fail(outcome, FlashStatus::Declined);
-    return compare_ranges(writes, ranges, FlashPhase::Compare, writes.now, FlashStatus::WindowUnreadable,
+    if (answered)
+        *answered = plan;
+    return compare_ranges(writes, ranges, RunPhase::Verifying, writes.now, FlashStatus::WindowUnreadable,
                           FlashStatus::ChangedWhileAsked, outcome);
 }
 

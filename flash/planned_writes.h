@@ -11,7 +11,8 @@
 
 #include "device/command_file.h"
 #include "flash/flash_chips.h"
-#include "flash/flash_run.h"
+#include "flash/flash_outcome.h"
+#include "log/run_sink.h"
 
 namespace orvik::flash {
 
@@ -31,8 +32,8 @@ struct PlannedWrites {
     // and what it must hold.
     const unsigned char* now;
     const unsigned char* wanted;
-    FlashObserver& observer;
-    std::function<bool()> stop_requested;
+    // Where progress goes, and whose stop request ends the writing between blocks.
+    EntrySink& sink;
 };
 
 // The record's plan (Skip, Program or EraseAndProgram) and the bytes it
@@ -60,13 +61,14 @@ bool compare_written(const PlannedWrites& writes, const std::vector<AddressRange
 // What outcome's plan will change, for a front end's question.
 FlashPlan plan_of(const FlashOutcome& outcome);
 
-// Asks confirm, when it is set, with outcome's plan; after a yes, reads each
-// range once more, for a question may stay open while a cartridge is
-// swapped, and compares it with what was backed up (writes.now). False, with
-// outcome's status (Declined, ChangedWhileAsked and the address, or
-// WindowUnreadable), where nothing may be written.
-bool confirm_plan(const std::function<bool(const FlashPlan&)>& confirm, const PlannedWrites& writes,
-                  const std::vector<AddressRange>& ranges, FlashOutcome& outcome);
+// Asks confirm, when it is set, with outcome's plan, which the answer may
+// amend (answered, when given, gets it); after a yes, reads each range once
+// more, for a question may stay open while a cartridge is swapped, and
+// compares it with what was backed up (writes.now). False, with outcome's
+// status (Declined, ChangedWhileAsked and the address, or WindowUnreadable),
+// where nothing may be written.
+bool confirm_plan(const std::function<bool(FlashPlan&)>& confirm, const PlannedWrites& writes,
+                  const std::vector<AddressRange>& ranges, FlashOutcome& outcome, FlashPlan* answered = nullptr);
 
 // The system's words in outcome's errors, each once.
 void note_error(FlashOutcome& outcome, const platform::Error& error);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cartridge/cartridge_report.h"
+#include "runs/cartridge_report.h"
 #include "device/commands.h"
 #include "device/device_context.h"
 #include "device/discovery.h"
@@ -17,7 +17,7 @@
 #include "log/run_sink.h"
 #include "platform/platform.h"
 #include "sim/simulated_platform.h"
-#include "workers/detection_run.h"
+#include "runs/detection_run.h"
 
 namespace {
 

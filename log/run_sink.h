@@ -13,8 +13,10 @@ enum class RunPhase {
     Steps,      // finding the reader and asking it: steps of the run, out of 100
     Reading,    // the cartridge, in bytes
     Verifying,  // reading again to compare, in bytes
-    Erasing,    // blocks of a chip, in bytes
-    Writing,    // bytes programmed
+    Erasing,      // a block of a chip: the bytes programmed of all planned
+    Writing,      // a block: the bytes programmed of all planned
+    ReadingBack,  // a block just written read back: the bytes programmed of all planned
+    Comparing,    // all that was written read once more at the end, in bytes
 };
 
 // What every run reports to, and asks whether to go on.
@@ -29,6 +31,9 @@ public:
         static_cast<void>(done);
         static_cast<void>(total);
     }
+    // A run that writes moves on to the block at this cartridge address; its
+    // steps follow as Erasing, Writing and ReadingBack.
+    virtual void block(std::uint32_t address) { static_cast<void>(address); }
     // Asked on the run's thread between reads and writes and, during a wait,
     // every few tens of milliseconds: true ends the run at its next safe
     // point, and the run says truthfully how far it got.

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "backup/backup_run.h"
+#include "runs/backup_run.h"
 #include "manager/run_result.h"
 
 namespace orvik::manager {

@@ -3,8 +3,8 @@
 // learned and its verification.
 #pragma once
 
-#include "backup/backup_run.h"
-#include "cartridge/cartridge_report.h"
+#include "runs/backup_run.h"
+#include "runs/cartridge_report.h"
 #include "manager/info_form.h"
 
 namespace orvik::manager {

@@ -1,5 +1,6 @@
 #include "manager/change_confirmation.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,9 +38,16 @@ QString changeDetails(const PlannedChange& change)
                       : tr("%1 blocks will be erased and %2 written.")
                             .arg(change.blocks_to_erase)
                             .arg(sizeText(change.bytes_to_write));
-    return details + QLatin1Char(' ')
-           + tr("What the cartridge holds now has been saved in %1, from which it can be put back.")
-                 .arg(QDir::toNativeSeparators(change.backup));
+    details += QLatin1Char(' ')
+               + tr("What the cartridge holds now has been saved in %1, from which it can be put back.")
+                     .arg(QDir::toNativeSeparators(change.backup));
+    if (change.system_block)
+        details += QStringLiteral("\n\n")
+                   + tr("The image's system block (the last block of a chip) differs from the cartridge's. The "
+                        "console checks that block every time it starts, so a wrong one can leave the cartridge "
+                        "unable to start: it is left as it is unless you tick the box below. The figures above "
+                        "do not count it.");
+    return details;
 }
 
 QMessageBox* askChange(QWidget* parent, const PlannedChange& change, std::function<void(bool)> answered)
@@ -50,13 +58,23 @@ QMessageBox* askChange(QWidget* parent, const PlannedChange& change, std::functi
                                 QMessageBox::Cancel, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
+    QCheckBox* system_block = nullptr;
+    if (change.system_block) {
+        system_block = new QCheckBox(tr("Also write the &system block"), box);
+        system_block->setAccessibleName(tr("Also write the system block"));
+        box->setCheckBox(system_block);
+    }
     QPushButton* go = box->addButton(change.action, QMessageBox::AcceptRole);
     go->setAccessibleName(QString(change.action).remove(QLatin1Char('&')));
     box->setDefaultButton(QMessageBox::Cancel);
     box->setEscapeButton(QMessageBox::Cancel);
     // Not exec(): the window and its run go on while the question is open.
     QObject::connect(box, &QMessageBox::finished, box,
-                     [box, go, answered = std::move(answered)] { answered(box->clickedButton() == go); });
+                     [box, go, system_block, chosen = change.system_block, answered = std::move(answered)] {
+                         if (system_block)
+                             chosen(system_block->isChecked());
+                         answered(box->clickedButton() == go);
+                     });
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box->show();
     return box;

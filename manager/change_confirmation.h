@@ -22,6 +22,10 @@ struct PlannedChange {
     int blocks_to_erase = 0;
     std::uint64_t bytes_to_write = 0;
     QString backup;     // the file that holds what the cartridge held
+    // Set where the image's system block differs from the cartridge's: the
+    // question offers to write it too, off unless ticked, and tells this the
+    // choice before its answer.
+    std::function<void(bool)> system_block = {};
 };
 
 // The question's text, for the dialog and for tests.

@@ -1,5 +1,7 @@
 #include "manager/manager_window.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -26,7 +28,6 @@
 #include "manager/backup_words.h"
 #include "manager/cartridge_panel.h"
 #include "manager/change_confirmation.h"
-#include "manager/flash_progress.h"
 #include "manager/log_text.h"
 #include "manager/reader_panel.h"
 #include "manager/relayed.h"
@@ -95,12 +96,14 @@ ManagerWindow::PhaseNote writingNote(const QString& reading, const QString& comp
 {
     return [reading, comparing](std::optional<RunPhase> from, RunPhase to) {
         const auto writing = [](std::optional<RunPhase> phase) {
-            return phase == RunPhase::Erasing || phase == RunPhase::Writing;
+            return phase == RunPhase::Erasing || phase == RunPhase::Writing || phase == RunPhase::ReadingBack;
         };
         if (to == RunPhase::Reading)
             return reading;
+        if (to == RunPhase::Comparing)
+            return comparing;
         if (to == RunPhase::Verifying)
-            return writing(from) ? comparing : ManagerWindow::tr("Reading it again to compare.");
+            return ManagerWindow::tr("Reading it again to compare.");
         if (writing(to) && !writing(from))
             return ManagerWindow::tr("Writing the blocks that differ, each read back and compared.");
         return QString();
@@ -126,6 +129,10 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     back_up_save_ = new QAction(tr("Back up &save…"), this);
     back_up_save_->setToolTip(tr("Copy the save the cartridge holds to a save file, as emulators keep them"));
     connect(back_up_save_, &QAction::triggered, this, &ManagerWindow::backUpSave);
+    back_up_save_clean_ = new QAction(tr("Back up save, compared with a &clean image…"), this);
+    back_up_save_clean_->setToolTip(tr("Copy only what differs from an image of the same game without a save: "
+                                       "an earlier backup, or any image on the list of known images"));
+    connect(back_up_save_clean_, &QAction::triggered, this, &ManagerWindow::backUpSaveComparing);
     restore_save_ = new QAction(tr("&Restore save…"), this);
     restore_save_->setToolTip(tr("Write a save file onto the cartridge, the blocks it touches backed up first"));
     connect(restore_save_, &QAction::triggered, this, &ManagerWindow::restoreSave);
@@ -143,6 +150,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     file->addAction(back_up_);
     file->addAction(write_);
     file->addAction(back_up_save_);
+    file->addAction(back_up_save_clean_);
     file->addAction(restore_save_);
     file->addSeparator();
     file->addAction(detect_);
@@ -214,6 +222,7 @@ void ManagerWindow::updateActions()
     write_->setEnabled(flash);
     // A save is a game's, kept in its flash.
     back_up_save_->setEnabled(flash && cartridge_panel_->hasGame());
+    back_up_save_clean_->setEnabled(back_up_save_->isEnabled());
     restore_save_->setEnabled(flash && cartridge_panel_->hasGame());
     detect_->setEnabled(!running_ && !close_when_done_);
 }
@@ -304,13 +313,11 @@ void ManagerWindow::writeImageFile(const QString& image)
     request.image = image;
     request.backup = freePath(folder_, flash::backup_file_name(cartridge_panel_->report().info));
     // What will change, and the backup, the run tells once it has planned.
-    PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}};
+    PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}, {}};
     startRun(tr("Writing %1 onto the cartridge").arg(nativePath(image)),
              [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
-                 FlashProgress progress(reports);
-                 request.stop_requested = [&reports] { return reports.stop_requested(); };
                  request.confirm = confirm;
-                 const flash::FlashOutcome outcome = flash::run_flash(request, progress);
+                 const flash::FlashOutcome outcome = flash::run_flash(request, reports);
                  return [this, outcome] { changeEnded(writeResult(outcome)); };
              },
              true,
@@ -318,6 +325,22 @@ void ManagerWindow::writeImageFile(const QString& image)
 }
 
 void ManagerWindow::backUpSave()
+{
+    backUpSaveFrom({});
+}
+
+void ManagerWindow::backUpSaveComparing()
+{
+    const QString clean =
+        QFileDialog::getOpenFileName(this, tr("Clean image"), folder_,
+                                     tr("NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)"));
+    if (clean.isEmpty())
+        return;
+    folder_ = QFileInfo(clean).absolutePath();
+    backUpSaveFrom(clean);
+}
+
+void ManagerWindow::backUpSaveFrom(const QString& clean)
 {
     QString name = backup::image_file_name(cartridge_panel_->report().info);
     name = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ngf");
@@ -328,7 +351,7 @@ void ManagerWindow::backUpSave()
     folder_ = QFileInfo(file).absolutePath();
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    saves::SaveBackupRequest request{file, {}, target.exists() || target.isSymLink(), backup::builtin_known_images()};
+    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), backup::builtin_known_images()};
     startRun(tr("Backing up the cartridge's save to %1").arg(nativePath(file)),
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);
@@ -354,13 +377,11 @@ void ManagerWindow::restoreSave()
     request.file = file;
     request.backup = freePath(folder_, QFileInfo(saves::restore_backup_name(file)).fileName());
     PlannedChange change{tr("Restore save"), tr("Restore"), tr("&Restore"), file, cartridge_panel_->heading(),
-                         0, 0, {}};
+                         0, 0, {}, {}};
     startRun(tr("Restoring %1 onto the cartridge").arg(nativePath(file)),
              [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
-                 FlashProgress progress(reports);
-                 request.stop_requested = [&reports] { return reports.stop_requested(); };
                  request.confirm = confirm;
-                 const saves::RestoreOutcome outcome = saves::run_save_restore(request, progress);
+                 const saves::RestoreOutcome outcome = saves::run_save_restore(request, reports);
                  return [this, outcome] { changeEnded(restoreResult(outcome)); };
              },
              true,
@@ -368,15 +389,22 @@ void ManagerWindow::restoreSave()
                          tr("Comparing the written blocks with the save.")));
 }
 
-std::function<bool(const flash::FlashPlan&)> ManagerWindow::confirmation(const PlannedChange& change)
+std::function<bool(flash::FlashPlan&)> ManagerWindow::confirmation(const PlannedChange& change)
 {
     // Called on the device thread: of the window it touches only the thread.
-    return [this, change](const flash::FlashPlan& plan) {
+    return [this, change](flash::FlashPlan& plan) {
         PlannedChange planned = change;
         planned.blocks_to_erase = plan.blocks_to_erase;
         planned.bytes_to_write = plan.bytes_to_write;
         planned.backup = plan.backup;
-        return device_.ask([this, planned](DeviceThread::Answer answer) { askToGoOn(planned, std::move(answer)); });
+        // Set on the window's thread before the answer, which the wait for it orders before the read below.
+        const auto system_block = std::make_shared<bool>(false);
+        if (plan.system_block_differs)
+            planned.system_block = [system_block](bool chosen) { *system_block = chosen; };
+        const bool go =
+            device_.ask([this, planned](DeviceThread::Answer answer) { askToGoOn(planned, std::move(answer)); });
+        plan.write_system_block = go && *system_block;
+        return go;
     };
 }
 

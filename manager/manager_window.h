@@ -11,8 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "backup/backup_run.h"
-#include "flash/flash_run.h"
+#include "runs/backup_run.h"
+#include "runs/flash_run.h"
 #include "manager/device_thread.h"
 
 class QAction;
@@ -51,6 +51,9 @@ public slots:
     void writeImageFile(const QString& image);
     // Asks where the save goes, then backs up the cartridge's save to it.
     void backUpSave();
+    // Asks for an image of the same game without a save, then backs up as
+    // backUpSave does, the save being what differs from that image.
+    void backUpSaveComparing();
     // Asks for a save file, then restores it onto the cartridge, once the run
     // has backed up the blocks it touches and the person has confirmed.
     void restoreSave();
@@ -67,11 +70,13 @@ protected:
 private:
     void startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge, PhaseNote note);
     void backUpTo(const QString& file, std::optional<std::uint32_t> size);
+    // clean: empty for the blocks games usually save to.
+    void backUpSaveFrom(const QString& clean);
     void backupEnded(const QString& file, const backup::BackupOutcome& outcome,
                      const std::vector<backup::BackupWarning>& warnings);
     // For a run on the device thread: the question change, asked on the
     // window's thread, with what the run plans; the run waits for the answer.
-    std::function<bool(const flash::FlashPlan&)> confirmation(const PlannedChange& change);
+    std::function<bool(flash::FlashPlan&)> confirmation(const PlannedChange& change);
     void askToGoOn(const PlannedChange& change, DeviceThread::Answer answer);
     // A run that may have changed the cartridge has ended.
     void changeEnded(const RunResult& result);
@@ -94,6 +99,7 @@ private:
     QAction* back_up_;
     QAction* write_;
     QAction* back_up_save_;
+    QAction* back_up_save_clean_;
     QAction* restore_save_;
     QAction* detect_;
     QAction* about_;

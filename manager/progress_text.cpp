@@ -24,10 +24,13 @@ QString phaseText(RunPhase phase)
     case RunPhase::Reading:
         return tr("Reading the cartridge");
     case RunPhase::Verifying:
+    case RunPhase::Comparing:
         return tr("Reading it again to compare");
     case RunPhase::Erasing:
         return tr("Erasing");
     case RunPhase::Writing:
+    case RunPhase::ReadingBack:
+        // A block read back stays under writing: the bar counts bytes programmed.
         return tr("Writing");
     }
     return {};

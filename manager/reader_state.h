@@ -4,10 +4,10 @@
 
 #include <QMetaType>
 
-#include "cartridge/cartridge_report.h"
+#include "runs/cartridge_report.h"
 #include "log/entry.h"
 #include "log/run_sink.h"
-#include "workers/detection_run.h"
+#include "runs/detection_run.h"
 
 namespace orvik::manager {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "manager/run_result.h"
-#include "saves/save_backup_run.h"
-#include "saves/save_restore_run.h"
+#include "runs/save_backup_run.h"
+#include "runs/save_restore_run.h"
 
 namespace orvik::manager {
 

@@ -3,7 +3,7 @@
 // not and the state the cartridge is in, with how to put it back.
 #pragma once
 
-#include "flash/flash_run.h"
+#include "runs/flash_run.h"
 #include "manager/run_result.h"
 
 namespace orvik::manager {

@@ -18,7 +18,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_BUILD_TESTS=O
 cmake --build "$build"
 
 if [[ "$mode" == --real ]]; then
-    exec "$build/app/orvik-cart-driver"
+    exec "$build/window/orvik-cart-driver"
 fi
 
 work="$(mktemp -d /tmp/orvik-run-XXXXXX)"
@@ -56,7 +56,7 @@ if [[ -n "${DISPLAY:-}" && "$mode" != --headless && ${#tour_options[@]} -eq 0 ]]
         "$build/manager/orvik-cart-manager"
     else
         echo "Press Detect in the window. Close it to end."
-        "$build/app/orvik-cart-driver"
+        "$build/window/orvik-cart-driver"
     fi
     exit 0
 fi

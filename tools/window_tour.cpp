@@ -23,8 +23,8 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
-#include "app/gui.h"
+#include "window/application.h"
+#include "window/gui.h"
 #include "platform/platform.h"
 #include "platform/printable_text.h"
 #include "sim/simulated_platform.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "backup/backup_run.h"
+#include "runs/backup_run.h"
 #include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
 #include "tests/backup/backup_fixture.h"

@@ -4,9 +4,9 @@
 
 #include "cli/terminal_text.h"
 #include "log/run_lines.h"
-#include "log/window_line.h"
+#include "window/window_line.h"
 #include "tests/cli/window_text.h"
-#include "ui/console.h"
+#include "window/console.h"
 
 namespace orvik::test {
 namespace {

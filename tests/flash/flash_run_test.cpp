@@ -7,9 +7,10 @@
 #include <chrono>
 
 #include "device/cartridge_layout.h"
-#include "flash/flash_run.h"
+#include "runs/flash_run.h"
 #include "tests/core/cartridge_image.h"
 #include "tests/flash/flash_fixture.h"
+#include "tests/support/reader_held_elsewhere.h"
 
 namespace orvik::test {
 namespace {
@@ -18,27 +19,31 @@ using flash::BlockRecord;
 using flash::FlashStatus;
 using Kind = sim::FlashEvent::Kind;
 
-struct Recorder : flash::FlashObserver {
-    void phase(flash::FlashPhase phase, std::uint32_t) override { phases.push_back(phase); }
-    void reading(std::uint32_t, std::uint32_t) override {}
-    void block_step(const BlockRecord& block, flash::BlockStep step) override
+struct Recorder : EntrySink {
+    void entry(const Entry& entry) override
     {
-        steps.emplace_back(block.address, step);
-        if (on_step)
-            on_step(block, step);
+        if (entry.kind == EntryKind::ReaderBusy && stop_when_busy)
+            stop = true;
     }
-    void programmed(std::uint64_t bytes, std::uint64_t total) override
+    void block(std::uint32_t address) override { block_address = address; }
+    void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
     {
-        last_programmed = bytes;
+        if (phase != RunPhase::Erasing && phase != RunPhase::Writing && phase != RunPhase::ReadingBack)
+            return;
+        last_programmed = done;
         total_programmed = total;
+        if (on_step)
+            on_step(block_address, phase);
     }
-    void reader_busy() override {}
+    bool stop_requested() override { return stop; }
 
-    std::vector<flash::FlashPhase> phases;
-    std::vector<std::pair<std::uint32_t, flash::BlockStep>> steps;
+    std::uint32_t block_address = 0;
     std::uint64_t last_programmed = 0;
     std::uint64_t total_programmed = 0;
-    std::function<void(const BlockRecord&, flash::BlockStep)> on_step;
+    bool stop = false;
+    bool stop_when_busy = false;  // a stop asked while the run waits for a reader another run holds
+    // Each time the writing reports, with the block being written.
+    std::function<void(std::uint32_t, RunPhase)> on_step;
 };
 
 // The blocks of the outcome in a state, by cartridge address.
@@ -71,7 +76,6 @@ protected:
         request.image = image_file(image);
         request.backup = path("backup.ngc");
         request.system_block = system_block;
-        request.stop_requested = [this] { return stop; };
         request.confirm = confirm;
         return flash::run_flash(request, recorder);
     }
@@ -83,8 +87,7 @@ protected:
     }
 
     Recorder recorder;
-    bool stop = false;
-    std::function<bool(const flash::FlashPlan&)> confirm;  // not set: no question
+    std::function<bool(flash::FlashPlan&)> confirm;  // not set: no question
 };
 
 TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
@@ -179,18 +182,44 @@ TEST_F(FlashRunTest, OnlyWhatDiffersIsWritten)
     }
 }
 
+// Asked for by the request (the command line's --system-block) or, where the
+// plan offered it, by the answer to the question (the manager's box).
 TEST_F(FlashRunTest, TheSystemBlockOnlyWhenAskedFor)
 {
     const std::vector<unsigned char> before = cartridge_image(0x80000);
     std::vector<unsigned char> image = before;
     const std::uint32_t system = system_block_of(0x80000);
     image[system + 0x10] = static_cast<unsigned char>(~before[system + 0x10]);
-    for (const bool allowed : {false, true}) {
-        SCOPED_TRACE(allowed);
+    struct Case {
+        const char* how;
+        bool request;
+        std::optional<bool> answer;  // the question asked, and the answer's choice
+    };
+    const Case cases[] = {
+        {"not asked for", false, {}},
+        {"the request", true, {}},
+        {"the answer left it off", false, false},
+        {"the answer", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
         QFile::remove(path("backup.ngc"));
         auto reader = insert_cartridge({before, k4Mbit});
-        const flash::FlashOutcome outcome = flash(image, allowed);
+        std::optional<bool> offered;
+        confirm = {};
+        if (c.answer) {
+            confirm = [&](flash::FlashPlan& plan) {
+                offered = plan.system_block_differs;
+                plan.write_system_block = *c.answer;
+                return true;
+            };
+        }
+        const flash::FlashOutcome outcome = flash(image, c.request);
+        const bool allowed = c.request || c.answer.value_or(false);
         ASSERT_EQ(outcome.status, FlashStatus::Written);
+        if (c.answer) {
+            EXPECT_EQ(offered, true) << "the plan offers the block it leaves alone";
+        }
         EXPECT_TRUE(cartridge_of(*reader) == (allowed ? image : before));
         EXPECT_EQ(outcome.system_block_differs, !allowed);
         EXPECT_EQ(outcome.system_block_written, allowed);
@@ -326,15 +355,29 @@ TEST_F(FlashRunTest, AnUnpluggedReaderStopsItAtOnce)
     }
 }
 
+// A stop while another run holds the reader ends the wait: stopped, not
+// "no reader" once the wait has run out.
+TEST_F(FlashRunTest, AStopEndsTheWaitForABusyReader)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    ReaderHeldElsewhere other(insert_cartridge({before, k4Mbit}));
+    ASSERT_TRUE(other.held());
+    recorder.stop_when_busy = true;
+    const flash::FlashOutcome outcome = flash(homebrew_image(0x80000));
+    EXPECT_EQ(outcome.status, FlashStatus::Stopped);
+    EXPECT_FALSE(outcome.backup_written);
+    EXPECT_FALSE(QFile::exists(path("backup.ngc")));
+}
+
 TEST_F(FlashRunTest, AStopFinishesTheBlockInProgress)
 {
     const std::vector<unsigned char> before = cartridge_image(0x80000);
     const std::vector<unsigned char> image = homebrew_image(0x80000);
     auto reader = insert_cartridge({before, k4Mbit});
     // Asked while block 1 is being written.
-    recorder.on_step = [this](const BlockRecord& block, flash::BlockStep step) {
-        if (block.address == 0x10000 && step == flash::BlockStep::Writing)
-            stop = true;
+    recorder.on_step = [this](std::uint32_t block, RunPhase step) {
+        if (block == 0x10000 && step == RunPhase::Writing)
+            recorder.stop = true;
     };
     const flash::FlashOutcome outcome = flash(image);
     EXPECT_EQ(outcome.status, FlashStatus::Stopped);

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "tests/gui/window_fixture.h"
-#include "ui/about.h"
+#include "window/about.h"
 
 namespace orvik::test {
 namespace {

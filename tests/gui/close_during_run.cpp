@@ -10,7 +10,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/application.h"
+#include "window/application.h"
 #include "platform/platform.h"
 #include "sim/simulated_platform.h"
 #include "tests/support/reader_drive.h"

@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "ui/console.h"
+#include "window/console.h"
 
 namespace orvik::test {
 namespace {

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "app/gui.h"
+#include "window/gui.h"
 #include "tests/core/sim_fixture.h"
-#include "ui/console.h"
+#include "window/console.h"
 
 namespace orvik::test {
 

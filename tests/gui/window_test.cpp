@@ -5,8 +5,8 @@
 #include <QThread>
 
 #include "tests/gui/window_fixture.h"
-#include "workers/dump_thread.h"
-#include "workers/flash_thread.h"
+#include "window/dump_thread.h"
+#include "window/flash_thread.h"
 
 namespace orvik::test {
 namespace {

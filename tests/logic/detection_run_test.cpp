@@ -10,7 +10,7 @@
 #include "tests/support/reader_drive.h"
 #include "tests/support/reader_held_elsewhere.h"
 #include "tests/support/recording_sink.h"
-#include "workers/detection_run.h"
+#include "runs/detection_run.h"
 
 namespace orvik::test {
 namespace {

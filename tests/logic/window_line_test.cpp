@@ -2,7 +2,7 @@
 // for what it never showed.
 #include <gtest/gtest.h>
 
-#include "log/window_line.h"
+#include "window/window_line.h"
 
 namespace orvik::test {
 namespace {

@@ -1,7 +1,10 @@
 // Back up save… and Restore save… over the in-process simulated reader with
 // a rewritable cartridge: a save restored after the question and read back
-// from the cartridge, then backed up and found in the save file; a declined
-// restore with the cartridge and its chips untouched.
+// from the cartridge, then backed up and found in the save file; a backup
+// compared with a clean image; a declined restore with the cartridge and its
+// chips untouched.
+#include <QAction>
+
 #include "saves/console_address.h"
 #include "saves/save_file.h"
 #include "tests/flash/flash_fixture.h"
@@ -64,6 +67,51 @@ TEST_F(SaveActionsTest, ASaveIsRestoredAfterTheQuestionAndBackedUpAgain)
     ASSERT_TRUE(parsed.save) << parsed.error;
     EXPECT_TRUE(withRecords(before, parsed.save->records) == cartridgeNow()) << "the save file holds the save";
     EXPECT_TRUE(cartridgeNow() == withRecords(before, kSave)) << "a save's backup changes nothing";
+}
+
+// Compared with a clean image, the save file holds only the pages in which
+// the cartridge differs from it.
+TEST_F(SaveActionsTest, ASaveIsBackedUpComparedWithACleanImage)
+{
+    std::vector<unsigned char> clean = before;
+    clean[0x7a010] ^= 0xFF;  // the cartridge's save: this byte differs from the game without one
+    QFile image(path("clean.ngc"));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    image.write(reinterpret_cast<const char*>(clean.data()), static_cast<qint64>(clean.size()));
+    image.close();
+    QAction* action = nullptr;
+    for (QAction* candidate : window->findChildren<QAction*>()) {
+        if (candidate->text() == "Back up save, compared with a &clean image…")
+            action = candidate;
+    }
+    ASSERT_TRUE(action);
+    ASSERT_TRUE(action->isEnabled());
+    answerNext<QFileDialog>([this](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Clean image");
+        typeFileName(*dialog, path("clean.ngc"));
+        // Then the save file's dialog.
+        answerNext<QFileDialog>([this](QFileDialog* next) {
+            EXPECT_EQ(next->windowTitle(), "Back up save");
+            typeFileName(*next, path("saved.ngf"));
+            static_cast<QDialog*>(next)->accept();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    action->trigger();
+    ASSERT_TRUE(waitForRunEnd());
+
+    EXPECT_EQ(run->summary(), "Save backed up to " + QDir::toNativeSeparators(path("saved.ngf")) + ".")
+        << run->details().toStdString();
+    const QByteArray saved = contents("saved.ngf");
+    const saves::ParsedSave parsed =
+        saves::parse_save_file(reinterpret_cast<const unsigned char*>(saved.constData()), saved.size());
+    ASSERT_TRUE(parsed.save) << parsed.error;
+    EXPECT_TRUE(withRecords(clean, parsed.save->records) == before) << "the clean image and the save make the cartridge";
+    std::size_t bytes = 0;
+    for (const SaveRecord& record : parsed.save->records)
+        bytes += record.data.size();
+    EXPECT_LT(bytes, 0x2000u) << "the page that differs, not the blocks games usually save to";
+    EXPECT_TRUE(cartridgeNow() == before) << "a save's backup changes nothing";
 }
 
 TEST_F(SaveActionsTest, DecliningARestoreLeavesTheCartridgeUntouched)

@@ -1,8 +1,10 @@
 // Write image… over the in-process simulated reader with a rewritable
 // cartridge: an image written end to end and the cartridge read back, the
 // question declined or cut short with the cartridge and its chips untouched,
-// Cancel during the writing with the state said truthfully, and what the
-// action and a drop on the window refuse.
+// Cancel during the writing with the state said truthfully, the system block
+// written only when the question's box is ticked, and what the action and a
+// drop on the window refuse.
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -61,6 +63,52 @@ TEST_F(WriteImageTest, AnImageIsWrittenAndVerifiedAfterTheQuestion)
     EXPECT_EQ(contents(QFileInfo(backupFile()).fileName()), bytes(before));
     EXPECT_TRUE(QTest::qWaitFor([this] { return cartridge->heading() == "HOMEBREW"; }, kPatience))
         << "the cartridge panel shows what the cartridge holds now: " << cartridge->heading().toStdString();
+}
+
+// An image that differs in a chip's system block: the question offers to
+// write that block too, off unless ticked; the cartridge holds the image's
+// system block only when it was.
+TEST_F(WriteImageTest, TheSystemBlockIsWrittenOnlyWhenTicked)
+{
+    constexpr std::uint32_t kSystemBlock = 0x7C000;  // a 4 Mbit chip's last block, 16 KiB
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked ? "ticked" : "left off");
+        insertFlash(cartridge_image(0x80000), {}, k4Mbit);
+        open();
+        ASSERT_TRUE(waitForReader());
+        const std::vector<unsigned char> image = homebrew_image(0x80000);
+        bool offered = false;
+        bool off_at_first = false;
+        answerNext<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            if (QCheckBox* system_block = box->checkBox()) {
+                offered = system_block->text() == "Also write the &system block";
+                off_at_first = !system_block->isChecked();
+                system_block->setChecked(ticked);
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == "&Write")
+                    button->click();
+            }
+        });
+        writeThroughDialog(imageFile(image));
+        ASSERT_TRUE(waitForRunEnd());
+
+        EXPECT_TRUE(offered);
+        EXPECT_TRUE(off_at_first) << "off, as on the command line";
+        EXPECT_TRUE(question.contains("The console checks that block every time it starts")) << question.toStdString();
+        EXPECT_EQ(run->summary(), "Written and verified.") << run->details().toStdString();
+        EXPECT_EQ(run->details().contains("system block, which the console tests at every boot; it was left as it is"),
+                  !ticked)
+            << run->details().toStdString();
+        std::vector<unsigned char> expected = image;
+        if (!ticked)
+            std::copy(before.begin() + kSystemBlock, before.end(), expected.begin() + kSystemBlock);
+        EXPECT_TRUE(cartridgeNow() == expected);
+        window.reset();
+        sim.detach('E');
+        QFile::remove(backupFile());
+    }
 }
 
 TEST_F(WriteImageTest, DecliningLeavesTheCartridgeAndItsChipsUntouched)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "log/run_sink.h"
-#include "log/window_line.h"
+#include "window/window_line.h"
 
 namespace orvik::test {
 

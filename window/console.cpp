@@ -1,4 +1,4 @@
-#include "ui/console.h"
+#include "window/console.h"
 
 #include <QBrush>
 #include <QColor>

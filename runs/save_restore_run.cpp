@@ -1,4 +1,4 @@
-#include "saves/save_restore_run.h"
+#include "runs/save_restore_run.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,7 +29,6 @@ namespace orvik::saves {
 
 namespace {
 
-using flash::FlashPhase;
 using flash::FlashStatus;
 
 constexpr std::pair<RestoreStatus, FlashStatus> kAsFlash[] = {
@@ -61,12 +60,12 @@ RestoreStatus status_of(FlashStatus status)
 
 class Restore {
 public:
-    Restore(const RestoreRequest& request, flash::FlashObserver& observer) : request_(request), observer_(observer) {}
+    Restore(const RestoreRequest& request, EntrySink& sink) : request_(request), sink_(sink) {}
 
     RestoreOutcome run();
 
 private:
-    bool stopping() const { return request_.stop_requested && request_.stop_requested(); }
+    bool stopping() const { return sink_.stop_requested(); }
     RestoreOutcome& finish(RestoreStatus status)
     {
         outcome_.status = status;
@@ -81,13 +80,13 @@ private:
     bool read_save();
     bool plan();
     // Reads each block the save touches into now_, twice, in a phase of its own each.
-    bool read_blocks(FlashPhase phase, unsigned char* buffer);
+    bool read_blocks(RunPhase phase, unsigned char* buffer);
     bool back_up();
     void plan_blocks();
     bool write();
 
     const RestoreRequest& request_;
-    flash::FlashObserver& observer_;
+    EntrySink& sink_;
     RestoreOutcome outcome_;
     std::vector<SaveRecord> records_;
     std::optional<device::KeptCommandFile> commands_;
@@ -137,12 +136,12 @@ bool Restore::plan()
     return true;
 }
 
-bool Restore::read_blocks(FlashPhase phase, unsigned char* buffer)
+bool Restore::read_blocks(RunPhase phase, unsigned char* buffer)
 {
     std::uint32_t total = 0;
     for (const ChipBlock& block : blocks_)
         total += block.range.end - block.range.begin;
-    observer_.phase(phase, total);
+    sink_.progress(phase, 0, total);
     std::uint32_t done = 0;
     for (const ChipBlock& block : blocks_) {
         const std::uint32_t size = block.range.end - block.range.begin;
@@ -150,7 +149,7 @@ bool Restore::read_blocks(FlashPhase phase, unsigned char* buffer)
         const device::RangeRead read = device::read_cartridge_range(
             buffer + block.range.begin, size, block.range.begin,
             [&](std::uint32_t bytes) {
-                observer_.reading(done + bytes, total);
+                sink_.progress(phase, done + bytes, total);
                 return !stopping();
             },
             &error);
@@ -176,11 +175,11 @@ bool Restore::back_up()
         return fail(file.name_taken() ? RestoreStatus::BackupExists : RestoreStatus::BackupFailed);
     }
     now_ = std::make_unique<platform::AlignedBuffer>(size_);
-    if (!read_blocks(FlashPhase::Backup, now_->data()))
+    if (!read_blocks(RunPhase::Reading, now_->data()))
         return false;
     {
         platform::AlignedBuffer again(size_);
-        if (!read_blocks(FlashPhase::Compare, again.data()))
+        if (!read_blocks(RunPhase::Verifying, again.data()))
             return false;
         for (const ChipBlock& block : blocks_) {
             const unsigned char* first = now_->data() + block.range.begin;
@@ -229,8 +228,7 @@ void Restore::plan_blocks()
 
 bool Restore::write()
 {
-    const flash::PlannedWrites writes{*commands_, chips_, now_->data(), wanted_.data(), observer_,
-                                      [this] { return stopping(); }};
+    const flash::PlannedWrites writes{*commands_, chips_, now_->data(), wanted_.data(), sink_};
     std::vector<flash::AddressRange> ranges;
     for (const ChipBlock& block : blocks_)
         ranges.push_back({block.range.begin, block.range.end});
@@ -256,7 +254,7 @@ RestoreOutcome Restore::run()
         return finish(RestoreStatus::NoReader);
     platform::Error unclaimed;
     const device::ReaderLock lock = device::claim_reader(
-        device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed, [this] { return stopping(); });
+        device::DriveSide::Label, [this] { sink_.entry({EntryKind::ReaderBusy}); }, &unclaimed, [this] { return stopping(); });
     if (!lock.held()) {
         flash::note_error(outcome_.writing, unclaimed);
         return finish(lock.state() == device::ReaderLock::State::Stopped ? RestoreStatus::Stopped
@@ -281,9 +279,9 @@ RestoreOutcome Restore::run()
 
 }  // namespace
 
-RestoreOutcome run_save_restore(const RestoreRequest& request, flash::FlashObserver& observer)
+RestoreOutcome run_save_restore(const RestoreRequest& request, EntrySink& sink)
 {
-    return Restore(request, observer).run();
+    return Restore(request, sink).run();
 }
 
 std::optional<flash::FlashStatus> flash_status_of(RestoreStatus status)

@@ -1,4 +1,4 @@
-#include "app/gui.h"
+#include "window/gui.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,14 +7,14 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "cartridge/cartridge_report.h"
+#include "runs/cartridge_report.h"
 #include "log/run_lines.h"
 #include "log/run_sink.h"
-#include "log/window_line.h"
-#include "ui/about.h"
-#include "ui/console.h"
-#include "workers/dump_thread.h"
-#include "workers/flash_thread.h"
+#include "window/window_line.h"
+#include "window/about.h"
+#include "window/console.h"
+#include "window/dump_thread.h"
+#include "window/flash_thread.h"
 
 namespace {
 

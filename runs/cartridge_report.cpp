@@ -1,4 +1,4 @@
-#include "cartridge/cartridge_report.h"
+#include "runs/cartridge_report.h"
 
 #include <algorithm>
 #include <cstdint>

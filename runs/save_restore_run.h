@@ -3,8 +3,8 @@
 // checked to lie on them and outside their system blocks, the blocks the
 // records touch read twice and saved to a backup save file, and only then
 // each of those blocks written through the flash procedure (read, patch,
-// skip, program or erase and program, verify). Front ends watch it through a
-// FlashObserver, as they watch a flash run.
+// skip, program or erase and program, verify). Front ends watch it through
+// the runs' sink, as they watch a flash run.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "flash/flash_run.h"
+#include "runs/flash_run.h"
 #include "saves/save_file.h"
 
 namespace orvik::saves {
@@ -21,10 +21,9 @@ namespace orvik::saves {
 struct RestoreRequest {
     QString file;
     QString backup;  // empty: file's name with "-before-restore" before its extension
-    std::function<bool()> stop_requested;  // asked between reads and between blocks
     // Asked once the backup is written and the blocks planned, as a flash
     // run asks it; not set: no question.
-    std::function<bool(const flash::FlashPlan&)> confirm;
+    std::function<bool(flash::FlashPlan&)> confirm;
 };
 
 enum class RestoreStatus {
@@ -63,7 +62,10 @@ struct RestoreOutcome {
     flash::FlashOutcome writing;
 };
 
-RestoreOutcome run_save_restore(const RestoreRequest& request, flash::FlashObserver& observer);
+// Progress as a flash run reports it, the blocks the save touches in place
+// of the whole cartridge; the sink's stop request is asked between reads and
+// between blocks.
+RestoreOutcome run_save_restore(const RestoreRequest& request, EntrySink& sink);
 
 // The flash run's status a restore's status is, for the words they share;
 // none for a restore's own (SaveUnreadable, SaveMalformed, OffTheChips,

@@ -1,4 +1,4 @@
-#include "log/window_line.h"
+#include "window/window_line.h"
 
 #include "log/device_text.h"
 #include "log/entry_words.h"

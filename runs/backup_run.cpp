@@ -1,4 +1,4 @@
-#include "backup/backup_run.h"
+#include "runs/backup_run.h"
 
 #include "backup/image_name.h"
 #include "backup/system_path.h"

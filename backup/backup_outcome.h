@@ -1,10 +1,9 @@
-// A backup of the cartridge in the reader: the whole cartridge read through
-// "DUMP.ROM", checked against lists of known images (or read twice and
-// compared), and written to a file whole or not at all. Front ends watch it
-// through a BackupObserver and show its outcome in their own way.
+// What a backup of the cartridge is asked for and what it found, and what it
+// reports to: shared by the runs that read the whole cartridge.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,7 +82,5 @@ class BackupObserver : public EntrySink {
 public:
     virtual void warning(const BackupWarning& warning) = 0;
 };
-
-BackupOutcome run_backup(const BackupRequest& request, BackupObserver& observer);
 
 }  // namespace orvik::backup

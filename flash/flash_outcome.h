@@ -1,20 +1,14 @@
-// Writing an image onto the rewritable cartridge in the reader: the chips
-// identified, the whole cartridge backed up (read twice, compared, written to
-// a file whole) before anything changes, then block by block, in ascending
-// order, only what differs, each block read back and compared, and the whole
-// written range compared once more at the end. Front ends watch it through a
-// FlashObserver and show its outcome in their own way.
+// What a run that writes the cartridge plans, asks and leaves: each block
+// inside the range written, as planned and as it ended, and the run's
+// outcome, which every front end words.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include <QString>
 
 #include "backup/chip_probe.h"
-#include "flash/block_writer.h"
 
 namespace orvik::flash {
 
@@ -24,19 +18,11 @@ struct FlashPlan {
     int blocks_to_erase = 0;
     std::uint64_t bytes_to_write = 0;  // bytes programmed, as planned
     QString backup;                    // the backup file, written
-};
-
-struct FlashRequest {
-    QString image;         // the file to write
-    QString backup;        // empty: the backup's own name for the cartridge, with "-before-flash"
-    bool system_block = false;  // the console's system block may be written too
-    std::function<bool()> stop_requested;  // asked between reads and between blocks
-    // Asked once with the plan, on the run's thread, while the run holds the
-    // reader; false ends the run Declined with nothing changed. After a yes
-    // the cartridge is read once more and must still be what was backed up,
-    // for a question may stay open while the cartridge is swapped. Not set:
-    // no question.
-    std::function<bool(const FlashPlan&)> confirm;
+    // The image's system block differs from the cartridge's and, as the
+    // request did not allow it, is left as it is: the answer may still ask
+    // for it to be written too (write_system_block).
+    bool system_block_differs = false;
+    bool write_system_block = false;
 };
 
 // A block inside the image's range, as planned and as it ended.
@@ -102,24 +88,5 @@ struct FlashOutcome {
     // The block that may be half-written, if any.
     const BlockRecord* half_written() const;
 };
-
-enum class FlashPhase { Backup, Compare, Write, FinalCompare };
-
-class FlashObserver {
-public:
-    virtual ~FlashObserver() = default;
-    // A phase begins; for the reads, size bytes are read.
-    virtual void phase(FlashPhase phase, std::uint32_t size) = 0;
-    // The reads: bytes of size so far.
-    virtual void reading(std::uint32_t bytes, std::uint32_t size) = 0;
-    // Writing: a block's step begins.
-    virtual void block_step(const BlockRecord& block, BlockStep step) = 0;
-    // Writing: bytes programmed of all that the plan programs.
-    virtual void programmed(std::uint64_t bytes, std::uint64_t total) = 0;
-    // Another run holds the reader; the run waits for it a while.
-    virtual void reader_busy() = 0;
-};
-
-FlashOutcome run_flash(const FlashRequest& request, FlashObserver& observer);
 
 }  // namespace orvik::flash

@@ -1,8 +1,8 @@
-#include "workers/dump_thread.h"
+#include "window/dump_thread.h"
 
 #include "log/run_sink.h"
-#include "log/window_line.h"
-#include "workers/detection_run.h"
+#include "window/window_line.h"
+#include "runs/detection_run.h"
 
 namespace {
 

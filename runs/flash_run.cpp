@@ -1,4 +1,4 @@
-#include "flash/flash_run.h"
+#include "runs/flash_run.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,12 +34,12 @@ using Plan = BlockRecord::Plan;
 
 class Flash {
 public:
-    Flash(const FlashRequest& request, FlashObserver& observer) : request_(request), observer_(observer) {}
+    Flash(const FlashRequest& request, EntrySink& sink) : request_(request), sink_(sink) {}
 
     FlashOutcome run();
 
 private:
-    bool stopping() const { return request_.stop_requested && request_.stop_requested(); }
+    bool stopping() const { return sink_.stop_requested(); }
     FlashOutcome& finish(FlashStatus status)
     {
         outcome_.status = status;
@@ -52,13 +52,15 @@ private:
     QString backup_name();
     // Reads the whole cartridge into buffer; sets the status and returns
     // false when the read does not complete.
-    bool read_cartridge(FlashPhase phase, unsigned char* buffer);
+    bool read_cartridge(RunPhase phase, unsigned char* buffer);
     bool back_up();
     void plan();
+    // The system block left alone planned as the image has it after all.
+    void plan_system_block();
     bool write_and_compare();
 
     const FlashRequest& request_;
-    FlashObserver& observer_;
+    EntrySink& sink_;
     FlashOutcome outcome_;
     QByteArray image_;
     // Every command once the probe has sized the cartridge.
@@ -121,14 +123,14 @@ QString Flash::backup_name()
     return backup_file_name(info);
 }
 
-bool Flash::read_cartridge(FlashPhase phase, unsigned char* buffer)
+bool Flash::read_cartridge(RunPhase phase, unsigned char* buffer)
 {
-    observer_.phase(phase, size_);
+    sink_.progress(phase, 0, size_);
     platform::Error error;
     const device::RangeRead read = device::read_cartridge_range(
         buffer, size_, 0,
         [&](std::uint32_t bytes) {
-            observer_.reading(bytes, size_);
+            sink_.progress(phase, bytes, size_);
             return !stopping();
         },
         &error);
@@ -161,11 +163,11 @@ bool Flash::back_up()
         return false;
     }
     cartridge_ = std::make_unique<platform::AlignedBuffer>(size_);
-    if (!read_cartridge(FlashPhase::Backup, cartridge_->data()))
+    if (!read_cartridge(RunPhase::Reading, cartridge_->data()))
         return false;
     {
         platform::AlignedBuffer again(size_);
-        if (!read_cartridge(FlashPhase::Compare, again.data()))
+        if (!read_cartridge(RunPhase::Verifying, again.data()))
             return false;
         const unsigned char* differing = std::mismatch(cartridge_->data(), cartridge_->data() + size_, again.data()).first;
         if (differing != cartridge_->data() + size_) {
@@ -221,14 +223,29 @@ void Flash::plan()
     }
 }
 
+void Flash::plan_system_block()
+{
+    for (BlockRecord& record : outcome_.blocks) {
+        if (record.plan != Plan::LeftAlone)
+            continue;
+        const std::uint32_t from_image = std::min(record.size, outcome_.image_size - record.address);
+        unsigned char* wanted = wanted_.data() + record.address;
+        std::copy_n(image_.constData() + record.address, from_image, wanted);
+        plan_record(record, cartridge_->data() + record.address, wanted);
+    }
+    outcome_.system_block_differs = false;
+}
+
 bool Flash::write_and_compare()
 {
-    const PlannedWrites writes{*commands_, chips_, cartridge_->data(), wanted_.data(), observer_,
-                               [this] { return stopping(); }};
+    const PlannedWrites writes{*commands_, chips_, cartridge_->data(), wanted_.data(), sink_};
     // Asked once the backup is on disk: the question names a file that is
     // there, and nothing but the answer stands between it and the change.
-    if (!confirm_plan(request_.confirm, writes, {{0, size_}}, outcome_))
+    FlashPlan answered;
+    if (!confirm_plan(request_.confirm, writes, {{0, size_}}, outcome_, &answered))
         return false;
+    if (answered.system_block_differs && answered.write_system_block)
+        plan_system_block();
     if (!write_planned_blocks(writes, outcome_))
         return false;
     reset_chips(writes);
@@ -247,10 +264,11 @@ FlashOutcome Flash::run()
         return finish(FlashStatus::NoReader);
     platform::Error unclaimed;
     const device::ReaderLock lock =
-        device::claim_reader(device::DriveSide::Label, [this] { observer_.reader_busy(); }, &unclaimed);
+        device::claim_reader(device::DriveSide::Label, [this] { sink_.entry({EntryKind::ReaderBusy}); }, &unclaimed,
+                             [this] { return stopping(); });
     if (!lock.held()) {
         note(unclaimed);
-        return finish(FlashStatus::NoReader);
+        return finish(lock.state() == device::ReaderLock::State::Stopped ? FlashStatus::Stopped : FlashStatus::NoReader);
     }
 
     // The cartridge report's opening: the bare command, then a window read
@@ -270,18 +288,9 @@ FlashOutcome Flash::run()
 
 }  // namespace
 
-const BlockRecord* FlashOutcome::half_written() const
+FlashOutcome run_flash(const FlashRequest& request, EntrySink& sink)
 {
-    for (const BlockRecord& block : blocks) {
-        if (block.state == BlockRecord::State::Failed || block.state == BlockRecord::State::Interrupted)
-            return &block;
-    }
-    return nullptr;
-}
-
-FlashOutcome run_flash(const FlashRequest& request, FlashObserver& observer)
-{
-    return Flash(request, observer).run();
+    return Flash(request, sink).run();
 }
 
 }  // namespace orvik::flash

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "backup/backup_run.h"
+#include "backup/backup_outcome.h"
 #include "backup/known_image.h"
 #include "saves/save_areas.h"
 #include "saves/save_plan.h"

@@ -1,4 +1,4 @@
-#include "saves/save_backup_run.h"
+#include "runs/save_backup_run.h"
 
 #include <cstring>
 

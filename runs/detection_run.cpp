@@ -1,4 +1,4 @@
-#include "workers/detection_run.h"
+#include "runs/detection_run.h"
 
 #include "device/commands.h"
 #include "device/device_context.h"

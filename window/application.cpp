@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "window/application.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/gui.h"
+#include "window/gui.h"
 
 void prepare_application(QApplication&)
 {

@@ -1,4 +1,4 @@
-#include "workers/flash_thread.h"
+#include "window/flash_thread.h"
 
 FlashThread::FlashThread(QObject* parent) : QThread(parent) {}
 

@@ -1,0 +1,2 @@
+// The device link must not see a front end.
+#include "cli/options.h"

@@ -1,0 +1,2 @@
+// The device link has no Qt.
+#include <QString>

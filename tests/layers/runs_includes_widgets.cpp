@@ -1,0 +1,2 @@
+// The runs take QtCore only, never the widgets.
+#include <QWidget>

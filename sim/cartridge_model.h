@@ -34,6 +34,8 @@ public:
     // Whether the cartridge address is a byte of one of its flash chips.
     bool in_flash_chip(std::uint32_t address) const;
     std::uint32_t size() const;
+    // What the chips hold, whatever they would answer a read with now.
+    const std::vector<unsigned char>& contents() const { return image_; }
     // Up to count bytes from address into out, as the chips answer them at
     // that time; fewer at the end.
     std::size_t read(std::uint64_t address, unsigned char* out, std::size_t count, ReaderTime now);

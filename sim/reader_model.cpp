@@ -288,4 +288,10 @@ bool ReaderModel::cartridge_in_identifier_mode() const
     return config_.cartridge.in_identifier_mode();
 }
 
+std::vector<unsigned char> ReaderModel::cartridge_contents() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return config_.cartridge.contents();
+}
+
 }  // namespace orvik::sim

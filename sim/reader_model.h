@@ -104,6 +104,10 @@ public:
     std::vector<CommandFileRecord> command_files() const;
     std::vector<DecodedSector> rejected_sectors() const;
     bool cartridge_in_identifier_mode() const;
+    // What the cartridge holds, for checks made while a run may be using it:
+    // unlike a read of DUMP.ROM, it neither depends on nor disturbs the mode
+    // the chips are in.
+    std::vector<unsigned char> cartridge_contents() const;
 
     // The reader's pace, for the backends to charge each request they serve.
     const RequestTiming& timing() const { return timing_; }

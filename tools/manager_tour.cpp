@@ -133,12 +133,11 @@ private:
     bool failed_ = false;
 };
 
-QByteArray cartridgeBytes(orvik::sim::ReaderModel& reader)
+// The manager reads the cartridge again after a run, and may be at it.
+QByteArray cartridgeBytes(const orvik::sim::ReaderModel& reader)
 {
-    using File = orvik::sim::ReaderModel::File;
-    QByteArray bytes(static_cast<int>(reader.size(File::Cartridge)), '\0');
-    bytes.resize(static_cast<int>(reader.read(File::Cartridge, 0, bytes.data(), static_cast<std::size_t>(bytes.size()))));
-    return bytes;
+    const std::vector<unsigned char> held = reader.cartridge_contents();
+    return QByteArray(reinterpret_cast<const char*>(held.data()), static_cast<int>(held.size()));
 }
 
 QByteArray fileBytes(const QString& path)

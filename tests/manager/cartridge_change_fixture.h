@@ -75,9 +75,8 @@ protected:
 
     std::vector<unsigned char> cartridgeNow() const
     {
-        std::vector<unsigned char> held(reader_->size(sim::ReaderModel::File::Cartridge));
-        reader_->read(sim::ReaderModel::File::Cartridge, 0, held.data(), held.size());
-        return held;
+        // The manager reads the cartridge again after a run, and may be at it.
+        return reader_->cartridge_contents();
     }
 
     // Erases and programs the chips were asked for since the mark.

@@ -82,8 +82,9 @@ for tool in $triplet-gcc-posix $triplet-g++-posix $triplet-windres dpkg-source; 
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvik-qt-windows.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-# Stopped from outside, it leaves no build folder behind (and no stamp).
+# Stopped from outside, it leaves no build folder behind (and no stamp),
+# even when asked again while it clears up.
+trap 'trap "" INT TERM HUP; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM HUP
 rm -rf "$prefix"
 : >"$log"

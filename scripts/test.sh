@@ -34,9 +34,14 @@ stop_qt_build() {
     rm -f "$qt_build_log"
 }
 trap stop_qt_build EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
 if ! scripts/build-qt-windows.sh --check; then
     # A session of its own, so that the whole build stops with this command.
-    setsid nice -n 19 scripts/build-qt-windows.sh >"$qt_build_log" 2>&1 &
+    # Where the kernel groups processes by session for scheduling, a niceness
+    # counts only within the group: the new group is given the lowest weight.
+    setsid bash -c 'echo 19 >/proc/self/autogroup 2>/dev/null; exec nice -n 19 scripts/build-qt-windows.sh' \
+        >"$qt_build_log" 2>&1 &
     qt_build=$!
 fi
 

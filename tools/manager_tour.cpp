@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -68,6 +69,9 @@ public:
             if (timer.hasExpired(kPatience))
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            // Without a pause the loop spins, and takes the processor from
+            // the run and the X server it waits for.
+            QThread::msleep(10);
         }
         return true;
     }

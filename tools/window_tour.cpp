@@ -15,6 +15,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -65,8 +66,12 @@ std::optional<int> answered_at_once(int argc, char** argv)
 
 void wait_until(const std::function<bool()>& done)
 {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // processEvents() with a time limit does not wait for events: without a
+    // pause the loop spins, and takes the processor from the run it waits for.
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
 }
 
 bool save(QWidget& widget, const QString& path)

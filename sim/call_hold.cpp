@@ -4,10 +4,12 @@
 
 namespace orvik::sim {
 
-std::function<bool(const Call&)> CallHold::large_read(const std::string& file, std::uint32_t offset)
+std::function<bool(const Call&)> CallHold::read_at(const std::string& file, std::uint32_t offset,
+                                                   std::uint32_t larger_than)
 {
-    return [file, offset](const Call& call) {
-        return call.op == Operation::Read && call.size > 1024 && call.offset == offset && call.path.size() >= file.size()
+    return [file, offset, larger_than](const Call& call) {
+        return call.op == Operation::Read && call.size > larger_than && call.offset == offset
+               && call.path.size() >= file.size()
                && call.path.compare(call.path.size() - file.size(), file.size(), file) == 0;
     };
 }

@@ -19,8 +19,10 @@ namespace orvik::sim {
 class CallHold {
 public:
     // Points to hold at.
-    // A read of the reader's file whose name ends with file, at offset, of more than 1024 bytes.
-    static std::function<bool(const Call&)> large_read(const std::string& file, std::uint32_t offset);
+    // A read of the reader's file whose name ends with file, at offset, of
+    // more than larger_than bytes.
+    static std::function<bool(const Call&)> read_at(const std::string& file, std::uint32_t offset,
+                                                     std::uint32_t larger_than = 0);
     // The call that carried out the nth block erase from now on.
     static std::function<bool(const Call&)> nth_erase(const ReaderModel& reader, std::size_t nth);
 

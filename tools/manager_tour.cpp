@@ -249,7 +249,7 @@ int main(int argc, char** argv)
         const QString image = folder + QStringLiteral("/backup.ngc");
         {
             // Held once the first MiB is reported, whatever the load.
-            orvik::sim::CallHold half_way(drives, orvik::sim::CallHold::large_read("DUMP.ROM", 0x100000));
+            orvik::sim::CallHold half_way(drives, orvik::sim::CallHold::read_at("DUMP.ROM", 0x100000, 1024));
             tour.chooseFile(QStringLiteral("Back up cartridge"), image, QStringLiteral("manager-save-dialog.png"));
             tour.check(tour.suggested() == QLatin1String("Cool Cool Jam (Jpn).ngc"),
                        QStringLiteral("the save dialog suggests the game's name (%1)").arg(tour.suggested()));

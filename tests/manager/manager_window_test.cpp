@@ -116,7 +116,7 @@ TEST_F(ManagerWindowTest, CancelStopsABackupPromptlyAndWritesNothing)
     };
     {
         // Held after the first MiB is read; Cancel comes while the run is there.
-        sim::CallHold first_mebibyte(sim, sim::CallHold::large_read("DUMP.ROM", 0));
+        sim::CallHold first_mebibyte(sim, sim::CallHold::read_at("DUMP.ROM", 0, 1024));
         backUpTo("stopped.ngc");
         ASSERT_TRUE(QTest::qWaitFor([&] { return first_mebibyte.reached(); }, kPatience));
         ASSERT_TRUE(QTest::qWaitFor([this] { return run->progressLine().startsWith("Reading the cartridge"); }, kPatience));
@@ -188,7 +188,7 @@ TEST_F(ManagerWindowTest, ClosingDuringARunStopsItAndThenCloses)
     open();
     ASSERT_TRUE(waitForReader());
     {
-        sim::CallHold first_mebibyte(sim, sim::CallHold::large_read("DUMP.ROM", 0));
+        sim::CallHold first_mebibyte(sim, sim::CallHold::read_at("DUMP.ROM", 0, 1024));
         backUpTo("closed.ngc");
         ASSERT_TRUE(QTest::qWaitFor([&] { return first_mebibyte.reached(); }, kPatience));
         ASSERT_TRUE(window->runActive());

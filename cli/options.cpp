@@ -119,6 +119,35 @@ QString take_clean(const QString& value, Options& options)
     return QString();
 }
 
+QString take_force_image(const QString&, Options& options)
+{
+    options.force_image = true;
+    return QString();
+}
+
+QString take_watch(const QString&, Options& options)
+{
+    options.watch = true;
+    return QString();
+}
+
+// Up to an hour, to the millisecond.
+QString take_settle(const QString& value, Options& options)
+{
+    bool number = false;
+    const double seconds = value.toDouble(&number);
+    if (!number || !(seconds >= 0 && seconds <= 3600))
+        return QStringLiteral("Bad settle time '%1': expected seconds from 0 to 3600, such as 1 or 0.5.").arg(value);
+    options.settle = std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5));
+    return QString();
+}
+
+QString take_for(const QString& value, Options& options)
+{
+    options.mednafen_image = value;
+    return QString();
+}
+
 constexpr const char* kWait = "wait";
 
 // --wait takes its number of seconds only when one follows: "--wait" alone,
@@ -199,6 +228,21 @@ const std::vector<OptionSpec>& option_specs()
           "images): the save is the pages that differ from it",
           "IMAGE"},
          Action::Run, take_clean, "backup-save"},
+        {{QStringList{"force-image"},
+          "write IMAGE even where its header does not look like a NEO GEO Pocket program's"},
+         Action::Run, take_force_image, "flash"},
+        {{QStringList{"watch"},
+          "after the write, wait for IMAGE to change and write the blocks that differ again, each time, until "
+          "Ctrl-C"},
+         Action::Run, take_watch, "flash"},
+        {{QStringList{"settle"},
+          "with --watch: how long IMAGE must stay the same before it is written (1 by default)", "SECONDS"},
+         Action::Run, take_settle, "flash"},
+        {{QStringList{"for"},
+          "the save Mednafen keeps for IMAGE, in its save folder: backup-save writes it there, restore-save takes "
+          "it from there (without FILE); the cartridge must hold IMAGE's game",
+          "IMAGE"},
+         Action::Run, take_for, "backup-save restore-save"},
     };
     return specs;
 }

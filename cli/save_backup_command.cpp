@@ -8,6 +8,7 @@
 #include "cli/backup_printer.h"
 #include "cli/cartridge_command.h"
 #include "cli/front_end.h"
+#include "cli/mednafen_target.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
 #include "cli/save_report.h"
@@ -29,6 +30,7 @@ int exit_status(SaveBackupStatus status)
     case SaveBackupStatus::CleanUnreadable:
     case SaveBackupStatus::CleanOtherSize:
     case SaveBackupStatus::CleanOtherGame:
+    case SaveBackupStatus::OtherGame:
     case SaveBackupStatus::FileExists:
         return kExitUsage;
     default:
@@ -40,20 +42,24 @@ int exit_status(SaveBackupStatus status)
 
 int run_backup_save(const Options& options, const Streams& streams)
 {
-    if (options.arguments.isEmpty())
-        return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("Missing FILE: the save file to write."), QStringLiteral(" See orvik-cart --help."));
+    const SaveTarget target = backup_save_target(options);
+    if (!target.refusal.isEmpty())
+        return refuse(options, *streams.out, streams.err, kExitUsage, target.refusal,
+                      QStringLiteral(" See orvik-cart --help."));
     CartridgeCommand command(options, streams.err);
     BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
-    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force,
-                                           backup::builtin_known_images()};
+    const saves::SaveBackupRequest request{target.file, options.clean, options.force, backup::builtin_known_images(),
+                                           target.game_header};
     const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
     command.run_over();
 
     if (options.json)
         streams.out->text(QString::fromUtf8(QJsonDocument(save_backup_json(outcome, printer.warnings())).toJson()));
     else if (outcome.status == SaveBackupStatus::Written)
-        streams.out->text(save_backup_text(outcome));
+        streams.out->text(save_backup_text(outcome)
+                          + (target.mednafen ? escape_controls(QStringLiteral("Mednafen loads it when it runs %1.\n")
+                                                                   .arg(options.mednafen_image))
+                                             : QString()));
     else
         // The file's name is the user's, which any text can be.
         write_line(streams.err, escape_controls(QStringLiteral("orvik-cart: ") + save_backup_failure_text(outcome)));

@@ -106,6 +106,9 @@ QString restore_failure_line(const saves::RestoreOutcome& outcome)
     case RestoreStatus::OffTheChips:
         return QStringLiteral("%1 does not fit the cartridge: %2. Nothing was changed.")
             .arg(file, escape_controls(outcome.error));
+    case RestoreStatus::OtherGame:
+        return QStringLiteral("The cartridge's header is not the image's: it holds another game or version than the "
+                              "one the save is for. Nothing was changed.");
     default:
         break;
     }
@@ -125,6 +128,7 @@ bool refused(RestoreStatus status)
     case RestoreStatus::NotFlash:
     case RestoreStatus::CommandsNotTaken:
     case RestoreStatus::OffTheChips:
+    case RestoreStatus::OtherGame:
     case RestoreStatus::BackupExists:
     case RestoreStatus::BackupFailed:
     case RestoreStatus::Declined:
@@ -224,6 +228,9 @@ QString save_backup_failure_text(const saves::SaveBackupOutcome& outcome)
         return QStringLiteral("%1 has another header than the cartridge: it is an image of another game or "
                               "version.")
             .arg(outcome.clean);
+    case SaveBackupStatus::OtherGame:
+        return QStringLiteral("The cartridge's header is not the image's: it holds another game or version than the "
+                              "image the save is for. Nothing was written.");
     case SaveBackupStatus::Unplannable:
         return QStringLiteral("No save file Mednafen loads can hold this save: %1; nothing was written.")
             .arg(outcome.reason);

@@ -173,10 +173,13 @@ orvik::sim::ReaderConfig slowReader()
 }
 
 // What a person writes: the cartridge's first blocks with other bytes in
-// each (seed tells them apart), so each block needs an erase.
+// each (seed tells them apart), so each block needs an erase, and a program
+// that starts after the header's fields, as a build's does.
 QByteArray imageFrom(const QByteArray& cartridge, int blocks, char seed)
 {
     QByteArray image = cartridge.left(blocks * 0x10000);
+    const char start[] = {0x40, 0x00, 0x20, 0x00};  // 0x200040, low byte first
+    image.replace(0x1c, 4, start, 4);
     for (int block = 0; block < blocks; ++block) {
         for (int i = 0x1000; i < 0x1100; ++i)
             image[block * 0x10000 + i] = static_cast<char>(~image[block * 0x10000 + i] ^ seed);

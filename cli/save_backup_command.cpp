@@ -57,8 +57,8 @@ int run_backup_save(const Options& options, const Streams& streams)
         streams.out->text(QString::fromUtf8(QJsonDocument(save_backup_json(outcome, printer.warnings())).toJson()));
     else if (outcome.status == SaveBackupStatus::Written)
         streams.out->text(save_backup_text(outcome)
-                          + (target.mednafen ? escape_controls(QStringLiteral("Mednafen loads it when it runs %1.\n")
-                                                                   .arg(options.mednafen_image))
+                          + (target.mednafen ? QStringLiteral("Mednafen loads it when it runs %1.\n")
+                                                       .arg(escape_controls(options.mednafen_image))
                                              : QString()));
     else
         // The file's name is the user's, which any text can be.

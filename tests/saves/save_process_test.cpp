@@ -334,6 +334,14 @@ protected:
         EXPECT_TRUE(QDir().mkpath(QFileInfo(kept).path()));
         QFile::remove(kept);
         EXPECT_TRUE(QFile::copy(save, kept));
+        return written_back(rom);
+    }
+
+    // Mednafen on the image with the save that is in its place; what it
+    // wrote back when it ended.
+    std::vector<SaveRecord> written_back(const QString& rom)
+    {
+        const QString kept = mednafen.save_path(rom);
         // Dated long ago, so a file Mednafen wrote shows.
         const QDateTime long_ago(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
         QFile copy(kept);
@@ -397,6 +405,43 @@ TEST_F(MednafenTest, ASaveMednafenWroteGoesOntoTheCartridge)
         run_command(*reader, {"restore-save", mednafen.save_path(rom), "--backup-to", "before.ngf"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(cartridge_in(*reader, clean.size()) == with_records(clean, written));
+}
+
+// backup-save --for puts the save where Mednafen looks for it: Mednafen,
+// started on the image, finds it (the game does not save again) and keeps it;
+// and restore-save --for takes what Mednafen wrote back onto another
+// cartridge. Two commands from cartridge to Mednafen to cartridge.
+TEST_F(MednafenTest, TheSaveGoesToMednafenAndBackWithFor)
+{
+    const std::vector<unsigned char> clean = saving_rom(0x80000, kSaveOffset);
+    const std::vector<unsigned char> cartridge = played(clean);
+    const QString rom = write_image("game.ngc", clean);
+    // orvik-cart looks where this Mednafen does.
+    struct Home {
+        explicit Home(const QString& path) { qputenv("MEDNAFEN_HOME", QFile::encodeName(path)); }
+        ~Home() { qunsetenv("MEDNAFEN_HOME"); }
+    } home(mednafen.home());
+    {
+        const auto reader = mounted(cartridge, k4Mbit);
+        if (!reader->mounted())
+            GTEST_SKIP() << reader->why();
+        const ProcessRun run = run_command(*reader, {"backup-save", "--for", "game.ngc", "--clean", "game.ngc"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith("File: " + mednafen.save_path(rom) + "\n")) << run.out.toStdString();
+    }
+    const std::vector<SaveRecord> ours = records_in(mednafen.save_path(rom));
+    const std::vector<SaveRecord> back = written_back(rom);
+    ASSERT_FALSE(back.empty()) << "Mednafen kept no save";
+    EXPECT_TRUE(with_records(clean, back) == with_records(clean, ours));
+    EXPECT_TRUE(with_records(clean, back) == cartridge) << "the game found its save and left it alone";
+
+    const auto other = mounted(clean, k4Mbit);
+    const ProcessRun run = run_command(*other, {"restore-save", "--for", "game.ngc"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("Save file: " + mednafen.save_path(rom) + ", Mednafen's layout"))
+        << run.out.toStdString();
+    EXPECT_TRUE(cartridge_in(*other, clean.size()) == cartridge);
+    EXPECT_FALSE(records_in(file("game-before-restore.ngf")).empty()) << "the blocks as they were, beside the image";
 }
 
 // Cartridge, file, Mednafen, file, cartridge: the same bytes at the end.

@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -50,6 +52,34 @@ QString changeDetails(const PlannedChange& change)
     return details;
 }
 
+namespace {
+
+// A second box to tick under the message box's own: in its grid, between the
+// message (and the first box) and the buttons.
+QCheckBox* addOption(QMessageBox* box, const QString& text)
+{
+    auto* option = new QCheckBox(text, box);
+    option->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    auto* buttons = box->findChild<QDialogButtonBox*>();
+    if (!grid || !buttons) {
+        box->layout()->addWidget(option);
+        return option;
+    }
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(grid->indexOf(buttons), &row, &column, &rows, &columns);
+    grid->removeWidget(buttons);
+    // Under the text, as the message box places its own.
+    grid->addWidget(option, row, columns - 1, 1, 1, Qt::AlignLeft);
+    grid->addWidget(buttons, row + 1, 0, 1, columns);
+    return option;
+}
+
+}  // namespace
+
 QMessageBox* askChange(QWidget* parent, const PlannedChange& change, std::function<void(bool)> answered)
 {
     // Plain text: the names are the person's and the cartridge's.
@@ -64,15 +94,19 @@ QMessageBox* askChange(QWidget* parent, const PlannedChange& change, std::functi
         system_block->setAccessibleName(tr("Also write the system block"));
         box->setCheckBox(system_block);
     }
+    QCheckBox* watch = change.watch ? addOption(box, tr("Write &again whenever the file changes")) : nullptr;
     QPushButton* go = box->addButton(change.action, QMessageBox::AcceptRole);
     go->setAccessibleName(QString(change.action).remove(QLatin1Char('&')));
     box->setDefaultButton(QMessageBox::Cancel);
     box->setEscapeButton(QMessageBox::Cancel);
     // Not exec(): the window and its run go on while the question is open.
     QObject::connect(box, &QMessageBox::finished, box,
-                     [box, go, system_block, chosen = change.system_block, answered = std::move(answered)] {
+                     [box, go, system_block, chosen = change.system_block, watch, watching = change.watch,
+                      answered = std::move(answered)] {
                          if (system_block)
                              chosen(system_block->isChecked());
+                         if (watch)
+                             watching(watch->isChecked());
                          answered(box->clickedButton() == go);
                      });
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);

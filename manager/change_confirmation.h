@@ -26,6 +26,10 @@ struct PlannedChange {
     // question offers to write it too, off unless ticked, and tells this the
     // choice before its answer.
     std::function<void(bool)> system_block = {};
+    // Set for a write of an image file: the question offers to write it
+    // again whenever the file changes, off unless ticked, and tells this the
+    // choice before its answer.
+    std::function<void(bool)> watch = {};
 };
 
 // The question's text, for the dialog and for tests.

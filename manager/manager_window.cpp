@@ -152,6 +152,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     file->addAction(back_up_save_);
     file->addAction(back_up_save_clean_);
     file->addAction(restore_save_);
+    addDeveloperActions(file);
     file->addSeparator();
     file->addAction(detect_);
     file->addSeparator();
@@ -225,6 +226,7 @@ void ManagerWindow::updateActions()
     back_up_save_clean_->setEnabled(back_up_save_->isEnabled());
     restore_save_->setEnabled(flash && cartridge_panel_->hasGame());
     detect_->setEnabled(!running_ && !close_when_done_);
+    updateDeveloperActions(!running_ && !close_when_done_, restore_save_->isEnabled());
 }
 
 void ManagerWindow::startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge, PhaseNote note)
@@ -276,6 +278,8 @@ void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome
     for (const backup::BackupWarning& warning : warnings)
         logLine(tr("Warning: %1").arg(backupWarningText(warning)));
     logLine(result.summary + QLatin1Char(' ') + result.details);
+    if (outcome.status == backup::BackupStatus::Written)
+        imageOnCartridge(file);
     logLine(kLogRule);
     if (outcome.status != backup::BackupStatus::SizeUnknown)
         return;
@@ -307,18 +311,21 @@ void ManagerWindow::writeImage()
 
 void ManagerWindow::writeImageFile(const QString& image)
 {
-    if (!write_->isEnabled())
+    if (!write_->isEnabled() || offerRestoreInstead(image))
         return;
     flash::FlashRequest request;
     request.image = image;
     request.backup = freePath(folder_, flash::backup_file_name(cartridge_panel_->report().info));
+    request.write_anyway = writeAnyway(image);
     // What will change, and the backup, the run tells once it has planned.
     PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}, {}};
+    // Set on the window's thread before the answer, as the system block's choice is.
+    const auto watch = std::make_shared<bool>(false);
+    change.watch = [watch](bool chosen) { *watch = chosen; };
     startRun(tr("Writing %1 onto the cartridge").arg(nativePath(image)),
-             [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
+             [this, request, confirm = confirmation(change), watch](EntrySink& reports) mutable -> DeviceThread::Finish {
                  request.confirm = confirm;
-                 const flash::FlashOutcome outcome = flash::run_flash(request, reports);
-                 return [this, outcome] { changeEnded(writeResult(outcome)); };
+                 return writeAndWatch(request, watch, reports);
              },
              true,
              writingNote(tr("Reading the cartridge for the backup."), tr("Comparing the written range with the image.")));
@@ -351,13 +358,19 @@ void ManagerWindow::backUpSaveFrom(const QString& clean)
     folder_ = QFileInfo(file).absolutePath();
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), backup::builtin_known_images()};
-    startRun(tr("Backing up the cartridge's save to %1").arg(nativePath(file)),
-             [this, request](EntrySink& reports) -> DeviceThread::Finish {
+    backUpSaveTo({file, clean, target.exists() || target.isSymLink(), backup::builtin_known_images()});
+}
+
+void ManagerWindow::backUpSaveTo(const saves::SaveBackupRequest& request, const QString& note)
+{
+    startRun(tr("Backing up the cartridge's save to %1").arg(nativePath(request.file)),
+             [this, request, note](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);
                  const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, observer);
-                 return [this, outcome] {
-                     const RunResult result = saveBackupResult(outcome);
+                 return [this, outcome, note] {
+                     RunResult result = saveBackupResult(outcome);
+                     if (result.success && !note.isEmpty())
+                         result.details += QLatin1Char('\n') + note;
                      run_panel_->end(result);
                      logLine(result.summary + QLatin1Char(' ') + result.details);
                      logLine(kLogRule);
@@ -370,12 +383,22 @@ void ManagerWindow::restoreSave()
 {
     const QString file = QFileDialog::getOpenFileName(this, tr("Restore save"), folder_,
                                                       tr("Save files (*.ngf *.flash);;All files (*)"));
-    if (file.isEmpty() || !restore_save_->isEnabled())
+    if (file.isEmpty())
         return;
     folder_ = QFileInfo(file).absolutePath();
+    restoreSaveFile(file);
+}
+
+void ManagerWindow::restoreSaveFile(const QString& file, const QByteArray& game_header, const QString& backup)
+{
+    if (!restore_save_->isEnabled())
+        return;
+    const QFileInfo suggested(backup.isEmpty() ? QDir(folder_).filePath(QFileInfo(saves::restore_backup_name(file)).fileName())
+                                               : backup);
     saves::RestoreRequest request;
     request.file = file;
-    request.backup = freePath(folder_, QFileInfo(saves::restore_backup_name(file)).fileName());
+    request.backup = freePath(suggested.path(), suggested.fileName());
+    request.game_header = game_header;
     PlannedChange change{tr("Restore save"), tr("Restore"), tr("&Restore"), file, cartridge_panel_->heading(),
                          0, 0, {}, {}};
     startRun(tr("Restoring %1 onto the cartridge").arg(nativePath(file)),

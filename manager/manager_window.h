@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,9 +14,11 @@
 
 #include "runs/backup_run.h"
 #include "runs/flash_run.h"
+#include "runs/save_backup_run.h"
 #include "manager/device_thread.h"
 
 class QAction;
+class QMenu;
 class QMessageBox;
 class QMimeData;
 class QPlainTextEdit;
@@ -57,6 +60,18 @@ public slots:
     // Asks for a save file, then restores it onto the cartridge, once the run
     // has backed up the blocks it touches and the person has confirmed.
     void restoreSave();
+    // Restores file as restoreSave does; game_header, where set, is what the
+    // cartridge's header must be; backup suggests where the blocks go first.
+    void restoreSaveFile(const QString& file, const QByteArray& game_header = {}, const QString& backup = {});
+    // Backs up the cartridge's save to where Mednafen looks for the save of
+    // the cartridge's image, which is asked for once and remembered with the
+    // cartridge's title.
+    void saveToMednafen();
+    // Restores the save Mednafen keeps for that image, as restoreSave does.
+    void restoreFromMednafen();
+    // Starts Mednafen, where it is on the PATH, on the image last written or
+    // backed up: a process of its own, never waited for.
+    void openInMednafen();
     void detect();
     void about();
 
@@ -72,6 +87,8 @@ private:
     void backUpTo(const QString& file, std::optional<std::uint32_t> size);
     // clean: empty for the blocks games usually save to.
     void backUpSaveFrom(const QString& clean);
+    // The save's backup as request asks it; note is added to the result's details when it was written.
+    void backUpSaveTo(const saves::SaveBackupRequest& request, const QString& note = {});
     void backupEnded(const QString& file, const backup::BackupOutcome& outcome,
                      const std::vector<backup::BackupWarning>& warnings);
     // For a run on the device thread: the question change, asked on the
@@ -92,6 +109,25 @@ private:
     void updateActions();
     QPushButton* buttonFor(QAction* action);
 
+    // For people who make games (developer_actions.cpp).
+    void addDeveloperActions(QMenu* file);
+    void updateDeveloperActions(bool ready, bool game_on_flash);
+    // A write's question for an image that does not look like a program,
+    // asked on the window's thread while the run waits.
+    std::function<bool(const flash::ImageCheck&)> writeAnyway(const QString& image);
+    // A save file handed over to be written is offered to Restore save…
+    // instead: true when it was one.
+    bool offerRestoreInstead(const QString& file);
+    // On the device thread: writes as request asks and, where *watch was
+    // chosen, writes each new build of the image again until a stop.
+    DeviceThread::Finish writeAndWatch(flash::FlashRequest request, std::shared_ptr<const bool> watch,
+                                       EntrySink& reports);
+    // What Open in Mednafen starts Mednafen on: an image now on the cartridge, or its backup.
+    void imageOnCartridge(const QString& image);
+    // The image Mednafen runs for the cartridge: remembered with its title, asked for once.
+    QString mednafenImage();
+    void showRefusal(const QString& summary, const QString& details);
+
     ReaderPanel* reader_panel_;
     CartridgePanel* cartridge_panel_;
     RunPanel* run_panel_;
@@ -101,6 +137,9 @@ private:
     QAction* back_up_save_;
     QAction* back_up_save_clean_;
     QAction* restore_save_;
+    QAction* save_to_mednafen_;
+    QAction* restore_from_mednafen_;
+    QAction* open_in_mednafen_;
     QAction* detect_;
     QAction* about_;
     QAction* quit_;
@@ -111,6 +150,8 @@ private:
     std::optional<RunPhase> logged_phase_;
     PhaseNote phase_note_;
     QString folder_;  // where the last file was chosen, and where backups before a write go
+    QString mednafen_;    // the program, where it is on the PATH
+    QString last_image_;  // written or backed up last, for Mednafen
     QPointer<QMessageBox> question_;  // the question a run waits for an answer to
     // Last, so that the thread has ended before anything it reports to goes.
     DeviceThread device_;

@@ -1,0 +1,81 @@
+#include "manager/image_questions.h"
+
+#include <string>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "backup/system_path.h"
+#include "files/input_file.h"
+#include "log/escaped_text.h"
+
+namespace orvik::manager {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ImageQuestions", text);
+}
+
+QString nameOf(const QString& file)
+{
+    return escape_controls(QFileInfo(file).fileName());
+}
+
+// A warning with Cancel as its default and Escape answer, and one button that goes on.
+QMessageBox* ask(QWidget* parent, const QString& title, const QString& text, const QString& action,
+                 std::function<void(bool)> answered)
+{
+    // Plain text: the names are the person's.
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    QPushButton* go = box->addButton(action, QMessageBox::AcceptRole);
+    go->setAccessibleName(QString(action).remove(QLatin1Char('&')).remove(QStringLiteral("…")));
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, go, answered = std::move(answered)] { answered(box->clickedButton() == go); });
+    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box->show();
+    return box;
+}
+
+}  // namespace
+
+bool isSaveFile(const QString& file)
+{
+    std::string bytes;
+    platform::Error error;
+    // The mark is the first two bytes.
+    if (!files::read_input_file(backup::system_path(file), 2, &bytes, &error) || bytes.size() < 2)
+        return false;
+    return flash::check_image(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()).save_file();
+}
+
+QString writeAnywayQuestion(const QString& image, const flash::ImageCheck& check)
+{
+    return tr("%1 does not look like a NEO GEO Pocket program: %2.\n\nWritten onto the cartridge, it will not start "
+              "on the console. Write it all the same?")
+        .arg(nameOf(image), flash::image_faults_text(check));
+}
+
+QMessageBox* askWriteAnyway(QWidget* parent, const QString& image, const flash::ImageCheck& check,
+                            std::function<void(bool)> answered)
+{
+    return ask(parent, tr("Write image"), writeAnywayQuestion(image, check), tr("Write &anyway"), std::move(answered));
+}
+
+QMessageBox* askRestoreInstead(QWidget* parent, const QString& file, std::function<void(bool)> answered)
+{
+    return ask(parent, tr("Write image"),
+               tr("%1 is a save file, not an image: written as one, it would overwrite the game's first block.\n\n"
+                  "Restore it onto the cartridge as a save instead?")
+                   .arg(nameOf(file)),
+               tr("&Restore save…"), std::move(answered));
+}
+
+}  // namespace orvik::manager

@@ -1,0 +1,34 @@
+// The questions the manager asks about a file handed to it to write: an
+// image that does not look like a NEO GEO Pocket program is written only
+// after a second, explicit yes, and a save file is offered to Restore save…
+// instead. Cancel is the default answer of both.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "flash/image_check.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace orvik::manager {
+
+// Whether file begins with the save format's mark; read without waiting on
+// anything but a plain file.
+bool isSaveFile(const QString& file);
+
+// The question's text, for the dialog and for tests.
+QString writeAnywayQuestion(const QString& image, const flash::ImageCheck& check);
+
+// Shown over parent without waiting for it (window-modal); answered is
+// called once: true for "Write anyway", false for Cancel, Escape or the
+// question closed by the program. The question deletes itself.
+QMessageBox* askWriteAnyway(QWidget* parent, const QString& image, const flash::ImageCheck& check,
+                            std::function<void(bool)> answered);
+
+// As askWriteAnyway: true to restore file as a save instead.
+QMessageBox* askRestoreInstead(QWidget* parent, const QString& file, std::function<void(bool)> answered);
+
+}  // namespace orvik::manager

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -151,20 +150,24 @@ DeviceThread::Finish ManagerWindow::writeAndWatch(flash::FlashRequest request, s
     };
 }
 
-QString ManagerWindow::mednafenImage()
+bool ManagerWindow::mednafenSave(const QString& refused, QString* image, saves::MednafenSave* save)
 {
     const QString title = cartridge_panel_->heading();
     QSettings settings;
-    const QString remembered = settings.value(imageKey(title)).toString();
-    if (QFileInfo(remembered).isFile())
-        return remembered;
-    const QString image = QFileDialog::getOpenFileName(
-        this, tr("The image Mednafen runs for %1").arg(escape_controls(title)), folder_, tr(kImageFilter));
-    if (image.isEmpty())
-        return {};
-    folder_ = QFileInfo(image).absolutePath();
-    settings.setValue(imageKey(title), image);
-    return image;
+    *image = settings.value(imageKey(title)).toString();
+    if (!QFileInfo(*image).isFile()) {
+        *image = QFileDialog::getOpenFileName(this, tr("The image Mednafen runs for %1").arg(escape_controls(title)),
+                                              folder_, tr(kImageFilter));
+        if (image->isEmpty())
+            return false;
+        folder_ = QFileInfo(*image).absolutePath();
+        settings.setValue(imageKey(title), *image);
+    }
+    *save = saves::mednafen_save_for(*image);
+    if (save->error.isEmpty())
+        return true;
+    showRefusal(refused, escape_controls(save->error));
+    return false;
 }
 
 void ManagerWindow::showRefusal(const QString& summary, const QString& details)
@@ -176,15 +179,11 @@ void ManagerWindow::showRefusal(const QString& summary, const QString& details)
 
 void ManagerWindow::saveToMednafen()
 {
-    if (!save_to_mednafen_->isEnabled())
-        return;
-    const QString image = mednafenImage();
-    if (image.isEmpty())
-        return;
-    const saves::MednafenSave save = saves::mednafen_save_for(image);
+    QString image;
+    saves::MednafenSave save;
     const QString refused = tr("Nothing was saved to Mednafen.");
-    if (!save.error.isEmpty())
-        return showRefusal(refused, escape_controls(save.error));
+    if (!save_to_mednafen_->isEnabled() || !mednafenSave(refused, &image, &save))
+        return;
     const QString folder = QFileInfo(save.path).absolutePath();
     if (!QDir().mkpath(folder))
         return showRefusal(refused, tr("Mednafen's save folder %1 could not be made.").arg(QDir::toNativeSeparators(folder)));
@@ -194,35 +193,19 @@ void ManagerWindow::saveToMednafen()
     };
     if (!save.exists)
         return start(false);
-    auto* box = new QMessageBox(QMessageBox::Question, tr("Save to Mednafen"),
-                                tr("Mednafen already keeps a save for %1 in %2. Replace it with the cartridge's?")
-                                    .arg(escape_controls(QFileInfo(image).fileName()), QDir::toNativeSeparators(save.path)),
-                                QMessageBox::Cancel, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::PlainText);
-    QPushButton* replace = box->addButton(tr("&Replace"), QMessageBox::AcceptRole);
-    replace->setAccessibleName(tr("Replace"));
-    box->setDefaultButton(QMessageBox::Cancel);
-    box->setEscapeButton(QMessageBox::Cancel);
-    connect(box, &QMessageBox::finished, this, [box, replace, start] {
-        if (box->clickedButton() == replace)
+    askReplaceSave(this, image, save.path, [start](bool replace) {
+        if (replace)
             start(true);
     });
-    box->setWindowModality(Qt::WindowModal);
-    box->show();
 }
 
 void ManagerWindow::restoreFromMednafen()
 {
-    if (!restore_from_mednafen_->isEnabled())
-        return;
-    const QString image = mednafenImage();
-    if (image.isEmpty())
-        return;
-    const saves::MednafenSave save = saves::mednafen_save_for(image);
+    QString image;
+    saves::MednafenSave save;
     const QString refused = tr("Nothing was restored from Mednafen.");
-    if (!save.error.isEmpty())
-        return showRefusal(refused, escape_controls(save.error));
+    if (!restore_from_mednafen_->isEnabled() || !mednafenSave(refused, &image, &save))
+        return;
     if (!save.exists)
         return showRefusal(refused, tr("Mednafen keeps no save for %1: %2.")
                                         .arg(escape_controls(QFileInfo(image).fileName()), saves::looked_text(save)));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,12 +26,12 @@ QString nameOf(const QString& file)
     return escape_controls(QFileInfo(file).fileName());
 }
 
-// A warning with Cancel as its default and Escape answer, and one button that goes on.
+// A question with Cancel as its default and Escape answer, and one button that goes on.
 QMessageBox* ask(QWidget* parent, const QString& title, const QString& text, const QString& action,
-                 std::function<void(bool)> answered)
+                 std::function<void(bool)> answered, QMessageBox::Icon icon = QMessageBox::Warning)
 {
     // Plain text: the names are the person's.
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Cancel, parent);
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Cancel, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     QPushButton* go = box->addButton(action, QMessageBox::AcceptRole);
@@ -76,6 +77,15 @@ QMessageBox* askRestoreInstead(QWidget* parent, const QString& file, std::functi
                   "Restore it onto the cartridge as a save instead?")
                    .arg(nameOf(file)),
                tr("&Restore save…"), std::move(answered));
+}
+
+QMessageBox* askReplaceSave(QWidget* parent, const QString& image, const QString& save,
+                            std::function<void(bool)> answered)
+{
+    return ask(parent, tr("Save to Mednafen"),
+               tr("Mednafen already keeps a save for %1 in %2. Replace it with the cartridge's?")
+                   .arg(nameOf(image), escape_controls(QDir::toNativeSeparators(save))),
+               tr("&Replace"), std::move(answered), QMessageBox::Question);
 }
 
 }  // namespace orvik::manager

@@ -1,7 +1,8 @@
-// The questions the manager asks about a file handed to it to write: an
-// image that does not look like a NEO GEO Pocket program is written only
-// after a second, explicit yes, and a save file is offered to Restore save…
-// instead. Cancel is the default answer of both.
+// The questions the manager asks about a file handed to it: an image that
+// does not look like a NEO GEO Pocket program is written only after a second,
+// explicit yes, a save file is offered to Restore save… instead, and a save
+// Mednafen keeps is replaced only when asked. Cancel is the default answer of
+// each.
 #pragma once
 
 #include <functional>
@@ -30,5 +31,8 @@ QMessageBox* askWriteAnyway(QWidget* parent, const QString& image, const flash::
 
 // As askWriteAnyway: true to restore file as a save instead.
 QMessageBox* askRestoreInstead(QWidget* parent, const QString& file, std::function<void(bool)> answered);
+// As askWriteAnyway: true to replace the save Mednafen keeps for image, in save.
+QMessageBox* askReplaceSave(QWidget* parent, const QString& image, const QString& save,
+                            std::function<void(bool)> answered);
 
 }  // namespace orvik::manager

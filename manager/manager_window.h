@@ -15,6 +15,7 @@
 #include "runs/backup_run.h"
 #include "runs/flash_run.h"
 #include "runs/save_backup_run.h"
+#include "saves/mednafen_save.h"
 #include "manager/device_thread.h"
 
 class QAction;
@@ -124,8 +125,10 @@ private:
                                        EntrySink& reports);
     // What Open in Mednafen starts Mednafen on: an image now on the cartridge, or its backup.
     void imageOnCartridge(const QString& image);
-    // The image Mednafen runs for the cartridge: remembered with its title, asked for once.
-    QString mednafenImage();
+    // The image Mednafen runs for the cartridge (remembered with its title,
+    // asked for once) and Mednafen's save of it; false, with the refusal
+    // shown, where there is none to tell.
+    bool mednafenSave(const QString& refused, QString* image, saves::MednafenSave* save);
     void showRefusal(const QString& summary, const QString& details);
 
     ReaderPanel* reader_panel_;

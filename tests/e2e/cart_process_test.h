@@ -40,6 +40,31 @@ inline std::vector<unsigned char> cartridge_in(const MountedReader& reader, std:
     return held;
 }
 
+// The reader's log holds no command the tool must never send (a chip erase,
+// a block protect), and every sequence arrived whole.
+inline void expect_clean_log(const MountedReader& reader)
+{
+    for (const std::string& line : reader.operations()) {
+        EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
+        EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
+        EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
+    }
+}
+
+// Waits until the reader's log has a line that begins with start; false after a minute.
+inline bool logged(const MountedReader& reader, const std::string& start)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const std::string& line : reader.operations()) {
+            if (line.rfind(start, 0) == 0)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 struct ProcessRun {
     int status = -1;
     QString out;

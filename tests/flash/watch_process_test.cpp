@@ -93,29 +93,6 @@ Changes changes_in(const std::vector<std::string>& lines, std::size_t first)
     return changes;
 }
 
-bool logged(const MountedReader& reader, const std::string& start)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (const std::string& line : reader.operations()) {
-            if (line.rfind(start, 0) == 0)
-                return true;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return false;
-}
-
-// Nothing the tool must never send, and every sequence whole.
-void expect_clean_log(const MountedReader& reader)
-{
-    for (const std::string& line : reader.operations()) {
-        EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
-        EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
-        EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
-    }
-}
-
 // build with one byte of a block changed: so that the block needs an erase, or programming alone.
 std::vector<unsigned char> changed(std::vector<unsigned char> build, std::uint32_t block, bool needs_erase)
 {

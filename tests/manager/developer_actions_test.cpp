@@ -21,24 +21,12 @@
 #include "saves/save_file.h"
 #include "tests/flash/flash_fixture.h"
 #include "tests/manager/cartridge_change_fixture.h"
+#include "tests/support/scoped_variable.h"
 
 namespace orvik::test {
 namespace {
 
 constexpr std::uint32_t kBlock = 0x10000;
-
-// An environment variable set for a test, and put back after it.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) { qputenv(name, value); }
-    ~ScopedVariable() { qputenv(name_, old_); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    QByteArray old_;
-};
 
 class DeveloperActionsTest : public CartridgeChangeFixture {
 protected:

@@ -13,39 +13,13 @@
 #include "saves/save_file.h"
 #include "tests/cli/cli_run.h"
 #include "tests/flash/flash_fixture.h"
+#include "tests/support/scoped_variable.h"
 
 namespace orvik::test {
 namespace {
 
 // MD5 of "abc".
 const QString kAbcMd5 = QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
-
-// An environment variable set for a test, and put back after it.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 void write_file(const QString& path, const QByteArray& bytes)
 {

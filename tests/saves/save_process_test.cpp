@@ -136,16 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Readers, SaveRoundTrip,
                              return std::string(info.param == MountedReader::Form::Files ? "Files" : "Disk");
                          });
 
-// Nothing the tool must never send, and every sequence whole.
-void expect_clean_log(const MountedReader& reader)
-{
-    for (const std::string& line : reader.operations()) {
-        EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
-        EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
-        EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
-    }
-}
-
 // The blocks the reader's log saw erased, by their lines.
 std::vector<std::string> erases_in(const MountedReader& reader)
 {

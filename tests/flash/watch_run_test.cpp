@@ -82,6 +82,12 @@ std::vector<unsigned char> changed(std::vector<unsigned char> build, std::uint32
     return build;
 }
 
+// Every command sequence reached the chips whole.
+void expect_whole_sequences(const sim::ReaderModel& reader)
+{
+    EXPECT_EQ(reader.flash_log().count(Kind::Broken), 0u);
+}
+
 class WatchRunTest : public FlashFixture {
 protected:
     // The image as a build tool that moves its output into place leaves it: never seen half-written.
@@ -149,6 +155,7 @@ TEST_F(WatchRunTest, EachBuildIsWrittenOnlyWhereItChanged)
     EXPECT_TRUE(cartridge_of(*reader) == now) << "the last build, and past it what the cartridge held";
     EXPECT_TRUE(contents("before.ngc") == bytes(before));
     EXPECT_EQ(entries(), (QStringList{"before.ngc", "game.ngc"}));
+    expect_whole_sequences(*reader);
 }
 
 // What the image holds on the way to a build is not written: the build is,
@@ -186,6 +193,7 @@ TEST_F(WatchRunTest, ABuildNotYetWholeIsWaitedOut)
             EXPECT_EQ(recorder.waits[0].check.faults, std::vector<flash::ImageFault>{flash::ImageFault::StartPastImage});
         EXPECT_EQ(outcome.writes, 1) << "the whole build alone";
         EXPECT_TRUE(std::equal(build.begin(), build.end(), cartridge_of(*reader).begin()));
+        expect_whole_sequences(*reader);
         sim.detach('E');
     }
 }
@@ -232,6 +240,7 @@ TEST_F(WatchRunTest, AStopDuringAWriteFinishesTheBlockInProgress)
     EXPECT_TRUE(std::equal(next.begin(), next.begin() + 2 * kBlock, now.begin())) << "the block in progress, written";
     EXPECT_TRUE(std::equal(build.begin() + 2 * kBlock, build.end(), now.begin() + 2 * kBlock))
         << "the next block as the last build left it";
+    expect_whole_sequences(*reader);
 }
 
 }  // namespace

@@ -92,6 +92,13 @@ bool ManagerWindow::offerRestoreInstead(const QString& file)
 {
     if (!isSaveFile(file))
         return false;
+    if (!restore_save_->isEnabled()) {
+        showRefusal(tr("Nothing was written."),
+                    tr("%1 is a save file, not an image. Restore save… puts a save onto a cartridge that holds its "
+                       "game.")
+                        .arg(escape_controls(QFileInfo(file).fileName())));
+        return true;
+    }
     askRestoreInstead(this, file, [this, file](bool restore) {
         if (restore)
             restoreSaveFile(file);

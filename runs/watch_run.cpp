@@ -65,10 +65,13 @@ std::optional<QByteArray> Watch::next_build(const QByteArray& last)
 {
     const QString& path = request_.flash.image;
     Fingerprint seen = fingerprint(path);
-    // The image as it is now is looked at once, at once: it may have changed
-    // while the last write went on.
+    // The image as it is now is looked at once, for it may have changed while
+    // the last write went on: at once, unless it was modified within the
+    // settle time, which is then waited out as after any change.
     bool examined = false;
-    Clock::time_point changed_at = Clock::now() - request_.settle;
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - seen.modified;
+    Clock::time_point changed_at = Clock::now() - std::chrono::milliseconds(
+                                                      age >= 0 && age < request_.settle.count() ? age : request_.settle.count());
     for (;;) {
         if (observer_.stop_requested())
             return std::nullopt;

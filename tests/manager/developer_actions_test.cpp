@@ -184,6 +184,21 @@ TEST_F(DeveloperActionsTest, ASaveFileIsOfferedToRestoreSave)
     }
 }
 
+// On a cartridge without a game there is no save to restore: a save file
+// handed over to write says so, and nothing starts.
+TEST_F(DeveloperActionsTest, ASaveFileForABlankCartridgeSaysWhyNot)
+{
+    insertFlash(std::vector<unsigned char>(0x200000, 0xFF));
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return button("Write image")->isEnabled(); }, kPatience));
+    const std::vector<unsigned char> bytes = saves::save_file_bytes({{0x3fa000, std::vector<unsigned char>(16, 0x5a)}});
+    drop(writeFile("game.ngf", QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    EXPECT_FALSE(window->runActive());
+    EXPECT_EQ(run->summary(), "Nothing was written.");
+    EXPECT_EQ(run->details(), "game.ngf is a save file, not an image. Restore save… puts a save onto a cartridge that "
+                              "holds its game.");
+}
+
 // Ticked in the write's question, each new build of the image is written as
 // it is saved, with a line in the log, until Cancel.
 TEST_F(DeveloperActionsTest, WriteAgainWheneverTheFileChanges)

@@ -51,20 +51,6 @@ inline void expect_clean_log(const MountedReader& reader)
     }
 }
 
-// Waits until the reader's log has a line that begins with start; false after a minute.
-inline bool logged(const MountedReader& reader, const std::string& start)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (const std::string& line : reader.operations()) {
-            if (line.rfind(start, 0) == 0)
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 struct ProcessRun {
     int status = -1;
     QString out;

@@ -3,14 +3,14 @@
 // build written as the reader's log shows it, only its changed blocks; a
 // build written in two steps waited out; a cartridge changed by another
 // program ending the watch; Ctrl-C between writes and during one. The test
-// moves on only when the program or the reader has shown it got there.
+// moves on only when the program or the reader has shown it got there, and
+// the reader holds the write the signal must come during.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 #include <chrono>
 #include <set>
-#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -245,9 +245,10 @@ TEST_P(WatchProcessTest, CtrlCDuringAWriteFinishesTheBlockInProgress)
 {
     const std::vector<unsigned char> one = homebrew_image(0x40000);
     // The cartridge holds the first build, so only the second build erases;
-    // an erase takes 3 s of the reader's time, so the signal comes within it.
+    // the reader holds the run at the erase of its first block until the
+    // signal has come.
     std::vector<std::string> options = k4MbitChip;
-    options.insert(options.end(), {"--erase-time", "3000000"});
+    options.insert(options.end(), {"--hold-at", "flash erase chip 0 block 1 "});
     Watching watching;
     std::vector<unsigned char> cartridge = cartridge_image(0x80000);
     std::copy(one.begin(), one.end(), cartridge.begin());
@@ -255,8 +256,10 @@ TEST_P(WatchProcessTest, CtrlCDuringAWriteFinishesTheBlockInProgress)
     MOUNT_OR_SKIP(reader);
     const std::vector<unsigned char> two = changed(changed(one, kBlock, true), 2 * kBlock, true);
     save_build(two);
-    ASSERT_TRUE(logged(*reader, "flash erase chip 0 block 1 "));
-    const ProcessRun run = watching.end(SIGINT);
+    ASSERT_TRUE(reader->wait_until_held());
+    ::kill(static_cast<pid_t>(watching.process.processId()), SIGINT);
+    reader->release();
+    const ProcessRun run = watching.finish();
     EXPECT_EQ(run.status, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("orvik-cart: Stopped after the block in progress was written and verified.\n"
                                  "orvik-cart: Blocks written: chip 0 block 1 (0x010000-0x01ffff).\n"

@@ -189,8 +189,9 @@ TEST_F(WatchRunTest, ABuildNotYetWholeIsWaitedOut)
 
         ASSERT_EQ(recorder.waits.size(), 1u);
         EXPECT_EQ(recorder.waits[0].why, c.why);
-        if (c.why == ImageWait::Why::NotAProgram)
+        if (c.why == ImageWait::Why::NotAProgram) {
             EXPECT_EQ(recorder.waits[0].check.faults, std::vector<flash::ImageFault>{flash::ImageFault::StartPastImage});
+        }
         EXPECT_EQ(outcome.writes, 1) << "the whole build alone";
         EXPECT_TRUE(std::equal(build.begin(), build.end(), cartridge_of(*reader).begin()));
         expect_whole_sequences(*reader);

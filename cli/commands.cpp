@@ -54,8 +54,8 @@ const std::vector<Command>& commands()
          "known images or read twice and compared",
          device::DriveSide::Label, run_backup},
         {"flash", "IMAGE", 1,
-         "write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks "
-         "that differ, each read back and compared",
+         "write IMAGE, once its header looks like a NEO GEO Pocket program's, onto the rewritable cartridge: the "
+         "whole cartridge backed up first, then only the blocks that differ, each read back and compared",
          device::DriveSide::Label, run_flash},
         {"backup-save", "[FILE]", 1,
          "copy the save on the cartridge to FILE, or with --for IMAGE to where Mednafen looks for IMAGE's save, a "

@@ -110,7 +110,7 @@ TEST_F(DeveloperActionsTest, NoProgramIsWrittenWithoutASecondYes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        insertFlash();
+        insertFlash(cartridge_image(0x80000), {}, k4Mbit);
         open();
         ASSERT_TRUE(waitForReader());
         sim::FlashLog::Mark mark;
@@ -152,11 +152,11 @@ TEST_F(DeveloperActionsTest, NoProgramIsWrittenWithoutASecondYes)
 // instead, and is never written as an image.
 TEST_F(DeveloperActionsTest, ASaveFileIsOfferedToRestoreSave)
 {
-    const std::vector<unsigned char> bytes = saves::save_file_bytes({{0x3fa000, std::vector<unsigned char>(16, 0x5a)}});
+    const std::vector<unsigned char> bytes = saves::save_file_bytes({{0x27a000, std::vector<unsigned char>(16, 0x5a)}});
     const QString save = writeFile("game.ngf", QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     for (const bool dropped : {true, false}) {
         SCOPED_TRACE(dropped ? "dropped" : "open dialog");
-        insertFlash();
+        insertFlash(cartridge_image(0x80000), {}, k4Mbit);
         open();
         ASSERT_TRUE(waitForReader());
         QString offered;
@@ -175,7 +175,7 @@ TEST_F(DeveloperActionsTest, ASaveFileIsOfferedToRestoreSave)
         EXPECT_TRUE(question.startsWith("Restore game.ngf onto the cartridge")) << question.toStdString();
         EXPECT_EQ(run->summary(), "Save restored and verified.") << run->details().toStdString();
         std::vector<unsigned char> expected = before;
-        std::fill_n(expected.begin() + 0x1fa000, 16, 0x5a);
+        std::fill_n(expected.begin() + 0x7a000, 16, 0x5a);
         EXPECT_TRUE(cartridgeNow() == expected) << "the save, and nothing else";
         window.reset();
         sim.detach('E');
@@ -188,7 +188,7 @@ TEST_F(DeveloperActionsTest, ASaveFileIsOfferedToRestoreSave)
 // handed over to write says so, and nothing starts.
 TEST_F(DeveloperActionsTest, ASaveFileForABlankCartridgeSaysWhyNot)
 {
-    insertFlash(std::vector<unsigned char>(0x200000, 0xFF));
+    insertFlash(std::vector<unsigned char>(0x80000, 0xFF), {}, k4Mbit);
     open();
     ASSERT_TRUE(QTest::qWaitFor([this] { return button("Write image")->isEnabled(); }, kPatience));
     const std::vector<unsigned char> bytes = saves::save_file_bytes({{0x3fa000, std::vector<unsigned char>(16, 0x5a)}});
@@ -203,7 +203,7 @@ TEST_F(DeveloperActionsTest, ASaveFileForABlankCartridgeSaysWhyNot)
 // it is saved, with a line in the log, until Cancel.
 TEST_F(DeveloperActionsTest, WriteAgainWheneverTheFileChanges)
 {
-    insertFlash();
+    insertFlash(cartridge_image(0x80000), {}, k4Mbit);
     open();
     ASSERT_TRUE(waitForReader());
     const std::vector<unsigned char> one = homebrew_image(3 * kBlock);
@@ -326,6 +326,9 @@ TEST_F(DeveloperActionsTest, OpenInMednafenWhereItIsThere)
     program.close();
     ASSERT_TRUE(program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     const ScopedVariable path_variable("PATH", QFile::encodeName(bin.path()));
+    window.reset();
+    sim.detach('E');
+    insertFlash(cartridge_image(0x80000), {}, k4Mbit);
     open();
     ASSERT_TRUE(waitForReader());
     EXPECT_TRUE(action("&Open in Mednafen")->isVisible());

@@ -98,7 +98,7 @@ protected:
 TEST_F(DeveloperActionsTest, NoProgramIsWrittenWithoutASecondYes)
 {
     QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
-    png += QByteArray(0x3000, 'x');
+    png += QByteArray(0x200, 'x');
     const struct {
         const char* name;
         bool dropped;
@@ -108,14 +108,14 @@ TEST_F(DeveloperActionsTest, NoProgramIsWrittenWithoutASecondYes)
         {"dropped, Cancel", true, "Cancel"},
         {"open dialog, Write anyway", false, "Write anyway"},
     };
+    insertFlash(cartridge_image(0x80000), {}, k4Mbit);
+    open();
+    const QString image = writeFile("picture.png", png);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        insertFlash(cartridge_image(0x80000), {}, k4Mbit);
-        open();
-        ASSERT_TRUE(waitForReader());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return button("Write image")->isEnabled(); }, kPatience));
         sim::FlashLog::Mark mark;
         changesSince(mark);
-        const QString image = writeFile("picture.png", png);
         QString asked;
         const bool yes = QString(c.answer) == "Write anyway";
         answerBox(c.answer, &asked, [this, yes] {
@@ -143,8 +143,6 @@ TEST_F(DeveloperActionsTest, NoProgramIsWrittenWithoutASecondYes)
             EXPECT_EQ(changesSince(mark), 0u);
             EXPECT_TRUE(QDir(folder.path()).entryList({"*-before-flash*"}).isEmpty()) << "asked before the backup";
         }
-        window.reset();
-        sim.detach('E');
     }
 }
 
@@ -154,11 +152,11 @@ TEST_F(DeveloperActionsTest, ASaveFileIsOfferedToRestoreSave)
 {
     const std::vector<unsigned char> bytes = saves::save_file_bytes({{0x27a000, std::vector<unsigned char>(16, 0x5a)}});
     const QString save = writeFile("game.ngf", QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    insertFlash(cartridge_image(0x80000), {}, k4Mbit);
+    open();
     for (const bool dropped : {true, false}) {
         SCOPED_TRACE(dropped ? "dropped" : "open dialog");
-        insertFlash(cartridge_image(0x80000), {}, k4Mbit);
-        open();
-        ASSERT_TRUE(waitForReader());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return button("Restore save")->isEnabled(); }, kPatience));
         QString offered;
         // Declined first, then taken.
         answerBox("Cancel", &offered);
@@ -177,10 +175,6 @@ TEST_F(DeveloperActionsTest, ASaveFileIsOfferedToRestoreSave)
         std::vector<unsigned char> expected = before;
         std::fill_n(expected.begin() + 0x7a000, 16, 0x5a);
         EXPECT_TRUE(cartridgeNow() == expected) << "the save, and nothing else";
-        window.reset();
-        sim.detach('E');
-        for (const QString& backup : QDir(folder.path()).entryList({"game-before-restore*"}))
-            QFile::remove(path(backup));
     }
 }
 

@@ -108,7 +108,8 @@ TEST_F(DeveloperActionsTest, NoProgramIsWrittenWithoutASecondYes)
         {"dropped, Cancel", true, "Cancel"},
         {"open dialog, Write anyway", false, "Write anyway"},
     };
-    insertFlash(cartridge_image(0x80000), {}, k4Mbit);
+    // Mostly erased, as a homebrew's cartridge is, so the write programs little.
+    insertFlash(homebrew_image(0x80000), {}, k4Mbit);
     open();
     const QString image = writeFile("picture.png", png);
     for (const auto& c : cases) {
@@ -126,7 +127,7 @@ TEST_F(DeveloperActionsTest, NoProgramIsWrittenWithoutASecondYes)
             drop(image);
         else
             chooseFile("Write image", image);
-        ASSERT_TRUE(waitForRunEnd());
+        ASSERT_TRUE(waitForRunEnd()) << run->progressLine().toStdString();
 
         EXPECT_EQ(asked, "picture.png does not look like a NEO GEO Pocket program: it does not begin with the licence "
                          "text the console checks at start-up (\"COPYRIGHT BY SNK CORPORATION\" or \" LICENSED BY SNK "
@@ -152,7 +153,7 @@ TEST_F(DeveloperActionsTest, ASaveFileIsOfferedToRestoreSave)
 {
     const std::vector<unsigned char> bytes = saves::save_file_bytes({{0x27a000, std::vector<unsigned char>(16, 0x5a)}});
     const QString save = writeFile("game.ngf", QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    insertFlash(cartridge_image(0x80000), {}, k4Mbit);
+    insertFlash(homebrew_image(0x80000), {}, k4Mbit);
     open();
     for (const bool dropped : {true, false}) {
         SCOPED_TRACE(dropped ? "dropped" : "open dialog");

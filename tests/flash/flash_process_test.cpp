@@ -291,7 +291,8 @@ TEST_P(FlashProcessTest, RefusedBeforeAnyChange)
 // writes it all the same.
 TEST_P(FlashProcessTest, WhatIsNoProgramIsRefusedBeforeTheReaderIsAsked)
 {
-    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    // Mostly erased, as a homebrew's cartridge is, so the writes at the end program little.
+    const std::vector<unsigned char> before = homebrew_image(0x80000, 2);
     const auto reader = mount(before, {"--flash-id", "98,ab,00,83"});
     MOUNT_OR_SKIP(reader);
     const std::vector<unsigned char> homebrew = homebrew_image(0x20000);

@@ -29,7 +29,8 @@ public:
     // (NoReader, Stopped, WindowUnreadable or NoHeader), when any of it fails.
     bool open(cartridge::CartridgeInfo& info);
     // Reads outcome's size bytes into image(), with the sums and the known
-    // image they match in outcome, and a second read where none does. False,
+    // image they match in outcome (and the time taken), and a second read
+    // where none does. False,
     // with outcome's status, when the reads fail, differ (the header read
     // first among them) or are stopped.
     bool read(const std::vector<KnownImage>& known);

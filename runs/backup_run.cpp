@@ -1,5 +1,7 @@
 #include "runs/backup_run.h"
 
+#include <optional>
+
 #include "backup/image_name.h"
 #include "backup/system_path.h"
 #include "backup/whole_read.h"
@@ -68,27 +70,40 @@ BackupOutcome Backup::run()
         return finish(BackupStatus::SizeUnknown);
     }
 
-    outcome_.file = request_.file.isEmpty() ? image_file_name(info) : request_.file;
-    // Opened now, so no one waits for a whole read to learn that the name is
-    // taken or the folder cannot take the file; the file's naming checks again.
-    files::WholeFile file(system_path(outcome_.file), request_.replace);
-    if (!request_.deliver && !file.open()) {
-        outcome_.reason = systemErrorText(file.error());
-        return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
-    }
+    // A name given is checked now, so no one waits for a whole read to learn
+    // that it is taken or the folder cannot take the file; the name the
+    // list gives the image is known only once the image is read. The file's
+    // naming checks again either way.
+    std::optional<files::WholeFile> file;
+    const auto open_file = [&] {
+        file.emplace(system_path(outcome_.file), request_.replace);
+        if (request_.deliver || file->open())
+            return true;
+        outcome_.reason = systemErrorText(file->error());
+        finish(file->name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
+        return false;
+    };
+    outcome_.file = request_.file;
+    if (!request_.file.isEmpty() && !open_file())
+        return outcome_;
 
     if (!reading.read(request_.known))
         return outcome_;
     if (reading.stopping())
         return finish(BackupStatus::Stopped);
+    if (request_.file.isEmpty()) {
+        outcome_.file = backup_file_name(outcome_.verified, info);
+        if (!open_file())
+            return outcome_;
+    }
     if (request_.deliver) {
         if (!request_.deliver(reading.image(), outcome_.size, &outcome_.reason))
             return finish(BackupStatus::FileFailed);
         return finish(BackupStatus::Written);
     }
-    if (!file.commit(reading.image(), outcome_.size)) {
-        outcome_.reason = systemErrorText(file.error());
-        return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
+    if (!file->commit(reading.image(), outcome_.size)) {
+        outcome_.reason = systemErrorText(file->error());
+        return finish(file->name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
     }
     return finish(BackupStatus::Written);
 }

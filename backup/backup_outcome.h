@@ -18,7 +18,9 @@
 
 namespace orvik::backup {
 
-enum class SizeSource { FlashChips, Catalogue, Option };
+// Where the size came from: the chips, the catalogue, --size, or the image a
+// cartridge is compared with where nothing else tells it.
+enum class SizeSource { FlashChips, Catalogue, Option, Image };
 
 struct BackupRequest {
     // Empty: named after the list's entry for the image once it is read, or

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "backup/verification.h"
+#include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
 #include "device/commands.h"
 #include "device/discovery.h"
@@ -11,6 +12,15 @@
 #include "log/system_error.h"
 
 namespace orvik::backup {
+
+namespace {
+
+bool is_cartridge_size(std::int64_t size)
+{
+    return size > 0 && size % 1024 == 0 && size <= device::kLargestCartridge;
+}
+
+}  // namespace
 
 WholeRead::WholeRead(BackupOutcome& outcome, BackupObserver& observer) : outcome_(outcome), observer_(observer) {}
 
@@ -51,6 +61,35 @@ bool WholeRead::open(cartridge::CartridgeInfo& info)
         return fail(BackupStatus::NoHeader);
     outcome_.title = info.english_title;
     outcome_.header = info;
+    return true;
+}
+
+bool WholeRead::choose_size(const cartridge::CartridgeInfo& info, std::optional<std::uint32_t> asked,
+                            std::optional<std::uint32_t> otherwise)
+{
+    // What the cartridge itself tells of its size: its flash chips, else the
+    // catalogue's entry for its game.
+    if (outcome_.chips.size > 0) {
+        outcome_.found_size = outcome_.chips.size;
+        outcome_.size_source = SizeSource::FlashChips;
+    } else if (info.found == 1 && is_cartridge_size(info.size)) {
+        outcome_.found_size = static_cast<std::uint32_t>(info.size);
+        outcome_.size_source = SizeSource::Catalogue;
+    }
+    if (asked) {
+        if (outcome_.found_size && *outcome_.found_size != *asked)
+            observer_.warning({BackupWarning::Kind::SizeDisagrees, *asked, *outcome_.found_size,
+                               outcome_.size_source, {}});
+        outcome_.size = *asked;
+        outcome_.size_source = SizeSource::Option;
+    } else if (outcome_.found_size) {
+        outcome_.size = *outcome_.found_size;
+    } else if (otherwise && is_cartridge_size(*otherwise)) {
+        outcome_.size = *otherwise;
+        outcome_.size_source = SizeSource::Image;
+    } else {
+        return fail(BackupStatus::SizeUnknown);
+    }
     return true;
 }
 

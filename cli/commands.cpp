@@ -12,6 +12,7 @@
 #include "cli/save_restore_command.h"
 #include "cli/only_drive_platform.h"
 #include "cli/terminal_text.h"
+#include "cli/verify_command.h"
 #include "runs/detection_run.h"
 
 namespace orvik::cli {
@@ -65,6 +66,10 @@ const std::vector<Command>& commands()
          "put the save in FILE (Mednafen's or RACE's layout) onto the cartridge: the blocks it touches saved to a "
          "backup save file first, then each written and read back",
          device::DriveSide::Label, run_restore_save},
+        {"verify", "IMAGE", 1,
+         "read the whole cartridge as backup does and compare it with IMAGE: exit 0 the same, 1 different, with "
+         "the blocks that differ",
+         device::DriveSide::Label, run_verify},
     };
     return table;
 }

@@ -26,6 +26,7 @@ struct Options {
     std::optional<std::uint32_t> size;  // --size
     bool force = false;
     QStringList known_lists;  // --known-list files
+    QString report;           // --report FILE
     // flash only, but --backup-to
     QString backup_to;          // --backup-to
     bool system_block = false;  // --system-block

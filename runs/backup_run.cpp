@@ -6,31 +6,12 @@
 #include "backup/system_path.h"
 #include "backup/whole_read.h"
 #include "cartridge/cartridge_header.h"
-#include "device/cartridge_layout.h"
 #include "files/whole_file.h"
 #include "log/system_error.h"
 
 namespace orvik::backup {
 
 namespace {
-
-bool is_cartridge_size(std::int64_t size)
-{
-    return size > 0 && size % 1024 == 0 && size <= device::kLargestCartridge;
-}
-
-// What the cartridge itself tells of its size: its flash chips, else the
-// catalogue's entry for its game.
-void find_size(const cartridge::CartridgeInfo& info, BackupOutcome& outcome)
-{
-    if (outcome.chips.size > 0) {
-        outcome.found_size = outcome.chips.size;
-        outcome.size_source = SizeSource::FlashChips;
-    } else if (info.found == 1 && is_cartridge_size(info.size)) {
-        outcome.found_size = static_cast<std::uint32_t>(info.size);
-        outcome.size_source = SizeSource::Catalogue;
-    }
-}
 
 class Backup {
 public:
@@ -57,18 +38,8 @@ BackupOutcome Backup::run()
     if (!reading.open(info))
         return outcome_;
 
-    find_size(info, outcome_);
-    if (request_.size) {
-        if (outcome_.found_size && *outcome_.found_size != *request_.size)
-            observer_.warning({BackupWarning::Kind::SizeDisagrees, *request_.size, *outcome_.found_size,
-                               outcome_.size_source, {}});
-        outcome_.size = *request_.size;
-        outcome_.size_source = SizeSource::Option;
-    } else if (outcome_.found_size) {
-        outcome_.size = *outcome_.found_size;
-    } else {
-        return finish(BackupStatus::SizeUnknown);
-    }
+    if (!reading.choose_size(info, request_.size))
+        return outcome_;
 
     // A name given is checked now, so no one waits for a whole read to learn
     // that it is taken or the folder cannot take the file; the name the

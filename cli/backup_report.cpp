@@ -267,7 +267,7 @@ QJsonObject backup_json(const backup::BackupOutcome& outcome, const std::vector<
         {"header", outcome.header.header_title.isNull() ? QJsonValue() : QJsonValue(header_json(outcome.header))},
         {"reader", reader_json(reader)},
         {"program", QStringLiteral("orvik-cart " ORVIK_VERSION)},
-        {"system", system_description()},
+        {"os", system_description()},
         {"started", outcome.started.isValid() ? QJsonValue(outcome.started.toString(Qt::ISODate)) : QJsonValue()},
         {"read_ms", static_cast<qint64>(outcome.read_ms)},
         {"kib_per_second", static_cast<qint64>(kib_per_second(outcome))},

@@ -8,6 +8,7 @@
 #include "cli/flash_printer.h"
 #include "cli/flash_report.h"
 #include "cli/front_end.h"
+#include "cli/known_lists.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
 #include "cli/stop_signals.h"
@@ -20,10 +21,15 @@ int run_flash(const Options& options, const Streams& streams)
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("Missing IMAGE: the image file to write."),
                       QStringLiteral(" See orvik-cart --help."));
+    QString why;
+    auto known = known_images(options, why);
+    if (!known)
+        return refuse(options, *streams.out, streams.err, kExitUsage, why);
     CartridgeCommand command(options, streams.err);
     FlashPrinter printer(streams.err, command.bar(), *streams.stop);
     // No confirm: the command itself is the person's go-ahead.
-    const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block, {}};
+    const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block, {},
+                                      std::move(*known)};
     const flash::FlashOutcome outcome = flash::run_flash(request, printer);
     command.run_over();
 

@@ -4,10 +4,10 @@
 
 #include <QJsonDocument>
 
-#include "backup/known_list.h"
 #include "cli/backup_printer.h"
 #include "cli/cartridge_command.h"
 #include "cli/front_end.h"
+#include "cli/known_lists.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
 #include "cli/save_report.h"
@@ -43,10 +43,13 @@ int run_backup_save(const Options& options, const Streams& streams)
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("Missing FILE: the save file to write."), QStringLiteral(" See orvik-cart --help."));
+    QString why;
+    const auto known = known_images(options, why);
+    if (!known)
+        return refuse(options, *streams.out, streams.err, kExitUsage, why);
     CartridgeCommand command(options, streams.err);
     BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
-    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force,
-                                           backup::builtin_known_images()};
+    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force, *known};
     const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
     command.run_over();
 

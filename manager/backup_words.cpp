@@ -99,7 +99,11 @@ QString backupWarningText(const backup::BackupWarning& warning)
         return tr("The size chosen is %1, but the cartridge tells %2; reading %1.")
             .arg(sizeText(warning.given), sizeText(warning.found));
     case backup::BackupWarning::Kind::Crc32Only:
-        return tr("The CRC-32 is that of %1, but the SHA-1 is not: it is not that image.").arg(imageText(warning.image));
+        return tr("The CRC-32 is that of %1, but the %2 is not: it is not that image.")
+            .arg(imageText(warning.image), QLatin1String(backup::strongest_hash(warning.image)));
+    case backup::BackupWarning::Kind::Crc32Alone:
+        return tr("The CRC-32 is that of %1, whose list gives no other hash; a CRC-32 alone cannot verify an image.")
+            .arg(imageText(warning.image));
     }
     return {};
 }

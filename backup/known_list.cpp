@@ -96,6 +96,12 @@ KnownList parse_known_list(const std::string& text)
     std::istringstream in(text);
     std::optional<Columns> columns;
     int number = 0;
+    // A list that cannot be used gives no image at all.
+    const auto fail = [&](const std::string& why) {
+        list.error = "line " + std::to_string(number) + ": " + why;
+        list.images.clear();
+        return list;
+    };
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -106,21 +112,16 @@ KnownList parse_known_list(const std::string& text)
         KnownImage image;
         if (!columns) {
             columns.emplace();
-            if (!columns->read(line, why)) {
-                list.error = "line " + std::to_string(number) + ": " + why;
-                return list;
-            }
+            if (!columns->read(line, why))
+                return fail(why);
         } else if (image_of(*columns, fields_of(line), image, why)) {
             // A "nodump" row names no image.
             if (!image.sha1.empty())
                 list.images.push_back(std::move(image));
-            if (list.images.size() > kMostImages) {
-                list.error = "line " + std::to_string(number) + ": more than " + std::to_string(kMostImages) + " images";
-                return list;
-            }
+            if (list.images.size() > kMostImages)
+                return fail("more than " + std::to_string(kMostImages) + " images");
         } else {
-            list.error = "line " + std::to_string(number) + ": " + why;
-            return list;
+            return fail(why);
         }
     }
     if (!columns)

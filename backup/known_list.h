@@ -16,7 +16,7 @@ namespace orvik::backup {
 
 struct KnownList {
     std::vector<KnownImage> images;
-    std::string error;  // "line N: ..." for the first line that could not be used; empty when none
+    std::string error;  // "line N: ..." for the first line that could not be used (and no images); empty when none
 };
 
 KnownList parse_known_list(const std::string& text);

@@ -122,14 +122,19 @@ backup_ops=$(count_operations "$work/usb.log")
 reader_calls "$work/usb" "$work/backup.calls" env ORVIK_DRIVES="E=$work/usb" build-bench/cli/orvik-cart backup \
     "$work/backup.ngc" --force --known-list "$work/known.tsv"
 backup_calls=$(count_calls "$work/backup.calls")
-dd_ms=""
-for bs in 64K 128K 256K 512K 1M 2M 4M; do
-    ms=$(wall_ms "$backup_runs" dd if="$work/usb/DUMP.ROM" of="$work/dd.ngc" bs="$bs" iflag=direct conv=fdatasync)
-    if [[ -z "$dd_ms" ]] || awk -v a="$ms" -v b="$dd_ms" 'BEGIN { exit !(a < b) }'; then
-        dd_ms="$ms"
-        dd_bs="$bs"
-    fi
-done
+# dd over the reader in folder, at the block size that is fastest: "MS BS".
+fastest_dd() {
+    local best="" best_bs="" bs ms
+    for bs in 64K 128K 256K 512K 1M 2M 4M; do
+        ms=$(wall_ms "$backup_runs" dd if="$1/DUMP.ROM" of="$work/dd.ngc" bs="$bs" iflag=direct conv=fdatasync)
+        if [[ -z "$best" ]] || awk -v a="$ms" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+            best="$ms"
+            best_bs="$bs"
+        fi
+    done
+    echo "$best $best_bs"
+}
+read -r dd_ms dd_bs < <(fastest_dd "$work/usb")
 kill -TERM "$usb_pid" && wait "$usb_pid" 2>/dev/null || true
 usb_pid=""
 
@@ -142,14 +147,7 @@ until grep -q " $work/fast " /proc/self/mountinfo; do sleep 0.05; done
 backup_fast=$(ORVIK_DRIVES="E=$work/fast" wall_ms "$backup_runs" build-bench/cli/orvik-cart backup "$work/backup.ngc" \
     --force --known-list "$work/known.tsv")
 cmp -s "$work/backup.ngc" "$work/image.ngc" || { echo "the backup differs from the image" >&2; exit 1; }
-dd_fast=""
-for bs in 64K 128K 256K 512K 1M 2M 4M; do
-    ms=$(wall_ms "$backup_runs" dd if="$work/fast/DUMP.ROM" of="$work/dd.ngc" bs="$bs" iflag=direct conv=fdatasync)
-    if [[ -z "$dd_fast" ]] || awk -v a="$ms" -v b="$dd_fast" 'BEGIN { exit !(a < b) }'; then
-        dd_fast="$ms"
-        dd_fast_bs="$bs"
-    fi
-done
+read -r dd_fast dd_fast_bs < <(fastest_dd "$work/fast")
 kill -TERM "$usb_pid" && wait "$usb_pid" 2>/dev/null || true
 usb_pid=""
 

@@ -69,10 +69,10 @@ int run_backup(const Options& options, const Streams& streams)
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("FILE - writes the image to standard output, which is a terminal here; "
                                      "send it to a file or a program."));
+    std::vector<backup::KnownImage> known;
+    if (int refused = 0; !known_images(options, streams, known, refused))
+        return refused;
     QString why;
-    const auto known = known_images(options, why);
-    if (!known)
-        return refuse(options, *streams.out, streams.err, kExitUsage, why);
     // The report's name is checked before the reader is touched, as FILE's is.
     std::optional<ReportFile> report;
     if (!options.report.isEmpty()) {
@@ -83,7 +83,7 @@ int run_backup(const Options& options, const Streams& streams)
     CartridgeCommand command(options, streams.err);
     const StopSignals& stop = *streams.stop;
     BackupPrinter printer(streams.err, command.bar(), options.json, stop);
-    backup::BackupRequest request{options.arguments.value(0), options.size, options.force, *known, {}};
+    backup::BackupRequest request{options.arguments.value(0), options.size, options.force, known, {}};
     if (to_output)
         request.deliver = [&streams](const unsigned char* image, std::uint32_t size, QString* reason) {
             return write_image(streams.out->stream(), image, size, reason);

@@ -21,15 +21,14 @@ int run_flash(const Options& options, const Streams& streams)
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("Missing IMAGE: the image file to write."),
                       QStringLiteral(" See orvik-cart --help."));
-    QString why;
-    auto known = known_images(options, why);
-    if (!known)
-        return refuse(options, *streams.out, streams.err, kExitUsage, why);
+    std::vector<backup::KnownImage> known;
+    if (int refused = 0; !known_images(options, streams, known, refused))
+        return refused;
     CartridgeCommand command(options, streams.err);
     FlashPrinter printer(streams.err, command.bar(), *streams.stop);
     // No confirm: the command itself is the person's go-ahead.
     const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block, {},
-                                      std::move(*known)};
+                                      std::move(known)};
     const flash::FlashOutcome outcome = flash::run_flash(request, printer);
     command.run_over();
 

@@ -8,12 +8,14 @@
 #include <QString>
 
 #include "backup/known_image.h"
+#include "cli/commands.h"
 #include "cli/options.h"
 
 namespace orvik::cli {
 
-// Nothing, with the reason a command refuses to run for
-// ("--known-list FILE: line 3: ..."), when a file cannot be used.
-std::optional<std::vector<backup::KnownImage>> known_images(const Options& options, QString& why);
+// The images in known; false, once the command has been refused for it
+// ("--known-list FILE: line 3: ...") with status as its exit status, when a
+// file cannot be used. Called before anything is asked of the reader.
+bool known_images(const Options& options, const Streams& streams, std::vector<backup::KnownImage>& known, int& status);
 
 }  // namespace orvik::cli

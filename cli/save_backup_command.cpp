@@ -43,13 +43,12 @@ int run_backup_save(const Options& options, const Streams& streams)
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("Missing FILE: the save file to write."), QStringLiteral(" See orvik-cart --help."));
-    QString why;
-    const auto known = known_images(options, why);
-    if (!known)
-        return refuse(options, *streams.out, streams.err, kExitUsage, why);
+    std::vector<backup::KnownImage> known;
+    if (int refused = 0; !known_images(options, streams, known, refused))
+        return refused;
     CartridgeCommand command(options, streams.err);
     BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
-    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force, *known};
+    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force, known};
     const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
     command.run_over();
 

@@ -37,13 +37,12 @@ int run_verify(const Options& options, const Streams& streams)
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("Missing IMAGE: the image file to compare the cartridge with."),
                       QStringLiteral(" See orvik-cart --help."));
-    QString why;
-    const auto known = known_images(options, why);
-    if (!known)
-        return refuse(options, *streams.out, streams.err, kExitUsage, why);
+    std::vector<backup::KnownImage> known;
+    if (int refused = 0; !known_images(options, streams, known, refused))
+        return refused;
     CartridgeCommand command(options, streams.err);
     BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
-    const VerifyRequest request{options.arguments.value(0), options.size, *known};
+    const VerifyRequest request{options.arguments.value(0), options.size, known};
     const VerifyOutcome outcome = run_verify(request, printer);
     command.run_over();
 

@@ -85,6 +85,22 @@ TEST_F(ListCliTest, AUsersListVerifiesAndNamesTheBackupInEachFormat)
     }
 }
 
+TEST_F(ListCliTest, FlashNamesItsBackupAfterTheListsEntryForWhatTheCartridgeHolds)
+{
+    const std::vector<unsigned char> held = cartridge_image(0x200000);
+    insert(sim::CartridgeModel::flash(held));
+    backup::KnownImage known = known_image(held, "Held Game (Japan)");
+    known.rom = "Held Game (Japan).ngc";
+    const QString list = write("list.dat", clrmamepro_dat({known}, "Fixture"));
+    std::vector<unsigned char> other = cartridge_image(0x10000, 0x4321);
+    const QString image = write("new.ngc", bytes(other));
+
+    const CliRun run = run_cli({"flash", image, "--known-list", list});
+    EXPECT_EQ(run.status, cli::kExitSuccess) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("\nBackup: Held Game (Japan)-before-flash.ngc\n")) << run.out.toStdString();
+    EXPECT_EQ(contents("Held Game (Japan)-before-flash.ngc"), bytes(held));
+}
+
 TEST_F(ListCliTest, AListThatCannotBeUsedIsRefusedBeforeTheReaderIsTouched)
 {
     insert(sim::CartridgeModel::flash(cartridge_image(0x200000)));

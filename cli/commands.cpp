@@ -51,8 +51,8 @@ const std::vector<Command>& commands()
          device::DriveSide::Letter, run_detect},
         {"cart", "", 0, "report the cartridge: flash chip, header and game", device::DriveSide::Label, run_cart},
         {"backup", "[FILE]", 1,
-         "copy the whole cartridge to FILE (by default named after the game), checked against lists of "
-         "known images or read twice and compared",
+         "copy the whole cartridge to FILE (by default named as the list that verifies it names it, else after "
+         "the game), checked against lists of known images or read twice and compared",
          device::DriveSide::Label, run_backup},
         {"flash", "IMAGE", 1,
          "write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks "

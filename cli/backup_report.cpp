@@ -40,11 +40,6 @@ SourceNames names_of(SizeSource source)
     return {"", ""};
 }
 
-QString source_text(SizeSource source)
-{
-    return QString::fromLatin1(names_of(source).text);
-}
-
 QString source_key(SizeSource source)
 {
     return QString::fromLatin1(names_of(source).key);
@@ -105,6 +100,11 @@ QJsonValue identifier_json(const backup::FlashIdentifier& id)
 }
 
 }  // namespace
+
+QString source_text(SizeSource source)
+{
+    return QString::fromLatin1(names_of(source).text);
+}
 
 QString offset_text(std::uint32_t offset)
 {

@@ -28,6 +28,7 @@ QJsonObject sums_json(const backup::ImageSums& sums);
 
 // The pieces every report of a whole read uses.
 QString offset_text(std::uint32_t offset);             // "0x3fa000"
+QString source_text(backup::SizeSource source);        // "its flash chips"
 QString size_text(std::uint32_t bytes);                // "8192 bytes (8 KiB)"
 QString image_text(const backup::KnownImage& image);   // "\"name\" of the No-Intro list"
 QJsonObject image_json(const backup::KnownImage& image);

@@ -48,21 +48,8 @@ QString verify_text(const VerifyOutcome& outcome)
     // The image's name is the user's, and the title the cartridge's: any text.
     QString text = QStringLiteral("Image: %1, %2\n").arg(escape_controls(outcome.image), size_text(outcome.image_size));
     const QString title = read.title.isEmpty() ? read.header.header_title : read.title;
-    text += QStringLiteral("Cartridge: %1, %2, from ").arg(escape_controls(title), size_text(read.size));
-    switch (read.size_source) {
-    case backup::SizeSource::FlashChips:
-        text += QStringLiteral("its flash chips\n");
-        break;
-    case backup::SizeSource::Catalogue:
-        text += QStringLiteral("the catalogue\n");
-        break;
-    case backup::SizeSource::Option:
-        text += QStringLiteral("--size\n");
-        break;
-    case backup::SizeSource::Image:
-        text += QStringLiteral("the image, as nothing else tells it\n");
-        break;
-    }
+    text += QStringLiteral("Cartridge: %1, %2, from %3\n")
+                .arg(escape_controls(title), size_text(read.size), source_text(read.size_source));
     text += sums_text(*read.sums);
     if (read.verified)
         text += QStringLiteral("Known: the cartridge holds %1.\n").arg(image_text(*read.verified));

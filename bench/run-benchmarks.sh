@@ -245,7 +245,7 @@ window_start() {
 read -r tool_start tool_rss < <(window_start "Orvik Driver base dumper detector" build-bench/window/orvik-cart-driver)
 read -r bare_start bare_rss < <(window_start "Bare window" build-bench/bench/bare_window)
 
-crc=$(build-bench/bench/crc32_benchmark --benchmark_format=csv 2>/dev/null | awk -F, '/_1k|_4m/ { gsub(/"/, "", $1); print $1, $3 }')
+crc=$(build-bench/bench/crc32_benchmark --benchmark_format=csv 2>/dev/null | awk -F, '/_1k|_4m/ { gsub(/"|\/real_time/, "", $1); print $1, $3 }')
 crc_ns() { awk -v name="$1" '$1 == name { printf "%.0f", $2 }' <<<"$crc"; }
 crc_ms() { awk -v name="$1" '$1 == name { printf "%.2f", $2 }' <<<"$crc"; }  # the 4 MiB ones are timed in ms
 

@@ -17,6 +17,19 @@ constexpr std::size_t kReplyArea = 2 * kReadUnit;
 constexpr std::size_t kIdentityArea = 2 * kReadUnit;
 constexpr std::uint32_t kDemoCartridgeSize = 0x200000;
 
+bool is_contract_command(const DecodedSector& sector)
+{
+    switch (sector.code) {
+    case kCommandBare:
+    case kCommandCartridgeWrite:
+    case kCommandSerialNumber:
+    case kCommandBoardWord:
+        return sector.status == SectorStatus::Valid;
+    default:
+        return false;
+    }
+}
+
 bool same_name(const std::string& a, const char* b)
 {
     const std::size_t length = std::strlen(b);
@@ -75,7 +88,8 @@ ReaderModel::ReaderModel(ReaderConfig config)
       timing_(config_.link)
 {
     config_.identity_block.resize(kIdentityArea, 0);
-    config_.cartridge.configure_chips(config_.chip_times, config_.flash_faults);
+    config_.cartridge.configure_chips(config_.chip_times, config_.flash_faults, config_.status_reads);
+    config_.cartridge.set_mirroring_bus(config_.mirroring_bus);
 }
 
 std::optional<ReaderModel::File> ReaderModel::file_named(const std::string& name)
@@ -183,6 +197,8 @@ ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const
     // place reaches it as sectors do on its disk.
     for (std::size_t at = offset / kSectorSize; (at + 1) * kSectorSize <= end; ++at) {
         const DecodedSector sector = decode_sector(command_.data() + at * kSectorSize);
+        if (!is_contract_command(sector))
+            ++non_commands_;
         if (sector.status != SectorStatus::Valid)
             rejected_.push_back(sector);
         else if (!carry_out(sector))
@@ -280,6 +296,12 @@ std::vector<DecodedSector> ReaderModel::rejected_sectors() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return rejected_;
+}
+
+std::uint64_t ReaderModel::non_command_sectors() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return non_commands_;
 }
 
 bool ReaderModel::cartridge_in_identifier_mode() const

@@ -91,6 +91,11 @@ void ReaderService::note_flash_events()
     const FlashLog added = model_.flash_log_since(flash_logged_);
     for (const FlashEvent& event : added.events())
         std::fprintf(log_, "%s\n", flash_log_line(event).c_str());
+    const std::uint64_t non_commands = model_.non_command_sectors();
+    if (non_commands > non_commands_logged_)
+        std::fprintf(log_, "non-command sectors %llu\n",
+                     static_cast<unsigned long long>(non_commands - non_commands_logged_));
+    non_commands_logged_ = non_commands;
 }
 
 }  // namespace orvik::sim

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -34,7 +35,9 @@ public:
              int result);
     // A line of the log in words of its own.
     void note(const std::string& line);
-    // A line for each thing the flash chips were asked to do since the last call.
+    // A line for each thing the flash chips were asked to do since the last
+    // call, and one for the sectors of "CMD.CMD" since then that were no
+    // command of the contract ("non-command sectors N"), where there were any.
     void note_flash_events();
 
 private:
@@ -45,6 +48,7 @@ private:
     std::mutex mutex_;  // the fault plan and the log
     FaultPlan faults_;
     FlashLog::Mark flash_logged_;
+    std::uint64_t non_commands_logged_ = 0;
     std::FILE* log_ = nullptr;
 };
 

@@ -136,13 +136,15 @@ INSTANTIATE_TEST_SUITE_P(Readers, SaveRoundTrip,
                              return std::string(info.param == MountedReader::Form::Files ? "Files" : "Disk");
                          });
 
-// Nothing the tool must never send, and every sequence whole.
+// Nothing the tool must never send, no sector that is no command, and every
+// sequence whole.
 void expect_clean_log(const MountedReader& reader)
 {
     for (const std::string& line : reader.operations()) {
         EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
         EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
         EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
+        EXPECT_NE(line.rfind("non-command sectors", 0), 0u) << line;
     }
 }
 
@@ -241,8 +243,9 @@ TEST_P(RestoreRoundTrip, AnUnpluggedReaderLeavesAReportOfWhatToPutBack)
     std::copy(header.begin(), header.end(), cartridge.begin());
     // The commands before the first erase: the bare command, the identifier
     // read and the reset as the backup sends them, then both again through
-    // the file the run keeps; the erase is the next six.
-    const long before_erase = 1 + 3 + 3 + 3 + 3;
+    // the file the run keeps, each of its files padded to a whole page of
+    // eight sectors; the erase is the next six.
+    const long before_erase = 1 + 3 + 3 + 8 + 8;
     std::vector<std::string> options = k4Mbit;
     options.insert(options.end(), {"--unplug-after-commands", std::to_string(before_erase + 6)});
     const auto reader = mounted(cartridge, options, GetParam());

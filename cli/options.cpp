@@ -109,6 +109,12 @@ QString take_clean(const QString& value, Options& options)
     return QString();
 }
 
+QString take_report(const QString& value, Options& options)
+{
+    options.report = value;
+    return QString();
+}
+
 constexpr const char* kWait = "wait";
 
 // --wait takes its number of seconds only when one follows: "--wait" alone,
@@ -167,7 +173,7 @@ const std::vector<OptionSpec>& option_specs()
           "chips nor the catalogue tell it",
           "SIZE"},
          Action::Run, take_size, "backup"},
-        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup backup-save"},
+        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup backup-save diagnose"},
         {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
           "FILE"},
          Action::Run, take_known_list, "backup", true},
@@ -184,6 +190,11 @@ const std::vector<OptionSpec>& option_specs()
           "images): the save is the pages that differ from it",
           "IMAGE"},
          Action::Run, take_clean, "backup-save"},
+        {{QStringList{"report"},
+          "write the report to FILE too (as JSON with --json), whole or not at all; an existing FILE only with "
+          "--force",
+          "FILE"},
+         Action::Run, take_report, "diagnose"},
     };
     return specs;
 }

@@ -31,6 +31,8 @@ struct Options {
     bool system_block = false;  // --system-block
     // backup-save only
     QString clean;  // --clean IMAGE
+    // diagnose only
+    QString report;  // --report FILE
 };
 
 struct ParsedArguments {

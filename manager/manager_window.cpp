@@ -156,7 +156,12 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     file->addAction(detect_);
     file->addSeparator();
     file->addAction(quit_);
-    menuBar()->addMenu(tr("&Help"))->addAction(about_);
+    diagnostics_ = new QAction(tr("Reader &diagnostics…"), this);
+    diagnostics_->setToolTip(tr("Check the reader with commands that change nothing, for a bug report"));
+    connect(diagnostics_, &QAction::triggered, this, &ManagerWindow::readerDiagnostics);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(diagnostics_);
+    help->addAction(about_);
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -225,6 +230,7 @@ void ManagerWindow::updateActions()
     back_up_save_clean_->setEnabled(back_up_save_->isEnabled());
     restore_save_->setEnabled(flash && cartridge_panel_->hasGame());
     detect_->setEnabled(!running_ && !close_when_done_);
+    diagnostics_->setEnabled(!running_ && !close_when_done_);
 }
 
 void ManagerWindow::startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge, PhaseNote note)

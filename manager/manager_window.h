@@ -58,6 +58,8 @@ public slots:
     // has backed up the blocks it touches and the person has confirmed.
     void restoreSave();
     void detect();
+    // Runs the reader diagnosis and shows its report (reader_diagnostics.cpp).
+    void readerDiagnostics();
     void about();
 
 protected:
@@ -103,6 +105,7 @@ private:
     QAction* restore_save_;
     QAction* detect_;
     QAction* about_;
+    QAction* diagnostics_;
     QAction* quit_;
 
     ReaderState reader_;

@@ -187,6 +187,7 @@ ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const
     if (files_.empty())
         files_.emplace_back();
     const auto end = static_cast<std::size_t>(offset + count);
+    const std::size_t written_before = command_.size();
     if (command_.size() < end)
         command_.resize(end, 0);
     if (count > 0)
@@ -196,6 +197,8 @@ ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const
     // a sector written again as on a new one: a command file written over in
     // place reaches it as sectors do on its disk.
     for (std::size_t at = offset / kSectorSize; (at + 1) * kSectorSize <= end; ++at) {
+        if (config_.ignores_rewritten_sectors && at * kSectorSize < written_before)
+            continue;
         const DecodedSector sector = decode_sector(command_.data() + at * kSectorSize);
         if (!is_contract_command(sector))
             ++non_commands_;

@@ -44,6 +44,9 @@ struct ReaderConfig {
     StatusReads status_reads = StatusReads::PerByte;
     // Chip 1's base not decoded: a cartridge of one chip answers there again.
     bool mirroring_bus = false;
+    // Sectors written over in the same "CMD.CMD" are not carried out again:
+    // a reader that takes only a new command file.
+    bool ignores_rewritten_sectors = false;
     // Command sectors carried out before the reader is gone; -1 for never.
     long unplug_after_commands = -1;
 

@@ -198,6 +198,8 @@ std::string reader_options_help()
            "  --short-read FILE,bytes=N[,...]  reads deliver at most N bytes\n"
            "  --short-write FILE,bytes=N[,...] writes take at most N bytes\n"
            "  --read-only            CMD.CMD cannot be created or written (EACCES)\n"
+           "  --ignore-rewrites      sectors of CMD.CMD written over in place are not carried out again: only a\n"
+           "                         new command file is\n"
            "  --delay MS             wait before every operation\n"
            "  --unplug-after N       after N opens, reads and writes of the reader's files, everything fails\n"
            "  --unplug-after-commands N  after N command sectors carried out, everything fails\n"
@@ -236,7 +238,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
         const bool has_value = i + 1 < arguments.size();
         const std::string value = has_value ? arguments[i + 1] : std::string();
         static const std::vector<std::string> flags = {"--help",      "--mask-rom",      "--empty-slot",
-                                                       "--read-only", "--mirroring-bus", "--status-per-read"};
+                                                       "--read-only", "--mirroring-bus", "--status-per-read",
+                                                       "--ignore-rewrites"};
         static const std::vector<std::string> valued = {
             "--identity",  "--serial",    "--board",      "--board-words", "--label",
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
@@ -314,6 +317,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.read_only = true;
         } else if (option == "--mirroring-bus") {
             options.reader.mirroring_bus = true;
+        } else if (option == "--ignore-rewrites") {
+            options.reader.ignores_rewritten_sectors = true;
         } else if (option == "--status-per-read") {
             options.reader.status_reads = StatusReads::PerRead;
         } else if (option == "--delay") {

@@ -111,10 +111,10 @@ TEST(ParseArguments, AUsageErrorKeepsTheCommandAndJson)
 TEST(ParseArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
-        {{"--json"}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
-        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash, backup-save or restore-save."},
-        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash, backup-save or restore-save."},
+        {{}, "Missing command: detect, cart, backup, flash, backup-save, restore-save or diagnose."},
+        {{"--json"}, "Missing command: detect, cart, backup, flash, backup-save, restore-save or diagnose."},
+        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash, backup-save, restore-save or diagnose."},
+        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash, backup-save, restore-save or diagnose."},
         {{"detect", "cart"}, "Unexpected argument 'cart'."},
         {{"detect", "--frob"}, "Unknown option 'frob'."},
         {{"--frob", "--help"}, "Unknown option 'frob'."},

@@ -57,6 +57,7 @@ struct FlashCartridge {
     bool mask_rom = false;
     sim::StatusReads status_reads = sim::StatusReads::PerByte;
     bool mirroring_bus = false;
+    bool ignores_rewritten_sectors = false;
 };
 
 class FlashFixture : public BackupFixture {
@@ -83,6 +84,7 @@ protected:
         config.unplug_after_commands = cartridge.unplug_after_commands;
         config.status_reads = cartridge.status_reads;
         config.mirroring_bus = cartridge.mirroring_bus;
+        config.ignores_rewritten_sectors = cartridge.ignores_rewritten_sectors;
         auto reader = attach_reader('E', config);
         readers_.push_back(reader);
         return reader;

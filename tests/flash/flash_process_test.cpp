@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <QDir>
@@ -82,6 +83,13 @@ protected:
     static void expect_clean_log(const MountedReader& reader)
     {
         for (const std::string& line : reader.operations()) {
+            // Command files are written from page-aligned memory: FUSE passes
+            // a write on in pieces that end where the memory's pages end.
+            unsigned long long offset = 0, size = 0;
+            if (std::sscanf(line.c_str(), "write CMD.CMD offset=%llu size=%llu", &offset, &size) == 2) {
+                EXPECT_EQ(offset % 512, 0u) << line;
+                EXPECT_EQ(size % 512, 0u) << line;
+            }
             EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
             EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
             EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;

@@ -501,19 +501,24 @@ TEST_F(FlashRunTest, RefusedBeforeAnyChange)
          FlashStatus::ImageTooLarge},
         {"empty image", {cartridge, k4Mbit}, {}, false, FlashStatus::ImageEmpty},
         {"backup file exists", {cartridge, k4Mbit}, homebrew_image(0x80000), true, FlashStatus::BackupExists},
+        {"a reader that takes only new command files", {cartridge, k4Mbit}, homebrew_image(0x80000), false,
+         FlashStatus::CommandsNotTaken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path("backup.ngc"));
+        FlashCartridge inserted = c.cartridge;
+        inserted.ignores_rewritten_sectors = c.status == FlashStatus::CommandsNotTaken;
         if (c.backup_exists) {
             ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
             taken.write("mine");
             taken.close();
         }
-        auto reader = insert_cartridge(c.cartridge);
+        auto reader = insert_cartridge(inserted);
         const flash::FlashOutcome outcome = flash(c.image);
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_FALSE(outcome.changes_began);
+        EXPECT_FALSE(reader->cartridge_in_identifier_mode());
         EXPECT_FALSE(outcome.backup_written);
         EXPECT_EQ(contents("backup.ngc"), c.backup_exists ? QByteArray("mine") : QByteArray());
         EXPECT_TRUE(cartridge_of(*reader) == cartridge);

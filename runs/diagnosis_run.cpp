@@ -84,6 +84,8 @@ private:
     // Moves the progress on; false, with the diagnosis stopped, when a stop was asked for.
     bool step()
     {
+        if (found_.stopped)
+            return false;
         sink_.progress(RunPhase::Steps, static_cast<std::uint64_t>(++done_), kSteps);
         if (sink_.stop_requested())
             found_.stopped = true;
@@ -238,12 +240,14 @@ Diagnosis DiagnosisSteps::run(char drive)
     sink_.progress(RunPhase::Steps, 0, kSteps);
     found_.letter_found = device::open_device(drive, nullptr) == 1;
     const device::DeviceContext& context = device::device_context();
-    found_.label_found = device::find_device("NGP") && (drive == 0 || context.device_root[0] == drive);
+    found_.label_found = device::find_device("NGP");
+    const bool letter_side = found_.letter_found;
+    if (!letter_side && found_.label_found && drive != 0 && context.device_root[0] != drive)
+        found_.label_found = false;  // another drive than the one asked for
     if (!found_.letter_found && !found_.label_found)
         return found_;
-    found_.same_drive = !found_.letter_found || !found_.label_found || context.device_letter == context.device_root[0];
-    const bool letter_side = found_.letter_found;
     found_.drive = letter_side ? context.device_letter : context.device_root[0];
+    found_.same_drive = !found_.label_found || context.device_root[0] == found_.drive;
     const device::ReaderLock lock = device::claim_reader(
         letter_side ? device::DriveSide::Letter : device::DriveSide::Label,
         [this] { sink_.entry({EntryKind::ReaderBusy}); }, &error_, [this] { return sink_.stop_requested(); });
@@ -270,7 +274,7 @@ Diagnosis DiagnosisSteps::run(char drive)
     if (!step())
         return found_;
     time_window_reads();
-    if (found_.stopped || !step())
+    if (!step())
         return found_;
     examine_cartridge();
     if (!found_.stopped)

@@ -276,8 +276,8 @@ QString diagnosis_summary(const Diagnosis& found)
                               "nothing can be read from it.");
     case DiagnosisVerdict::NotLabelled:
         return found.label_found
-                   ? QStringLiteral("Detect finds this reader, but the cartridge commands find another drive first: "
-                                    "give it with --drive.")
+                   ? QStringLiteral("Detect finds this reader, but the cartridge commands find another drive "
+                                    "first: only one reader may be attached, or give the drive with --drive.")
                    : QStringLiteral("Detect finds this reader, but the cartridge commands do not: its volume label "
                                     "and its identity must both begin with NGP or GEN.");
     case DiagnosisVerdict::WindowUnreadable:

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "cli/front_end.h"
+#include "runs/diagnosis_run.h"
 #include "tests/cli/cli_run.h"
 #include "tests/core/sim_fixture.h"
 
@@ -143,6 +144,22 @@ TEST_F(DiagnoseTest, FailuresEndInAVerdictThatSaysWhy)
         EXPECT_TRUE(run_cli({"diagnose"}).out.startsWith(
             "Orvik Cart Driver: reader diagnosis\nVerdict: No reader was found: check that it is plugged in"));
     }
+    {
+        // Detect takes the first drive with an identity, the cartridge commands
+        // the first whose label has the tag too.
+        attach_reader('D', {}, "USBSTICK");
+        attach_reader('E');
+        const CliRun run = run_cli({"diagnose", "--json"});
+        EXPECT_EQ(run.status, cli::kExitUnreadable);
+        const QJsonObject json = json_of(run);
+        EXPECT_EQ(json["readiness"], "not_labelled");
+        EXPECT_EQ(json["reader"]["drive"], "D");
+        EXPECT_EQ(json["reader"]["same_drive"], false);
+        EXPECT_TRUE(json["summary"].toString().contains("find another drive first")) << run.out.toStdString();
+        EXPECT_EQ(run_cli({"diagnose", "--json", "--drive", "E"}).status, cli::kExitSuccess);
+        sim.detach('D');
+        sim.detach('E');
+    }
     auto reader = attach_reader('E');
     sim.inject({sim::Fault::Kind::ReadFails, 'E', "DUMP.ROM"});
     const CliRun run = run_cli({"diagnose", "--json"});
@@ -153,6 +170,29 @@ TEST_F(DiagnoseTest, FailuresEndInAVerdictThatSaysWhy)
                                "say why): backups would fail.");
     EXPECT_EQ(json["errors"], QJsonArray{"DUMP.ROM: Input/output error"});
     EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+}
+
+// A stop asked at any step ends the check there, the cartridge in array read.
+TEST_F(DiagnoseTest, AStopEndsTheCheckAtItsNextStep)
+{
+    struct StopAtStep : EntrySink {
+        explicit StopAtStep(std::uint64_t step) : step(step) {}
+        void entry(const Entry&) override {}
+        void progress(RunPhase, std::uint64_t done, std::uint64_t) override { reached = done; }
+        bool stop_requested() override { return reached >= step; }
+        std::uint64_t step;
+        std::uint64_t reached = 0;
+    };
+    auto reader = attach_reader('E');
+    for (const std::uint64_t step : {1, 4, 8, 12, 15}) {
+        SCOPED_TRACE(step);
+        StopAtStep sink(step);
+        const Diagnosis found = run_diagnosis({QStringLiteral("test"), 0}, sink);
+        EXPECT_TRUE(found.stopped);
+        EXPECT_EQ(diagnosis_verdict(found), DiagnosisVerdict::Stopped);
+        EXPECT_EQ(sink.reached, step) << "no step after the one that asked";
+        EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+    }
 }
 
 TEST_F(DiagnoseTest, AReportFileHoldsWhatStandardOutputShows)

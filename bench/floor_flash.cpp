@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     floor_io::read_unbuffered(reader, "O-DRIVER.DMP", unit, 1024, 0x8000);
     const int lock = floor_io::lock_reader(reader);
     Floor floor{reader};
-    floor_io::frame(floor.sectors.data(), 0x0108, nullptr, 0);
+    floor_io::frame(floor.sectors, 0x0108, nullptr, 0);
     floor.count = 1;
     floor.send_new();
     floor.read(unit, 1024, 0);

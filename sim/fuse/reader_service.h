@@ -41,6 +41,11 @@ public:
     void note_flash_events();
 
 private:
+    // Writes the line; true when it is the one to hold at.
+    bool write_line_locked(const std::string& line);
+    // Waits until the release file exists.
+    void hold() const;
+
     const ReaderModel& model_;
     const int delay_ms_;
     const long unplug_after_;
@@ -50,6 +55,9 @@ private:
     FlashLog::Mark flash_logged_;
     std::uint64_t non_commands_logged_ = 0;
     std::FILE* log_ = nullptr;
+    const std::string hold_at_;
+    const std::string release_when_;
+    bool held_ = false;
 };
 
 }  // namespace orvik::sim

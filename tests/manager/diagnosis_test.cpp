@@ -31,8 +31,8 @@ protected:
     {
         diagnostics()->trigger();
         manager::DiagnosisDialog* dialog = nullptr;
-        QTest::qWaitFor([&] { return (dialog = window->findChild<manager::DiagnosisDialog*>()) != nullptr; },
-                        kPatience);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (dialog = window->findChild<manager::DiagnosisDialog*>()) != nullptr; }, kPatience));
         return dialog;
     }
     QPushButton* dialogButton(QWidget* dialog, const QString& name) const

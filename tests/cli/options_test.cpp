@@ -105,8 +105,9 @@ TEST(ParseArguments, BusyWait)
         const cli::ParsedArguments parsed = cli::parse_arguments(QStringList{"orvik-cart"} + c.arguments);
         EXPECT_EQ(parsed.action, c.error.isEmpty() ? Action::Run : Action::UsageError);
         EXPECT_EQ(parsed.error, c.error);
-        if (c.error.isEmpty())
+        if (c.error.isEmpty()) {
             EXPECT_EQ(parsed.options.busy_wait, c.busy_wait);
+        }
     }
 }
 

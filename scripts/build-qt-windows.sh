@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the part of Debian's Qt 5 that the tool needs (QtCore, QtGui,
-# QtWidgets, qtmain and the "windows" platform and "windowsvista" style
-# plugins) for 64-bit Windows with Debian's mingw-w64, and prints the folder
+# QtWidgets with its Fusion style, qtmain and the "windows" platform and
+# "windowsvista" style plugins) for 64-bit Windows with Debian's mingw-w64, and prints the folder
 # it is installed in.
 #   scripts/build-qt-windows.sh [--print-prefix | --check]
 # The source is the same version as the Linux Qt the project builds with,
@@ -41,7 +41,9 @@ configure_options=(
     -no-feature-dial -no-feature-lcdnumber -no-feature-fontcombobox -no-feature-fontdialog
     -no-feature-colordialog -no-feature-wizard -no-feature-toolbox -no-feature-splashscreen
     -no-feature-keysequenceedit -no-feature-datawidgetmapper -no-feature-syntaxhighlighter
-    -no-feature-dockwidget -no-feature-style-fusion
+    -no-feature-dockwidget
+    # The Fusion style stays: the manager draws with it, in a dark palette,
+    # where Windows is set to dark apps.
     -nomake examples -nomake tests
 )
 # The libraries (with the host tools they need) and the plugins built, and

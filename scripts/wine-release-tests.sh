@@ -297,8 +297,9 @@ stop_programs() {
     "$wineserver" -k
     while kill -0 "$window_pid" 2>/dev/null; do sleep 0.1; done
 }
+snapshot() { xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$2"; }
 picture() {
-    xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$2"
+    snapshot "$1" "$2"
     echo "picture: $2"
 }
 # A picture's mean (or, given -max, its highest) brightness, from 0 (black)
@@ -308,7 +309,7 @@ brightness() { pngtopam "$1" | ppmtopgm | pamsumm "${2:--mean}" -brief -normaliz
 # holds, for at most 20 seconds: a window just shown may not be drawn yet.
 picture_until() {
     for _ in $(seq 100); do
-        xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$2"
+        snapshot "$1" "$2"
         "$3" "$2" && echo "picture: $2" && return 0
         sleep 0.2
     done

@@ -194,6 +194,7 @@ display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY="$display"
+export QT_XCB_GL_INTEGRATION=none
 until xwininfo -root >/dev/null 2>&1; do sleep 0.05; done
 window_start() {
     local title="$1"

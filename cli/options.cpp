@@ -69,6 +69,16 @@ QString take_wait(const QString& value, Options& options)
     return QString();
 }
 
+QString take_busy_wait(const QString& value, Options& options)
+{
+    bool number = false;
+    const uint seconds = value.toUInt(&number);
+    if (!number || seconds > 3600)
+        return QStringLiteral("Bad busy wait '%1': expected a number of seconds from 0 to 3600.").arg(value);
+    options.busy_wait = std::chrono::seconds(seconds);
+    return QString();
+}
+
 QString take_size(const QString& value, Options& options)
 {
     options.size = backup::parse_size_text(value);
@@ -160,6 +170,11 @@ const std::vector<OptionSpec>& option_specs()
          take_verbose},
         {{QStringList{kWait}, "wait for a reader to appear, at most SECONDS if given", "[SECONDS]"}, Action::Run,
          take_wait},
+        {{QStringList{"busy-wait"},
+          "wait at most SECONDS for a reader that another run holds before giving up (10 by default; 0 gives up at "
+          "once)",
+          "SECONDS"},
+         Action::Run, take_busy_wait},
         {{{"h", "help"}, "print this help"}, Action::Help, nullptr},
         {{QStringList{"version"}, "print the version"}, Action::Version, nullptr},
         {{QStringList{"size"},

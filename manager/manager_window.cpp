@@ -509,10 +509,10 @@ void ManagerWindow::logLine(const QString& line)
     log_->ensureCursorVisible();
 }
 
-void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total)
+void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total, std::chrono::steady_clock::time_point at)
 {
     if (running_) {
-        run_panel_->setProgress(phase, done, total);
+        run_panel_->setProgress(phase, done, total, at);
         if (logged_phase_ != phase && phase_note_) {
             const QString note = phase_note_(logged_phase_, phase);
             if (!note.isEmpty())

@@ -87,7 +87,7 @@ private:
     void logEntry(const Entry& entry);
     void logVerdict(int err);
     void logLine(const QString& line);
-    void showProgress(RunPhase phase, qint64 done, qint64 total);
+    void showProgress(RunPhase phase, qint64 done, qint64 total, std::chrono::steady_clock::time_point at);
     void runEnded();
     void updateActions();
     QPushButton* buttonFor(QAction* action);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -60,6 +61,9 @@ public:
     struct CommandFileRecord {
         std::vector<DecodedSector> sectors;  // as carried out, in order, rejected ones included
         std::size_t length = 0;              // bytes written to the file
+        // Sectors carried out before the first of sectors, no longer kept: a
+        // command file written over in place may carry a whole run.
+        std::size_t sectors_dropped = 0;
     };
 
     explicit ReaderModel(ReaderConfig config = {});
@@ -101,8 +105,18 @@ public:
     // What they were asked since the mark, which moves on.
     FlashLog flash_log_since(FlashLog::Mark& mark) const;
 
+    // The latest command files, as carried out: the record keeps about the
+    // last kKeptSectors sectors, in whole files but for the oldest sectors of
+    // a last file that carried more, so a run that writes a whole cartridge
+    // (16 million sectors) stays small.
     std::vector<CommandFileRecord> command_files() const;
+    static constexpr std::size_t kKeptSectors = 16384;
+    // Every command file begun so far, kept or not.
+    std::size_t command_files_begun() const;
+    // The first kKeptRejected sectors that were not commands, and how many there were.
     std::vector<DecodedSector> rejected_sectors() const;
+    static constexpr std::size_t kKeptRejected = 1024;
+    std::size_t rejected_count() const;
     bool cartridge_in_identifier_mode() const;
     // What the cartridge holds, for checks made while a run may be using it:
     // unlike a read of DUMP.ROM, it neither depends on nor disturbs the mode
@@ -125,13 +139,20 @@ private:
     bool carry_out(const DecodedSector& sector);
     void flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count);
     void set_reply(const unsigned char* data, std::size_t size);
+    void begin_command_file_locked();
+    // Drops the oldest files while more than kKeptSectors are kept before the
+    // last, and the last file's oldest sectors once it holds twice that.
+    void trim_record_locked();
 
     mutable std::mutex mutex_;
     ReaderConfig config_;
     std::vector<unsigned char> reply_;
     std::vector<unsigned char> command_;
-    std::vector<CommandFileRecord> files_;
+    std::deque<CommandFileRecord> files_;
+    std::size_t kept_sectors_ = 0;  // in files_
+    std::size_t files_begun_ = 0;
     std::vector<DecodedSector> rejected_;
+    std::size_t rejected_count_ = 0;
     std::vector<int> flip_reads_;  // reads seen by each of config_.bit_flips
     RequestTiming timing_;
     ReaderTime last_arrival_{};

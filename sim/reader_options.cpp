@@ -205,6 +205,9 @@ std::string reader_options_help()
            "  --bandwidth KIB        KiB per second of data [unlimited]\n"
            "Other:\n"
            "  --log FILE             append every operation served to FILE\n"
+           "  --hold-at TEXT         hold the first operation whose log line begins with TEXT, once logged (with\n"
+           "                         a line \"held\" after it), until the file given by --release-when exists\n"
+           "  --release-when FILE    see --hold-at\n"
            "  --help                 this text\n";
 }
 
@@ -237,7 +240,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
             "--fail-flush", "--short-read", "--short-write", "--delay",    "--unplug-after", "--log",
             "--second-flash-id", "--flip-bit", "--latency", "--bandwidth", "--program-time", "--erase-time",
-            "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands"};
+            "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands",
+            "--hold-at", "--release-when"};
         if (option.rfind("--", 0) != 0) {
             parsed.positional.push_back(option);
             continue;
@@ -330,6 +334,10 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.reader.link.bytes_per_second = std::uint64_t{number} * 1024;
         } else if (option == "--log") {
             options.log_path = value;
+        } else if (option == "--hold-at") {
+            options.hold_at = value;
+        } else if (option == "--release-when") {
+            options.release_when = value;
         } else if (option == "--program-time" || option == "--erase-time") {
             if (!parse_number(value, 10, kLongestBusyTime, number))
                 return fail(option + " wants microseconds, at most " + std::to_string(kLongestBusyTime) + ": " + value);
@@ -361,6 +369,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.reader.unplug_after_commands = static_cast<long>(number);
         }
     }
+    if (!options.hold_at.empty() && (options.release_when.empty() || options.log_path.empty()))
+        return fail("--hold-at needs --release-when and --log");
     if (empty_slot && (image || mask_rom || flash_id || second_flash_id))
         return fail("--empty-slot takes no cartridge options");
     if (mask_rom && (flash_id || second_flash_id))

@@ -38,6 +38,11 @@ public:
     void note_flash_events();
 
 private:
+    // Writes the line; true when it is the one to hold at.
+    bool write_line_locked(const std::string& line);
+    // Waits until the release file exists.
+    void hold() const;
+
     const ReaderModel& model_;
     const int delay_ms_;
     const long unplug_after_;
@@ -46,6 +51,9 @@ private:
     FaultPlan faults_;
     FlashLog::Mark flash_logged_;
     std::FILE* log_ = nullptr;
+    const std::string hold_at_;
+    const std::string release_when_;
+    bool held_ = false;
 };
 
 }  // namespace orvik::sim

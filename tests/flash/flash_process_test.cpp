@@ -288,21 +288,14 @@ TEST_P(FlashProcessTest, CtrlCFinishesTheBlockInProgress)
 {
     const std::vector<unsigned char> before = cartridge_image(0x80000);
     const std::vector<unsigned char> image = homebrew_image(0x80000, 10, 0x4000);
-    // A slow reader, so the run is still writing when the signal comes.
-    const auto reader = mount(before, {"--flash-id", "98,ab,00,83", "--latency", "2000"});
+    // Held once block 1 has been erased, so the signal comes while it is written.
+    const auto reader = mount(before, {"--flash-id", "98,ab,00,83", "--hold-at", "flash erase chip 0 block 1 "});
     MOUNT_OR_SKIP(reader);
     QProcess process;
     start(process, *reader, {image_file(image), "--backup-to", "before.ngc"});
-    // Once block 1 has been erased, while it is being written.
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    bool writing = false;
-    while (!writing && std::chrono::steady_clock::now() < deadline) {
-        for (const std::string& line : reader->operations())
-            writing = writing || line.rfind("flash erase chip 0 block 1 ", 0) == 0;
-        std::this_thread::sleep_for(20ms);
-    }
-    ASSERT_TRUE(writing);
+    ASSERT_TRUE(reader->wait_until_held());
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    reader->release();
     const ProcessRun run = finish(process);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("orvik-cart: Stopped after the block in progress was written and verified.\n"))

@@ -205,13 +205,7 @@ check_release() {
 
     echo "-- $name: the window"
     served >/dev/null
-    "$wine" "$folder/orvik-cart-driver.exe" >/dev/null 2>&1 &
-    window_pid=$!
-    # Stopped on purpose below: no word from the shell about it.
-    disown "$window_pid"
-    window="$(shown_window "$title")"
-    [[ -n "$window" ]] || fail "no window \"$title\" after 30 seconds"
-    echo "the window \"$(xdotool getwindowname "$window")\" is shown"
+    start_program "$folder/orvik-cart-driver.exe" "$title"
     # Detect is the button at the top of the right-hand column.
     width="$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')"
     xdotool mousemove --window "$window" $((width - 40)) 48 click 1
@@ -278,12 +272,7 @@ in_console() {
 # Linux manager's, which go to COMMANDS.
 start_manager() {
     served >/dev/null
-    "$wine" "$1/orvik-cart-manager.exe" >/dev/null 2>&1 &
-    window_pid=$!
-    disown "$window_pid"
-    window="$(shown_window "$manager_title")"
-    [[ -n "$window" ]] || fail "no window \"$manager_title\" after 30 seconds"
-    echo "the window \"$(xdotool getwindowname "$window")\" is shown"
+    start_program "$1/orvik-cart-manager.exe" "$manager_title"
     for _ in $(seq 600); do
         (($(commands <"$work/reader.log" | wc -l) >= $(wc -l <"$linux/manager.commands"))) && break
         sleep 0.1
@@ -291,6 +280,17 @@ start_manager() {
     # The window shows what the last command told.
     sleep 1
     served | commands >"$2"
+}
+# start_program PROGRAM TITLE: PROGRAM started under Wine, and its window of
+# exactly that title shown (its id in window, the program's in window_pid).
+start_program() {
+    "$wine" "$1" >/dev/null 2>&1 &
+    window_pid=$!
+    # Stopped on purpose later: no word from the shell about it.
+    disown "$window_pid"
+    window="$(shown_window "$2")"
+    [[ -n "$window" ]] || fail "no window \"$2\" after 30 seconds"
+    echo "the window \"$(xdotool getwindowname "$window")\" is shown"
 }
 # Every Windows program ended.
 stop_programs() {
@@ -334,11 +334,7 @@ stop_programs
 # The detector window keeps its style: as bright as without the setting.
 window_light="$(brightness "$pictures/zip/window.png")"
 as_bright() { awk -v mean="$(brightness "$1")" -v light="$window_light" 'BEGIN { exit !(mean > light - 0.05) }'; }
-"$wine" "$release/orvik-cart-driver.exe" >/dev/null 2>&1 &
-window_pid=$!
-disown "$window_pid"
-window="$(shown_window "$title")"
-[[ -n "$window" ]] || fail "no window \"$title\" after 30 seconds"
+start_program "$release/orvik-cart-driver.exe" "$title"
 picture_until "$window" "$pictures/zip/window-dark.png" as_bright ||
     fail "the detector window changed with Windows set to dark apps"
 stop_programs

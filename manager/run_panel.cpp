@@ -114,7 +114,11 @@ void RunPanel::end(const RunResult& result)
     setLine(summary_, result.summary);
     setLine(details_, result.details);
     QPalette palette = summary_->palette();
-    palette.setColor(QPalette::WindowText, result.success ? QColor(0x1f, 0x7a, 0x35) : QColor(0xb0, 0x1c, 0x1c));
+    // A green or a red that reads on the window's colour, light or dark.
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    const QColor success = dark ? QColor(0x6c, 0xcb, 0x5f) : QColor(0x1f, 0x7a, 0x35);
+    const QColor failure = dark ? QColor(0xff, 0x99, 0xa4) : QColor(0xb0, 0x1c, 0x1c);
+    palette.setColor(QPalette::WindowText, result.success ? success : failure);
     summary_->setPalette(palette);
 }
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "cli/terminal_text.h"
+#include "platform/system_description.h"
 #include "runs/dump_report.h"
 
 namespace orvik::cli {
@@ -267,7 +268,7 @@ QJsonObject backup_json(const backup::BackupOutcome& outcome, const std::vector<
         {"header", outcome.header.header_title.isNull() ? QJsonValue() : QJsonValue(header_json(outcome.header))},
         {"reader", reader_json(reader)},
         {"program", QStringLiteral("orvik-cart " ORVIK_VERSION)},
-        {"os", system_description()},
+        {"os", QString::fromStdString(platform::system_description())},
         {"started", outcome.started.isValid() ? QJsonValue(outcome.started.toString(Qt::ISODate)) : QJsonValue()},
         {"read_ms", static_cast<qint64>(outcome.read_ms)},
         {"kib_per_second", static_cast<qint64>(kib_per_second(outcome))},

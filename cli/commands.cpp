@@ -4,6 +4,7 @@
 
 #include "runs/cartridge_report.h"
 #include "cli/backup_command.h"
+#include "cli/diagnose_command.h"
 #include "cli/flash_command.h"
 #include "cli/front_end.h"
 #include "cli/json_report.h"
@@ -70,6 +71,11 @@ const std::vector<Command>& commands()
          "read the whole cartridge as backup does and compare it with IMAGE: exit 0 the same, 1 different, with "
          "the blocks that differ",
          device::DriveSide::Label, run_verify},
+        {"diagnose", "", 0,
+         "check the reader for a bug report, changing nothing on the cartridge: how its drive is reached, each "
+         "command's round trip, the speed of its window, what answers the identifier reads, whether a command file "
+         "written over is carried out",
+         device::DriveSide::Letter, run_diagnose},
     };
     return table;
 }

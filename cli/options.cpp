@@ -69,6 +69,16 @@ QString take_wait(const QString& value, Options& options)
     return QString();
 }
 
+QString take_busy_wait(const QString& value, Options& options)
+{
+    bool number = false;
+    const uint seconds = value.toUInt(&number);
+    if (!number || seconds > 3600)
+        return QStringLiteral("Bad busy wait '%1': expected a number of seconds from 0 to 3600.").arg(value);
+    options.busy_wait = std::chrono::seconds(seconds);
+    return QString();
+}
+
 QString take_size(const QString& value, Options& options)
 {
     options.size = backup::parse_size_text(value);
@@ -91,12 +101,6 @@ QString take_known_list(const QString& value, Options& options)
     return QString();
 }
 
-QString take_report(const QString& value, Options& options)
-{
-    options.report = value;
-    return QString();
-}
-
 QString take_backup_to(const QString& value, Options& options)
 {
     options.backup_to = value;
@@ -112,6 +116,12 @@ QString take_system_block(const QString&, Options& options)
 QString take_clean(const QString& value, Options& options)
 {
     options.clean = value;
+    return QString();
+}
+
+QString take_report(const QString& value, Options& options)
+{
+    options.report = value;
     return QString();
 }
 
@@ -166,6 +176,11 @@ const std::vector<OptionSpec>& option_specs()
          take_verbose},
         {{QStringList{kWait}, "wait for a reader to appear, at most SECONDS if given", "[SECONDS]"}, Action::Run,
          take_wait},
+        {{QStringList{"busy-wait"},
+          "wait at most SECONDS for a reader that another run holds before giving up (10 by default; 0 gives up at "
+          "once)",
+          "SECONDS"},
+         Action::Run, take_busy_wait},
         {{{"h", "help"}, "print this help"}, Action::Help, nullptr},
         {{QStringList{"version"}, "print the version"}, Action::Version, nullptr},
         {{QStringList{"size"},
@@ -173,18 +188,13 @@ const std::vector<OptionSpec>& option_specs()
           "chips nor the catalogue tell it",
           "SIZE"},
          Action::Run, take_size, "backup verify"},
-        {{QStringList{"force"}, "replace FILE if it exists (backup: the --report file too)"}, Action::Run, take_force,
-         "backup backup-save"},
+        {{QStringList{"force"}, "replace FILE (and the --report file) if it exists"}, Action::Run, take_force,
+         "backup backup-save diagnose"},
         {{QStringList{"known-list"},
           "known images from FILE too, before the built-in list: a Logiqx XML or ClrMamePro DAT, a MAME software "
           "list, the built-in list's tab-separated format, or a zip holding one; as often as wanted",
           "FILE"},
          Action::Run, take_known_list, "backup flash backup-save verify", true},
-        {{QStringList{"report"},
-          "write a dump report to FILE: the reader, the cartridge, the image's hashes, its verification and the "
-          "reads' time",
-          "FILE"},
-         Action::Run, take_report, "backup"},
         {{QStringList{"backup-to"},
           "write the backup made before any change to FILE (flash: by default the name backup would choose, with "
           "-before-flash before its extension; restore-save: FILE's name with -before-restore); never replaces a "
@@ -198,6 +208,12 @@ const std::vector<OptionSpec>& option_specs()
           "images): the save is the pages that differ from it",
           "IMAGE"},
          Action::Run, take_clean, "backup-save"},
+        {{QStringList{"report"},
+          "write the report to FILE too, whole or not at all; an existing FILE only with --force (backup: the dump "
+          "report, plain text: the reader, the cartridge, the image's hashes, its verification and the reads' time; "
+          "diagnose: its report, as JSON with --json)",
+          "FILE"},
+         Action::Run, take_report, "backup diagnose"},
     };
     return specs;
 }

@@ -22,16 +22,19 @@ struct Options {
     char drive = 0;  // 'A' to 'Z', or 0 for every drive
     // --wait: how long to wait for a reader to appear; zero waits until one does.
     std::optional<std::chrono::seconds> wait;
+    // --busy-wait: how long to wait for a reader another run holds.
+    std::optional<std::chrono::seconds> busy_wait;
     // backup only, but --force
     std::optional<std::uint32_t> size;  // --size
     bool force = false;
     QStringList known_lists;  // --known-list files
-    QString report;           // --report FILE
     // flash only, but --backup-to
     QString backup_to;          // --backup-to
     bool system_block = false;  // --system-block
     // backup-save only
     QString clean;  // --clean IMAGE
+    // backup and diagnose
+    QString report;  // --report FILE
 };
 
 struct ParsedArguments {

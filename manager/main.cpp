@@ -1,10 +1,19 @@
 #include <QApplication>
 
 #include "manager/manager_window.h"
+#ifdef Q_OS_WIN
+#include "manager/windows_dark_mode.h"
+#endif
 
 int main(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
+    orvik::manager::ask_for_dark_window_frames();
+#endif
     QApplication application(argc, argv);
+#ifdef Q_OS_WIN
+    const orvik::manager::WindowsDarkMode dark_mode;
+#endif
     QCoreApplication::setOrganizationName(QStringLiteral("Orvik"));
     QCoreApplication::setApplicationName(QStringLiteral("orvik-cart-manager"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvik Cart Manager"));

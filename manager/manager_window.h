@@ -69,6 +69,8 @@ public slots:
     bool saveReportTo(const QString& file);
     void editKnownLists();
     void detect();
+    // Runs the reader diagnosis and shows its report (reader_diagnostics.cpp).
+    void readerDiagnostics();
     void about();
 
 protected:
@@ -98,7 +100,7 @@ private:
     void logEntry(const Entry& entry);
     void logVerdict(int err);
     void logLine(const QString& line);
-    void showProgress(RunPhase phase, qint64 done, qint64 total);
+    void showProgress(RunPhase phase, qint64 done, qint64 total, std::chrono::steady_clock::time_point at);
     void runEnded();
     void updateActions();
     // The actions of manager_window_lists.cpp: made and added to the menu,
@@ -121,6 +123,7 @@ private:
     QAction* lists_;
     QAction* detect_;
     QAction* about_;
+    QAction* diagnostics_;
     QAction* quit_;
 
     ReaderState reader_;

@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QStringList>
-#include <QSysInfo>
 
 #include "log/escaped_text.h"
+#include "platform/system_description.h"
 
 namespace orvik {
 
@@ -183,13 +183,6 @@ QString verification_lines(const backup::BackupOutcome& outcome)
 
 }  // namespace
 
-QString system_description()
-{
-    return QStringLiteral("%1; %2 %3; %4")
-        .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
-             QSysInfo::currentCpuArchitecture());
-}
-
 std::uint64_t kib_per_second(const backup::BackupOutcome& outcome)
 {
     if (outcome.read_ms <= 0)
@@ -203,7 +196,7 @@ QString dump_report_text(const DumpReport& report)
     const backup::BackupOutcome& outcome = report.backup;
     QString text = QStringLiteral("Dump report\n");
     text += line("Program", report.program);
-    text += line("System", safe(system_description()));
+    text += line("System", safe(QString::fromStdString(platform::system_description())));
     text += line("Date", outcome.started.isValid() ? outcome.started.toUTC().toString(Qt::ISODate) : QString());
     text += line("Result", status_text(outcome.status));
     if (!outcome.reason.isEmpty())

@@ -20,9 +20,6 @@ struct DumpReport {
     backup::BackupOutcome backup;
 };
 
-// "Debian GNU/Linux 12 (bookworm); linux 6.1.0-18-amd64; x86_64"
-QString system_description();
-
 // What the cartridge and the list gave (titles, names, the label) is
 // escaped as on a terminal, so the report holds no control characters.
 QString dump_report_text(const DumpReport& report);

@@ -180,10 +180,11 @@ TEST(KnownListFormats, AListThatDoesNotParseIsRefusedNamingTheLineOrElement)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const KnownList list = backup::parse_any_known_list(c.text, "file name");
-        if (c.error.empty())
+        if (c.error.empty()) {
             EXPECT_NE(list.error, "");
-        else
+        } else {
             EXPECT_EQ(list.error, c.error);
+        }
         EXPECT_TRUE(list.images.empty()) << "a list that does not parse gives nothing";
     }
 }
@@ -225,10 +226,11 @@ TEST(KnownListFormats, ZipArchivesHoldingOneListAndNothingElse)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const KnownList list = parsed(c.bytes);
-        if (c.error.empty())
+        if (c.error.empty()) {
             EXPECT_NE(list.error, "");
-        else
+        } else {
             EXPECT_EQ(list.error, c.error);
+        }
         EXPECT_TRUE(list.images.empty());
     }
 }

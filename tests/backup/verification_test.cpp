@@ -121,7 +121,7 @@ TEST(ImageName, TheListsNameMadeSafe)
         {"no rom and no title: the name", named("", "", "Name (USA)", ""), "Name (USA).ngc"},
         {"another extension is no image's", named("game.exe", "", "", "ngpc"), "game.exe.ngc"},
         {"folders in the name", named("../../etc/passwd", "", "", ""), "_._.._etc_passwd.ngc"},
-        {"a Windows folder and a drive", named("C:\\\\Windows\\\\x.ngc", "", "", ""), "C___Windows__x.ngc"},
+        {"a Windows folder and a drive", named("C:\\Windows\\x.ngc", "", "", ""), "C__Windows_x.ngc"},
         {"only dots", named("..", "", "", ""), "__.ngc"},
         {"control and format characters", named("a\x1b[2Jb\xe2\x80\xae.ngc", "", "", ""), "a_[2Jb_.ngc"},
         {"a device name of Windows", named("NUL.ngc", "", "", ""), "NUL_.ngc"},
@@ -132,10 +132,11 @@ TEST(ImageName, TheListsNameMadeSafe)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const QString file = backup::known_image_file_name(c.image, colour);
-        if (!c.file.isEmpty())
+        if (!c.file.isEmpty()) {
             EXPECT_EQ(file, c.file);
+        }
         EXPECT_LE(file.toUtf8().size(), 204);
-        EXPECT_FALSE(file.contains('/') || file.contains('\\\\'));
+        EXPECT_FALSE(file.contains('/') || file.contains('\\'));
     }
     EXPECT_EQ(backup::backup_file_name(std::nullopt, colour), "Catalogue Title.ngc") << "the catalogue's where no list has it";
 }

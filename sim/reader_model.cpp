@@ -225,6 +225,12 @@ bool ReaderModel::gone() const
     return gone_locked();
 }
 
+long ReaderModel::commands_carried_out() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return commands_carried_out_;
+}
+
 FlashLog ReaderModel::flash_log() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

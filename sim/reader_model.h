@@ -96,6 +96,8 @@ public:
     // Whether the reader has gone, after its configured number of commands:
     // every later request is to fail.
     bool gone() const;
+    // Command sectors carried out so far.
+    long commands_carried_out() const;
     // What the flash chips were asked to do.
     FlashLog flash_log() const;
     // What they were asked since the mark, which moves on.

@@ -197,6 +197,8 @@ std::string reader_options_help()
            "  --delay MS             wait before every operation\n"
            "  --unplug-after N       after N opens, reads and writes of the reader's files, everything fails\n"
            "  --unplug-after-commands N  after N command sectors carried out, everything fails\n"
+           "  --hold-after-commands N,until=FILE  after N command sectors carried out, every request waits\n"
+           "                         until FILE exists (the log says \"held\" and \"released\")\n"
            "  --flip-bit OFFSET[,mask=HEX][,skip=N][,times=N]  reads of DUMP.ROM that cover the byte at OFFSET\n"
            "                         (hexadecimal) flip its bits in mask [01]; skip=N reads pass first, then\n"
            "                         times=N reads flip it [every one]\n"
@@ -205,6 +207,7 @@ std::string reader_options_help()
            "  --bandwidth KIB        KiB per second of data [unlimited]\n"
            "Other:\n"
            "  --log FILE             append every operation served to FILE\n"
+           "  --keep-cartridge FILE  when the program ends, write what the cartridge's chips hold to FILE\n"
            "  --help                 this text\n";
 }
 
@@ -237,7 +240,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
             "--fail-flush", "--short-read", "--short-write", "--delay",    "--unplug-after", "--log",
             "--second-flash-id", "--flip-bit", "--latency", "--bandwidth", "--program-time", "--erase-time",
-            "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands"};
+            "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands",
+            "--hold-after-commands", "--keep-cartridge"};
         if (option.rfind("--", 0) != 0) {
             parsed.positional.push_back(option);
             continue;
@@ -359,6 +363,15 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             if (!parse_number(value, 10, 1u << 30, number))
                 return fail("--unplug-after-commands wants a count: " + value);
             options.reader.unplug_after_commands = static_cast<long>(number);
+        } else if (option == "--hold-after-commands") {
+            const auto parts = split(value, ',');
+            if (parts.size() != 2 || parts[1].rfind("until=", 0) != 0 || parts[1].size() == 6
+                || !parse_number(parts[0], 10, 1u << 30, number))
+                return fail("--hold-after-commands wants N,until=FILE: " + value);
+            options.hold_after_commands = static_cast<long>(number);
+            options.hold_until = parts[1].substr(6);
+        } else if (option == "--keep-cartridge") {
+            options.keep_cartridge = value;
         }
     }
     if (empty_slot && (image || mask_rom || flash_id || second_flash_id))

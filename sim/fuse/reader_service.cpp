@@ -1,6 +1,7 @@
 #include "sim/fuse/reader_service.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -27,7 +28,12 @@ std::string flag_names(int flags)
 }  // namespace
 
 ReaderService::ReaderService(const ReaderSimOptions& options, const ReaderModel& model)
-    : model_(model), delay_ms_(options.delay_ms), unplug_after_(options.unplug_after)
+    : model_(model),
+      delay_ms_(options.delay_ms),
+      unplug_after_(options.unplug_after),
+      hold_after_commands_(options.hold_after_commands),
+      hold_until_(options.hold_until),
+      keep_cartridge_(options.keep_cartridge)
 {
     for (const Fault& fault : options.faults)
         faults_.add(fault);
@@ -44,10 +50,33 @@ ReaderService::~ReaderService()
 {
     if (log_)
         std::fclose(log_);
+    if (keep_cartridge_.empty())
+        return;
+    const std::vector<unsigned char> held = model_.cartridge_contents();
+    if (std::FILE* kept = std::fopen(keep_cartridge_.c_str(), "wb")) {
+        std::fwrite(held.data(), 1, held.size(), kept);
+        std::fclose(kept);
+    }
+}
+
+void ReaderService::hold_if_due()
+{
+    if (hold_after_commands_ < 0 || released_ || model_.commands_carried_out() < hold_after_commands_)
+        return;
+    std::lock_guard<std::mutex> hold(hold_mutex_);
+    if (released_)
+        return;
+    note("held after " + std::to_string(hold_after_commands_) + " commands");
+    struct stat found {};
+    while (::stat(hold_until_.c_str(), &found) != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    note("released");
+    released_ = true;
 }
 
 bool ReaderService::serve(bool counts)
 {
+    hold_if_due();
     if (delay_ms_ > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms_));
     if (model_.gone())

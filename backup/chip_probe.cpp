@@ -12,16 +12,25 @@ namespace orvik::backup {
 
 namespace {
 
-// The chip at base answers its identifier at the start of its part of the window.
-std::optional<FlashIdentifier> identifier_at(std::uint32_t base)
+// The chip at base answers its identifier at the start of its part of the
+// window; a failed command or read goes to probe.
+std::optional<FlashIdentifier> identifier_at(std::uint32_t base, ChipProbe& probe)
 {
     alignas(4096) unsigned char block[device::kReadUnit];
-    device::send_identifier_read(static_cast<std::int32_t>(base));
-    const std::uint32_t read = device::read_cartridge_window(block, device::kReadUnit, base);
+    platform::Error asked;
+    platform::Error unread;
+    platform::Error reset;
+    device::send_identifier_read(static_cast<std::int32_t>(base), &asked);
+    const std::uint32_t read = device::read_cartridge_window(block, device::kReadUnit, base, &unread);
     // The reset goes out whatever came back, so no chip stays in identifier mode.
-    device::send_reset(static_cast<std::int32_t>(base));
-    if (read != device::kReadUnit)
+    device::send_reset(static_cast<std::int32_t>(base), &reset);
+    if (asked.is_set() || reset.is_set() || read != device::kReadUnit) {
+        // What the window showed after a command that did not reach the reader is no answer.
+        probe.commands_failed = probe.commands_failed || asked.is_set() || reset.is_set();
+        if (!probe.reason.is_set())
+            probe.reason = asked.is_set() ? asked : read != device::kReadUnit ? unread : reset;
         return std::nullopt;
+    }
     FlashIdentifier id;
     std::copy_n(block, id.size(), id.begin());
     return id;
@@ -37,7 +46,7 @@ std::uint32_t size_of(const FlashIdentifier& id)
 ChipProbe probe_flash_chips()
 {
     ChipProbe probe;
-    const auto first = identifier_at(0);
+    const auto first = identifier_at(0, probe);
     if (!first)
         return probe;
     probe.read = true;
@@ -45,7 +54,7 @@ ChipProbe probe_flash_chips()
     probe.size = size_of(*first);
     // Only a cartridge whose chip 0 fills its part of the window has a chip 1.
     if (probe.size == device::kSecondChipBase) {
-        probe.second = identifier_at(device::kSecondChipBase);
+        probe.second = identifier_at(device::kSecondChipBase, probe);
         if (probe.second)
             probe.size += size_of(*probe.second);
     }

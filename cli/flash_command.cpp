@@ -10,6 +10,7 @@
 #include "cli/front_end.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
+#include "cli/run_end.h"
 #include "cli/stop_signals.h"
 
 namespace orvik::cli {
@@ -28,19 +29,21 @@ int run_flash(const Options& options, const Streams& streams)
     command.run_over();
 
     const bool written = outcome.status == flash::FlashStatus::Written;
-    if (options.json) {
-        streams.out->text(QString::fromUtf8(QJsonDocument(flash_json(outcome)).toJson()));
+    RunEnd end;
+    end.json = QString::fromUtf8(QJsonDocument(flash_json(outcome)).toJson());
+    const QString notice = system_block_notice(outcome);
+    if (!notice.isEmpty())
+        end.lines << notice;
+    end.log_lines = end.lines;
+    if (written) {
+        end.text = flash_text(outcome);
     } else {
-        const QString notice = system_block_notice(outcome);
-        if (!notice.isEmpty())
-            write_line(streams.err, QStringLiteral("orvik-cart: ") + notice);
-        if (written) {
-            streams.out->text(flash_text(outcome));
-        } else {
-            for (const QString& line : flash_failure_lines(outcome))
-                write_line(streams.err, QStringLiteral("orvik-cart: ") + line);
-        }
+        end.lines << flash_failure_lines(outcome, outcome.backup);
+        end.log_lines << flash_failure_lines(outcome, whole_path(outcome.backup));
     }
+    if (outcome.backup_written)
+        end.backup = outcome.backup;
+    say_run_end(options, streams, end);
     if (written)
         return kExitSuccess;
     return refused(outcome.status) ? kExitUsage : kExitUnreadable;

@@ -4,8 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include <QFileInfo>
-
 #include "backup/system_path.h"
 #include "cartridge/cartridge_header.h"
 #include "device/cartridge_layout.h"
@@ -120,7 +118,9 @@ QString Flash::backup_name()
     cartridge::CartridgeInfo info;
     if (device::read_cartridge_window(block, sizeof block, 0) == sizeof block)
         cartridge::parse_cartridge_header(block, info);
-    return backup_file_name(info);
+    // Free, so that putting the cartridge back with the backup of a run that
+    // failed, which backs up under the same name first, runs as printed.
+    return free_path(backup_file_name(info));
 }
 
 bool Flash::read_cartridge(RunPhase phase, unsigned char* buffer)
@@ -151,8 +151,7 @@ bool Flash::back_up()
     outcome_.backup = backup_name();
     // Checked now so no one waits for two reads to learn it; the file's final
     // rename checks again.
-    const QFileInfo target(outcome_.backup);
-    if (target.exists() || target.isSymLink()) {
+    if (name_taken(outcome_.backup)) {
         finish(FlashStatus::BackupExists);
         return false;
     }
@@ -256,9 +255,14 @@ bool Flash::write_and_compare()
 
 FlashOutcome Flash::run()
 {
-    // What needs no reader is refused first.
+    // What needs no reader is refused first: the image, and a backup's name
+    // that is taken (the image's own among them).
     if (!load_image())
         return outcome_;
+    if (!request_.backup.isEmpty() && name_taken(request_.backup)) {
+        outcome_.backup = request_.backup;
+        return finish(FlashStatus::BackupExists);
+    }
     const platform::RunScope scope;
     if (!device::find_device("NGP"))
         return finish(FlashStatus::NoReader);

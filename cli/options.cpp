@@ -167,7 +167,7 @@ const std::vector<OptionSpec>& option_specs()
           "chips nor the catalogue tell it",
           "SIZE"},
          Action::Run, take_size, "backup"},
-        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup backup-save"},
+        {{QStringList{"force"}, "replace FILE if it exists and is a file or a link"}, Action::Run, take_force, "backup backup-save"},
         {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
           "FILE"},
          Action::Run, take_known_list, "backup", true},

@@ -29,8 +29,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
 
 int request_count()
 {
-    const int counted = interrupts;
-    return counted > 0 ? counted : hung_up || pipe_broken ? 1 : 0;
+    return interrupts + (hung_up || pipe_broken ? 1 : 0);
 }
 
 std::mutex notice_mutex;  // the notice, and each call of it

@@ -25,9 +25,9 @@ public:
     StopSignals& operator=(const StopSignals&) = delete;
 
     bool requested() const;
-    // How many requests have come; a second asks to stop sooner. Ctrl-C and
-    // SIGTERM are counted; a hangup, a closed console or a broken pipe is one
-    // request, however often it comes.
+    // How many requests have come; a second asks to stop sooner. Each Ctrl-C
+    // and SIGTERM counts; hangups, a closed console and broken pipes count
+    // one between them, however often they come.
     int requests() const;
 
     // Called with the count for each request as it comes; an empty function

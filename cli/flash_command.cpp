@@ -26,6 +26,7 @@ int run_flash(const Options& options, const Streams& streams)
     // No confirm: the command itself is the person's go-ahead.
     const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block, {}};
     const flash::FlashOutcome outcome = flash::run_flash(request, printer);
+    printer.run_over();
     command.run_over();
 
     const bool written = outcome.status == flash::FlashStatus::Written;

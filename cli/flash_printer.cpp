@@ -42,6 +42,11 @@ FlashPrinter::FlashPrinter(std::FILE* err, ProgressBar* bar, const StopSignals& 
 
 FlashPrinter::~FlashPrinter()
 {
+    run_over();
+}
+
+void FlashPrinter::run_over() const
+{
     stop_.on_request({});
 }
 

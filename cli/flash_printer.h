@@ -31,6 +31,10 @@ public:
     FlashPrinter(const FlashPrinter&) = delete;
     FlashPrinter& operator=(const FlashPrinter&) = delete;
 
+    // The run has ended: no stop request is said any more, and the bar is
+    // the command's to clear.
+    void run_over() const;
+
     // The reader is busy: said as detect and cart say it.
     void entry(const Entry& entry) override;
     void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override;

@@ -28,6 +28,7 @@ int run_restore_save(const Options& options, const Streams& streams)
     // No confirm: the command itself is the person's go-ahead.
     const saves::RestoreRequest request{options.arguments.value(0), options.backup_to, {}};
     const saves::RestoreOutcome outcome = saves::run_save_restore(request, printer);
+    printer.run_over();
     command.run_over();
 
     const bool restored = outcome.status == saves::RestoreStatus::Restored;

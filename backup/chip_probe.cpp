@@ -12,9 +12,20 @@ namespace orvik::backup {
 
 namespace {
 
+std::optional<FlashIdentifier> identifier_in(const unsigned char* block, std::uint32_t read)
+{
+    if (read != device::kReadUnit)
+        return std::nullopt;
+    FlashIdentifier id;
+    std::copy_n(block, id.size(), id.begin());
+    return id;
+}
+
 // The chip at base answers its identifier at the start of its part of the
-// window; a failed command or read goes to probe.
-std::optional<FlashIdentifier> identifier_at(std::uint32_t base, ChipProbe& probe)
+// window; a failed command or read goes to probe. chip0, when not null, gets
+// what chip 0's window shows meanwhile, where something answered at base.
+std::optional<FlashIdentifier> identifier_at(std::uint32_t base, ChipProbe& probe,
+                                             std::optional<FlashIdentifier>* chip0 = nullptr)
 {
     alignas(4096) unsigned char block[device::kReadUnit];
     platform::Error asked;
@@ -22,6 +33,10 @@ std::optional<FlashIdentifier> identifier_at(std::uint32_t base, ChipProbe& prob
     platform::Error reset;
     device::send_identifier_read(static_cast<std::int32_t>(base), &asked);
     const std::uint32_t read = device::read_cartridge_window(block, device::kReadUnit, base, &unread);
+    if (chip0 && read == device::kReadUnit) {
+        alignas(4096) unsigned char own[device::kReadUnit];
+        *chip0 = identifier_in(own, device::read_cartridge_window(own, device::kReadUnit, 0));
+    }
     // The reset goes out whatever came back, so no chip stays in identifier mode.
     device::send_reset(static_cast<std::int32_t>(base), &reset);
     if (asked.is_set() || reset.is_set() || read != device::kReadUnit) {
@@ -31,9 +46,7 @@ std::optional<FlashIdentifier> identifier_at(std::uint32_t base, ChipProbe& prob
             probe.reason = asked.is_set() ? asked : read != device::kReadUnit ? unread : reset;
         return std::nullopt;
     }
-    FlashIdentifier id;
-    std::copy_n(block, id.size(), id.begin());
-    return id;
+    return identifier_in(block, read);
 }
 
 std::uint32_t size_of(const FlashIdentifier& id)
@@ -53,11 +66,19 @@ ChipProbe probe_flash_chips()
     probe.first = *first;
     probe.size = size_of(*first);
     // Only a cartridge whose chip 0 fills its part of the window has a chip 1.
-    if (probe.size == device::kSecondChipBase) {
-        probe.second = identifier_at(device::kSecondChipBase, probe);
-        if (probe.second)
-            probe.size += size_of(*probe.second);
+    if (probe.size != device::kSecondChipBase)
+        return probe;
+    std::optional<FlashIdentifier> chip0;
+    const auto second = identifier_at(device::kSecondChipBase, probe, &chip0);
+    // Chip 0 in identifier mode took the sequence meant for chip 1: its own
+    // window shows its identifier where, after its reset, it showed its array.
+    if (second && chip0 == probe.first) {
+        probe.mirror = second;
+        return probe;
     }
+    probe.second = second;
+    if (probe.second)
+        probe.size += size_of(*probe.second);
     return probe;
 }
 

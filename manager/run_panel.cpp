@@ -85,19 +85,18 @@ void RunPanel::begin(const QString& what)
     cancel_->setEnabled(true);
 }
 
-void RunPanel::setProgress(RunPhase phase, qint64 done, qint64 total)
+void RunPanel::setProgress(RunPhase phase, qint64 done, qint64 total, TimeLeft::Clock::time_point at)
 {
-    const auto now = TimeLeft::Clock::now();
     // A new count starts the pace again; erasing and writing share one, the
     // bytes programmed.
     if (total != total_ || done < done_)
-        left_.restart(now);
+        left_.restart(at);
     done_ = done;
     total_ = total;
     bar_->setValue(total > 0 ? static_cast<int>(done * kBarSteps / total) : 0);
     if (stopping_)
         return;  // the line says so until the run ends
-    const auto left = left_.estimate(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total), now);
+    const auto left = left_.estimate(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total), at);
     setLine(progress_, progressText(phase, static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total), left));
 }
 

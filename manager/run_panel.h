@@ -22,7 +22,8 @@ public:
 
     // A run begins: what it does, in a few words.
     void begin(const QString& what);
-    void setProgress(RunPhase phase, qint64 done, qint64 total);
+    // at: when the run reported it, which the time left is reckoned from.
+    void setProgress(RunPhase phase, qint64 done, qint64 total, TimeLeft::Clock::time_point at);
     // The run waits, and says why (another run holds the reader).
     void setWaiting(const QString& why);
     void end(const RunResult& result);

@@ -15,7 +15,8 @@
 #     offers the backup of the cartridge it shows: File > Back up cartridge
 #     opens the save dialog; a picture of it;
 #   - orvik-cart.exe detect, cart and backup give the same JSON as the Linux
-#     build, and the backup the same image, byte for byte;
+#     build, and the backup the same image, byte for byte; diagnose finds the
+#     reader ready, says it runs under Wine and writes its --report file;
 #   - the installer's Start-menu entries and uninstall entry are there, and the
 #     uninstaller takes away all it installed.
 # The reader is orvik-reader-sim over FUSE: Wine reads through the page cache,
@@ -207,6 +208,16 @@ check_release() {
     same backup.json "$work/$name" "orvik-cart backup --json"
     cmp "$linux/image.ngc" "$work/$name/image.ngc" || fail "the backup images differ"
     echo "detect, cart and backup: the same JSON; the backup image: the same $(stat -c %s "$linux/image.ngc") bytes"
+    # The system, the drive and the times are the machine's own, so what
+    # diagnose found is checked, not compared.
+    run_wine "$folder/orvik-cart.exe" diagnose --drive E --json --report "$(windows_path "$work/$name/report.json")" \
+        >"$work/$name/diagnose.json"
+    for fact in '"readiness": "ready"' '"system": "Windows .*, under Wine ' '"file_system": "[^"]' \
+        '"rewritten_command_file_carried_out": true' '"second_base": "nothing"'; do
+        grep -q "$fact" "$work/$name/diagnose.json" || fail "orvik-cart diagnose --json has no $fact"
+    done
+    cmp "$work/$name/diagnose.json" "$work/$name/report.json" || fail "diagnose's --report file is not its output"
+    echo "diagnose: the reader is ready; $(grep -o '"system": "[^"]*"' "$work/$name/diagnose.json")"
 }
 served_count() { awk '$1 == "read" || $1 == "write" { if ($2 != ".windows-label") n++ } END { print n + 0 }' "$work/reader.log"; }
 

@@ -19,11 +19,10 @@ struct ReaderSimOptions {
     int delay_ms = 0;        // before every operation
     long unplug_after = -1;  // opens, reads and writes of the reader's files served before it is gone
     std::string log_path;    // every operation served, a line each
-    // Once this many command sectors have been carried out, every request
-    // waits until the file hold_until exists: a test holds the tool at that
-    // point of its run, does what it needs there, and lets it go on.
-    long hold_after_commands = -1;
-    std::string hold_until;
+    // The first operation whose log line begins with hold_at is held, once
+    // logged, until the file release_when exists: a test sees the tool at that point.
+    std::string hold_at;
+    std::string release_when;
     // Where what the cartridge's chips hold is written when the program
     // ends: the cartridge as a reader plugged in again would find it.
     std::string keep_cartridge;

@@ -43,44 +43,36 @@ using Form = MountedReader::Form;
 using saves::SaveRecord;
 
 const std::vector<std::string> k4MbitChip = {"--flash-id", "98,ab,00,83"};
+// The commands a file of the run's kept command file carries: its own,
+// padded to a whole page of eight sectors.
+long padded(long commands)
+{
+    return (commands + 7) / 8 * 8;
+}
 // The commands before a flash run's first erase: the bare command, the
 // identifier read and the reset as the backup sends them, then both again
 // through the file the run keeps.
-constexpr long kBeforeErase = 1 + 3 + 3 + 3 + 3;
+const long kBeforeErase = 1 + 3 + 3 + padded(3) + padded(3);
 constexpr long kErase = 6;
 constexpr long kProgram = 4;
+constexpr long kBytesPerFile = 512;  // of program sequences
+
+// The commands that erase a block and program bytes into it.
+long block_commands(long bytes)
+{
+    long commands = padded(kErase);
+    for (long left = bytes; left > 0; left -= kBytesPerFile)
+        commands += padded(kProgram * std::min(left, kBytesPerFile));
+    return commands;
+}
 constexpr std::uint32_t kSystemBlock = 0x7c000;  // of a 4 Mbit chip
 
-// A reader that holds its requests once it has carried out so many commands,
-// until the test lets it go on.
-class Hold {
-public:
-    explicit Hold(const QString& folder) : until_(QDir(folder).filePath("release")) {}
-    std::vector<std::string> after(long commands) const
-    {
-        return {"--hold-after-commands", std::to_string(commands) + ",until=" + until_.toStdString()};
-    }
-    static bool reached(const MountedReader& reader)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 120s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            for (const std::string& line : reader.operations()) {
-                if (line.rfind("held after ", 0) == 0)
-                    return true;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
-    void release() const
-    {
-        QFile file(until_);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-
-private:
-    QString until_;
-};
+// The reader holds the operation whose log line begins with this, and the
+// tool with it, until the test lets it go on.
+std::vector<std::string> hold_at(const std::string& line)
+{
+    return {"--hold-at", line};
+}
 
 // orvik-cart as a person starts it and watches it: what it says on standard
 // error is read as it comes.
@@ -317,7 +309,7 @@ protected:
             pair.image[kSystemBlock + i] = static_cast<unsigned char>(0xA5 ^ i);
             pair.image[kSystemBlock + 0x3f00 + i] = static_cast<unsigned char>(0xA5 ^ i);
         }
-        pair.block0_commands = kErase + kProgram * static_cast<long>(not_erased(pair.image, 0, 0x10000));
+        pair.block0_commands = block_commands(static_cast<long>(not_erased(pair.image, 0, 0x10000)));
         pair.system_programs = static_cast<long>(not_erased(pair.image, kSystemBlock, 0x80000));
         return pair;
     }
@@ -347,7 +339,7 @@ TEST_P(EndingsTest, EveryWayTheSystemBlockEndsIsSaidAndPutBack)
         const char* name;
         std::vector<std::string> faults;
         bool system_block_option;
-        bool stop_at_block0;  // Ctrl-C while block 0 is written
+        bool stop_at_block0;  // Ctrl-C while block 0 is erased
         int status;
         const char* system_block;
         const char* error;  // the start of the error, or null for a success
@@ -371,17 +363,18 @@ TEST_P(EndingsTest, EveryWayTheSystemBlockEndsIsSaidAndPutBack)
         {"unplugged during its erase", {"--unplug-after-commands", std::to_string(system_erase)}, true, false, 1,
          "interrupted", "The reader failed (", {0}, kSystemBlock, {}, 1, 0, false, true, " --system-block"},
         {"unplugged while it is programmed",
-         {"--unplug-after-commands", std::to_string(system_erase + kProgram * pair.system_programs / 2 + 1)}, true,
+         {"--unplug-after-commands",
+          std::to_string(system_erase - kErase + padded(kErase) + kProgram * pair.system_programs / 2 + 1)},
+         true,
          false, 1, "interrupted", "The reader failed (", {0}, kSystemBlock, {}, 1, 0, false, true, " --system-block"},
         {"stopped before it", {}, true, true, 1, "unchanged", "Stopped after the block in progress was written",
          {0}, {}, {}, 1, 0, false, false, ""},
     };
-    const Hold hold(work.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> faults = c.faults;
         if (c.stop_at_block0) {
-            const auto held = hold.after(kBeforeErase + kErase);
+            const auto held = hold_at("flash erase chip 0 block 0 ");
             faults.insert(faults.end(), held.begin(), held.end());
         }
         auto reader = mount(pair.before, faults);
@@ -393,10 +386,10 @@ TEST_P(EndingsTest, EveryWayTheSystemBlockEndsIsSaidAndPutBack)
         Watched watched;
         start(watched.process, *reader, arguments);
         if (c.stop_at_block0) {
-            ASSERT_TRUE(Hold::reached(*reader));
+            ASSERT_TRUE(reader->wait_until_held());
             watched.signal(SIGINT);
             ASSERT_TRUE(watched.said("Stopping once the block at 0x000000 is written and verified"));
-            hold.release();
+            reader->release();
         }
         const ProcessRun run = watched.finish();
         EXPECT_EQ(run.status, c.status) << run.err.toStdString();
@@ -432,7 +425,6 @@ TEST_P(EndingsTest, EveryWayTheSystemBlockEndsIsSaidAndPutBack)
         }
         QFile::remove(in_output("before.ngc"));
         QFile::remove(in_output("HOMEBREW-before-flash.ngc"));
-        QFile::remove(work.filePath("release"));
     }
 }
 
@@ -446,7 +438,7 @@ TEST_P(EndingsTest, StopRequestsAreSaidAtOnceAndEndAtTheBlock)
     std::copy_n(pair.image.begin(), 0x10000, block0_written.begin());
     struct Case {
         const char* name;
-        long hold_after;
+        std::string held;  // the operation the reader holds
         std::vector<int> stops;
         std::vector<QByteArray> notices;  // each said before the next signal goes
         QString ended;                     // on standard error
@@ -454,38 +446,37 @@ TEST_P(EndingsTest, StopRequestsAreSaidAtOnceAndEndAtTheBlock)
         bool half_written;
     };
     const Case cases[] = {
-        {"SIGHUP during block 0's erase", kBeforeErase + kErase, {SIGHUP},
+        {"SIGHUP during block 0's erase", "flash erase chip 0 block 0 ", {SIGHUP},
          {"orvik-cart: Stopping once the block at 0x000000 is written and verified"},
          "orvik-cart: Stopped after the block in progress was written and verified.\n", block0_written, false},
-        {"SIGTERM during block 0's erase", kBeforeErase + kErase, {SIGTERM},
+        {"SIGTERM during block 0's erase", "flash erase chip 0 block 0 ", {SIGTERM},
          {"orvik-cart: Stopping once the block at 0x000000 is written and verified"},
          "orvik-cart: Stopped after the block in progress was written and verified.\n", block0_written, false},
-        {"Ctrl-C twice during block 0's erase", kBeforeErase + kErase, {SIGINT, SIGINT},
+        {"Ctrl-C twice during block 0's erase", "flash erase chip 0 block 0 ", {SIGINT, SIGINT},
          {"orvik-cart: Stopping once the block at 0x000000 is written and verified; Ctrl-C again",
           "orvik-cart: Stopping once the erase of the block at 0x000000 has ended, which no chip can cut short"},
          "orvik-cart: Stopped at a second request once the erase of chip 0 block 0 (0x000000-0x00ffff) had ended; "
          "that block was left erased, not programmed.\n",
          {}, true},
-        {"Ctrl-C twice while block 0 is programmed", kBeforeErase + kErase + 1, {SIGINT, SIGINT},
+        {"Ctrl-C twice while block 0 is programmed", "flash program chip 0 block 0 ", {SIGINT, SIGINT},
          {"orvik-cart: Stopping once the block at 0x000000 is written and verified",
           "orvik-cart: Stopping now would leave the block at 0x000000 half-programmed, so it is finished and "
           "verified first."},
          "orvik-cart: Stopped after the block in progress was written and verified.\n", block0_written, false},
     };
-    const Hold hold(work.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto reader = mount(pair.before, hold.after(c.hold_after));
+        auto reader = mount(pair.before, hold_at(c.held));
         MOUNT_OR_SKIP(reader);
         Watched watched;
         start(watched.process, *reader,
               {"flash", put("image.ngc", bytes(pair.image)), "--backup-to", "before.ngc", "--system-block"});
-        ASSERT_TRUE(Hold::reached(*reader));
+        ASSERT_TRUE(reader->wait_until_held());
         for (std::size_t i = 0; i < c.stops.size(); ++i) {
             watched.signal(c.stops[i]);
             EXPECT_TRUE(watched.said(c.notices[i])) << watched.err.toStdString();
         }
-        hold.release();
+        reader->release();
         const ProcessRun run = watched.finish();
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.err.contains(c.ended)) << run.err.toStdString();
@@ -503,7 +494,6 @@ TEST_P(EndingsTest, StopRequestsAreSaidAtOnceAndEndAtTheBlock)
         expect_put_back(std::move(reader), printed_restore(run.err), pair.before);
         QFile::remove(in_output("before.ngc"));
         QFile::remove(in_output("HOMEBREW-before-flash.ngc"));
-        QFile::remove(work.filePath("release"));
     }
 }
 
@@ -513,15 +503,14 @@ TEST_P(EndingsTest, ASaveRestoreStopsAtTheBlockOnAHangup)
     std::vector<unsigned char> before = homebrew_image(0x80000, 2);
     const std::vector<SaveRecord> records = {{0x230000, std::vector<unsigned char>(0x100, 0x5a)},
                                              {0x240000, std::vector<unsigned char>(0x100, 0xa5)}};
-    const Hold hold(work.path());
-    auto reader = mount(before, hold.after(kBeforeErase + kErase));
+    auto reader = mount(before, hold_at("flash erase chip 0 block 3 "));
     MOUNT_OR_SKIP(reader);
     Watched watched;
     start(watched.process, *reader, {"restore-save", put("game.ngf", save_bytes(records))});
-    ASSERT_TRUE(Hold::reached(*reader));
+    ASSERT_TRUE(reader->wait_until_held());
     watched.signal(SIGHUP);
     EXPECT_TRUE(watched.said("orvik-cart: Stopping once the block at 0x030000 is written and verified"));
-    hold.release();
+    reader->release();
     const ProcessRun run = watched.finish();
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("orvik-cart: Stopped after the block in progress was written and verified.\n"))
@@ -539,15 +528,14 @@ TEST_P(EndingsTest, ASaveRestoreStopsAtTheBlockOnAHangup)
 TEST_P(EndingsTest, AClosedTerminalLeavesTheEndInALogBesideTheBackup)
 {
     const Pair pair = homebrew_pair();
-    const Hold hold(work.path());
-    auto reader = mount(pair.before, hold.after(kBeforeErase + kErase));
+    auto reader = mount(pair.before, hold_at("flash erase chip 0 block 0 "));
     MOUNT_OR_SKIP(reader);
     TerminalRun terminal(started_as(*reader, {"flash", put("image.ngc", bytes(pair.image)), "--backup-to",
                                               "before.ngc", "--system-block"}));
     ASSERT_TRUE(terminal.started());
-    ASSERT_TRUE(Hold::reached(*reader));
+    ASSERT_TRUE(reader->wait_until_held());
     terminal.close_terminal();
-    hold.release();
+    reader->release();
     const EndedRun ended = terminal.wait();
     EXPECT_TRUE(ended.exited) << "killed by signal " << ended.status;
     EXPECT_EQ(ended.status, 1);
@@ -564,8 +552,7 @@ TEST_P(EndingsTest, AClosedTerminalLeavesTheEndInALogBesideTheBackup)
 TEST_P(EndingsTest, UnderNohupAHangupIsNoStop)
 {
     const Pair pair = homebrew_pair();
-    const Hold hold(work.path());
-    auto reader = mount(pair.before, hold.after(kBeforeErase + kErase));
+    auto reader = mount(pair.before, hold_at("flash erase chip 0 block 0 "));
     MOUNT_OR_SKIP(reader);
     Watched watched;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -575,9 +562,9 @@ TEST_P(EndingsTest, UnderNohupAHangupIsNoStop)
     watched.process.start("bash", {"-c", "trap '' HUP; exec \"$0\" \"$@\"", ORVIK_CART_EXECUTABLE, "flash",
                                    put("image.ngc", bytes(pair.image)), "--backup-to", "before.ngc", "--system-block"});
     ASSERT_TRUE(watched.process.waitForStarted());
-    ASSERT_TRUE(Hold::reached(*reader));
+    ASSERT_TRUE(reader->wait_until_held());
     watched.signal(SIGHUP);
-    hold.release();
+    reader->release();
     const ProcessRun run = watched.finish();
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith("Written and verified.\n"));

@@ -8,7 +8,9 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,8 +79,13 @@ void request_stop(int)
 
 #else
 
-int wake[2] = {-1, -1};  // the handler's byte for the notice's thread
-std::atomic<bool> quitting{false};
+// The stop signals are blocked in every thread and wait in a signalfd, so a
+// request neither waits for the run's thread, blocked in a request to the
+// reader, nor is lost between the threads: whoever looks first takes it,
+// under taking, and counts it before anyone looks again.
+int signals = -1;
+int wake[2] = {-1, -1};  // wakes the notice's thread: 't' to tell the notice, 'q' to end
+std::mutex taking;
 std::thread notifier;
 struct sigaction previous_interrupt {};
 struct sigaction previous_terminate {};
@@ -87,20 +94,22 @@ struct sigaction previous_pipe {};
 bool hangup_handled = false;
 sigset_t previous_mask;
 
-void request_stop(int signal)
+void count(int signal)
 {
-    if (signal == SIGPIPE) {
-        pipe_broken = true;
-        return;
-    }
     if (signal == SIGHUP)
         hung_up = true;
+    else if (signal == SIGPIPE)
+        pipe_broken = true;
     else
         ++interrupts;
-    const int saved = errno;
-    const char byte = 's';
-    static_cast<void>(::write(wake[1], &byte, 1));
-    errno = saved;
+}
+
+// A stop signal that reaches a handler after all: one a thread that does not
+// block it takes, or one still on its way while the StopSignals goes; and a
+// broken pipe, which comes to the thread whose write met it.
+void request_stop(int signal)
+{
+    count(signal);
 }
 
 sigset_t stop_signals()
@@ -109,25 +118,54 @@ sigset_t stop_signals()
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
+    if (hangup_handled)
+        sigaddset(&set, SIGHUP);
     return set;
 }
 
-// The thread that takes the signals, so none waits behind a request to the
-// reader that the run's thread is blocked in, and tells the notice.
-void take_signals()
+// Counts the requests waiting in the signalfd; true when there were any.
+bool take_waiting()
 {
-    const sigset_t set = stop_signals();
-    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    for (;;) {
-        char byte = 0;
-        const ssize_t got = ::read(wake[0], &byte, 1);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0 || quitting)
-            return;
-        tell_notice();
+    const std::lock_guard<std::mutex> lock(taking);
+    bool took = false;
+    signalfd_siginfo info{};
+    while (signals >= 0 && ::read(signals, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+        count(static_cast<int>(info.ssi_signo));
+        took = true;
     }
+    return took;
+}
+
+void wake_notice(char why)
+{
+    static_cast<void>(::write(wake[1], &why, 1));
+}
+
+// The notice's thread: it wakes for each request, whatever the run waits for,
+// and for one the run's thread took first.
+void watch_signals()
+{
+    pollfd ready[2] = {{signals, POLLIN, 0}, {wake[0], POLLIN, 0}};
+    for (;;) {
+        if (::poll(ready, 2, -1) < 0 && errno != EINTR)
+            return;
+        if (ready[1].revents != 0) {
+            char why = 'q';
+            if (::read(wake[0], &why, 1) != 1 || why == 'q')
+                return;
+            tell_notice();
+        }
+        if (ready[0].revents != 0 && take_waiting())
+            tell_notice();
+    }
+}
+
+// Takes what waits in the signalfd on the asking thread; the notice hears of
+// it on its own.
+void take_on_this_thread()
+{
+    if (take_waiting())
+        wake_notice('t');
 }
 
 void handle(int signal, struct sigaction* previous)
@@ -154,20 +192,22 @@ StopSignals::StopSignals()
     previous_terminate = std::signal(SIGTERM, request_stop);
     SetConsoleCtrlHandler(on_console_event, TRUE);
 #else
-    quitting = false;
-    if (::pipe2(wake, O_CLOEXEC) == 0)
-        ::fcntl(wake[1], F_SETFL, O_NONBLOCK);
-    handle(SIGINT, &previous_interrupt);
-    handle(SIGTERM, &previous_terminate);
     // nohup, or a shell's "trap '' HUP": the person wants the run to outlive the terminal.
     sigaction(SIGHUP, nullptr, &previous_hangup);
     hangup_handled = previous_hangup.sa_handler != SIG_IGN;
+    handle(SIGINT, &previous_interrupt);
+    handle(SIGTERM, &previous_terminate);
     if (hangup_handled)
         handle(SIGHUP, nullptr);
     handle(SIGPIPE, &previous_pipe);
+    // Before any thread of the run is made, so that every one inherits it.
     const sigset_t set = stop_signals();
     pthread_sigmask(SIG_BLOCK, &set, &previous_mask);
-    notifier = std::thread(take_signals);
+    signals = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (signals >= 0 && ::pipe2(wake, O_CLOEXEC) == 0) {
+        ::fcntl(wake[1], F_SETFL, O_NONBLOCK);
+        notifier = std::thread(watch_signals);
+    }
 #endif
 }
 
@@ -179,32 +219,40 @@ StopSignals::~StopSignals()
     std::signal(SIGTERM, previous_terminate);
     SetEvent(ended);
 #else
-    quitting = true;
-    const char byte = 'q';
-    static_cast<void>(::write(wake[1], &byte, 1));
-    if (notifier.joinable())
+    if (notifier.joinable()) {
+        wake_notice('q');
         notifier.join();
-    // A signal kept pending meanwhile is taken by the handler still in place.
+    }
+    take_waiting();
+    // A signal still on its way is taken by the handler still in place.
     pthread_sigmask(SIG_SETMASK, &previous_mask, nullptr);
     sigaction(SIGINT, &previous_interrupt, nullptr);
     sigaction(SIGTERM, &previous_terminate, nullptr);
     if (hangup_handled)
         sigaction(SIGHUP, &previous_hangup, nullptr);
     sigaction(SIGPIPE, &previous_pipe, nullptr);
-    for (int& fd : wake) {
-        ::close(fd);
-        fd = -1;
+    for (int* fd : {&signals, &wake[0], &wake[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
     }
 #endif
 }
 
 bool StopSignals::requested() const
 {
+#ifndef _WIN32
+    // One sent before this was asked is counted before the answer.
+    take_on_this_thread();
+#endif
     return request_count() > 0;
 }
 
 int StopSignals::requests() const
 {
+#ifndef _WIN32
+    take_on_this_thread();
+#endif
     return request_count();
 }
 

@@ -9,8 +9,9 @@
 //
 // Each request (but a broken pipe, which leaves nowhere to say it) is told
 // at once to the notice, on a thread of its own, whatever the run is waiting
-// for: on Linux the signals are kept from the thread that makes the
-// StopSignals, which the run's requests to the reader may hold for seconds.
+// for: on Linux the signals wait in a signalfd that thread watches, never for
+// the run's thread, which a request to the reader may hold for seconds. A
+// signal sent before requested() is asked is counted in its answer.
 #pragma once
 
 #include <functional>

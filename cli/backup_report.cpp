@@ -181,6 +181,13 @@ QString backup_text(const backup::BackupOutcome& outcome)
                             "match no list.\n");
 }
 
+QString not_replaced_text(const QString& file, const QString& reason)
+{
+    return QStringLiteral("%1 was not replaced: %2, and --force replaces only a file or a link. Nothing was "
+                          "written.")
+        .arg(file, reason);
+}
+
 QString failure_text(const backup::BackupOutcome& outcome)
 {
     switch (outcome.status) {
@@ -196,6 +203,11 @@ QString failure_text(const backup::BackupOutcome& outcome)
             return QStringLiteral("DUMP.ROM could not be read%1.").arg(because(outcome.reason));
         return QStringLiteral("Reading DUMP.ROM failed at offset %1%2; nothing was written.")
             .arg(offset_text(outcome.offset), because(outcome.reason));
+    case BackupStatus::CommandFailed:
+        return QStringLiteral("A command could not be sent to the reader%1, so what the cartridge's chips would "
+                              "answer is not known: check that the reader is plugged in and that its drive can be "
+                              "written. Nothing was written.")
+            .arg(because(outcome.reason));
     case BackupStatus::NoHeader:
         return QStringLiteral("The cartridge has no valid header: the slot is empty, or the cartridge is blank or "
                               "not seated.");
@@ -206,6 +218,12 @@ QString failure_text(const backup::BackupOutcome& outcome)
         return QStringLiteral("%1 exists; give --force to replace it.").arg(outcome.file);
     case BackupStatus::FileFailed:
         return QStringLiteral("%1 could not be written: %2").arg(outcome.file, outcome.reason);
+    case BackupStatus::FileNotReplaceable:
+        return not_replaced_text(outcome.file, outcome.reason);
+    case BackupStatus::FileIsInput:
+        return QStringLiteral("%1 is --known-list %2 itself, which the image is checked against; the image goes to "
+                              "another file. Nothing was written.")
+            .arg(outcome.file, outcome.reason);
     case BackupStatus::WindowTooShort:
         return QStringLiteral("DUMP.ROM ends at %1, before the cartridge's %2 end; nothing was written.")
             .arg(offset_text(outcome.offset), size_text(outcome.size));

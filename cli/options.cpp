@@ -188,7 +188,7 @@ const std::vector<OptionSpec>& option_specs()
           "chips nor the catalogue tell it",
           "SIZE"},
          Action::Run, take_size, "backup verify"},
-        {{QStringList{"force"}, "replace FILE (and the --report file) if it exists"}, Action::Run, take_force,
+        {{QStringList{"force"}, "replace FILE (and the --report file) if it exists and is a file or a link"}, Action::Run, take_force,
          "backup backup-save diagnose"},
         {{QStringList{"known-list"},
           "known images from FILE too, before the built-in list: a Logiqx XML or ClrMamePro DAT, a MAME software "

@@ -250,7 +250,9 @@ void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> s
         return;
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), *known, {}};
+    const QStringList lists = knownListFiles();
+    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), *known, {},
+                                  {lists.begin(), lists.end()}};
     startRun(tr("Backing up the cartridge to %1").arg(nativePath(file)),
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);

@@ -44,7 +44,7 @@ struct BackupWarning {
 enum class BackupStatus {
     Written,
     NoReader,
-    WindowUnreadable,  // "DUMP.ROM" could not be opened, or a read of it failed
+    WindowUnreadable,  // "DUMP.ROM" could not be opened or read, or a command file of the chips' probe failed
     NoHeader,          // the cartridge's header block is not one (a blank cartridge, or none)
     SizeUnknown,       // neither the chips nor the catalogue tell the size, and none was given
     FileExists,        // and it may not be replaced

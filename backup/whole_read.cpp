@@ -39,8 +39,12 @@ bool WholeRead::open(cartridge::CartridgeInfo& info)
     outcome_.chips = probe_flash_chips();
     if (stopping())
         return fail(BackupStatus::Stopped);
+    if (!outcome_.chips.read) {
+        outcome_.reason = systemErrorText(outcome_.chips.reason);
+        return fail(BackupStatus::WindowUnreadable);
+    }
     platform::Error header_error;
-    if (!outcome_.chips.read || device::read_cartridge_window(block, sizeof block, 0, &header_error) != sizeof block) {
+    if (device::read_cartridge_window(block, sizeof block, 0, &header_error) != sizeof block) {
         outcome_.reason = systemErrorText(header_error);
         return fail(BackupStatus::WindowUnreadable);
     }

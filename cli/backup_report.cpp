@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "cli/json_report.h"
 #include "cli/terminal_text.h"
 
 namespace orvik::cli {
@@ -59,11 +60,6 @@ QJsonObject warning_json(const BackupWarning& warning)
         return {{"kind", "crc32_only"}, {"image", image_json(warning.image)}};
     }
     return {};
-}
-
-QJsonValue identifier_json(const backup::FlashIdentifier& id)
-{
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())).toHex());
 }
 
 }  // namespace

@@ -66,8 +66,10 @@ FlashChips identify_flash_chips(device::KeptCommandFile& commands)
 {
     FlashChips found;
     found.probe = backup::probe_flash_chips();
-    if (!found.probe.read)
+    if (!found.probe.read) {
+        found.reason = found.probe.reason;
         return found;
+    }
     found.verdict = FlashChips::Verdict::NotRecognised;
     std::vector<FlashChip> chips;
     const auto first = chip_of(0, found.probe.first);

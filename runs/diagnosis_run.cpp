@@ -13,7 +13,6 @@
 #include "device/commands.h"
 #include "device/device_context.h"
 #include "device/discovery.h"
-#include "device/flash_geometry.h"
 #include "device/flash_sequences.h"
 #include "device/protocol.h"
 #include "device/reader_lock.h"
@@ -288,17 +287,6 @@ Diagnosis run_diagnosis(const DiagnosisRequest& request, EntrySink& sink)
 {
     const platform::RunScope run;
     return DiagnosisSteps(request, sink).run(request.drive);
-}
-
-SecondBase second_base_answer(const backup::ChipProbe& probe)
-{
-    if (probe.mirror)
-        return SecondBase::Mirror;
-    if (probe.second)
-        return SecondBase::Chip;
-    if (!probe.read || device::flash_chip_size(probe.first[0], probe.first[1]) != device::kSecondChipBase)
-        return SecondBase::NotAsked;
-    return SecondBase::Nothing;
 }
 
 DiagnosisVerdict diagnosis_verdict(const Diagnosis& found)

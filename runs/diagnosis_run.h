@@ -86,15 +86,6 @@ struct Diagnosis {
 // The reader is locked for the run, as every run locks it.
 Diagnosis run_diagnosis(const DiagnosisRequest& request, EntrySink& sink);
 
-// What answered the identifier read at chip 1's base.
-enum class SecondBase {
-    NotAsked,  // chip 0 is no 16 Mbit chip (or did not answer), so there is no chip 1
-    Nothing,   // the window ends before it
-    Chip,      // chip 1
-    Mirror,    // chip 0 again: a bus that mirrors it there
-};
-SecondBase second_base_answer(const backup::ChipProbe& probe);
-
 // How far the reader is ready, from what the diagnosis found.
 enum class DiagnosisVerdict {
     NoReader,         // neither search found a reader

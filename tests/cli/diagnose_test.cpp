@@ -55,6 +55,11 @@ TEST_F(DiagnoseTest, WhatEachReaderAndCartridgeIsReadyFor)
          [](sim::ReaderConfig& c) { c.mirroring_bus = true; }, kReaderLabel, "ready", "mirror", cli::kExitSuccess},
         {"two chips", [&](sim::ReaderConfig& c) { c.cartridge = sim::CartridgeModel::flash(four_mib); }, kReaderLabel,
          "ready", "chip", cli::kExitSuccess},
+        {"something after chip 0 that names no chip",
+         [&](sim::ReaderConfig& c) {
+             c.cartridge = sim::CartridgeModel::flash(four_mib, {}, sim::FlashIdentifier{0x01, 0x2F, 0x00, 0x84});
+         },
+         kReaderLabel, "ready", "no_chip", cli::kExitSuccess},
         {"a mask ROM",
          [](sim::ReaderConfig& c) {
              c.cartridge = sim::CartridgeModel::mask_rom(sim::ReaderConfig::demo_cartridge_image());
@@ -86,6 +91,10 @@ TEST_F(DiagnoseTest, WhatEachReaderAndCartridgeIsReadyFor)
             EXPECT_EQ(json["cartridge"], QJsonValue());
         } else {
             EXPECT_EQ(json["cartridge"]["second_base"], c.second_base);
+            // Each says what this check found; none is there for show.
+            EXPECT_EQ(json["cartridge"].toObject().keys(),
+                      (QStringList{"at_second_base", "flash_size", "game_number", "header", "header_parsed",
+                                   "identifier", "rewritten_command_file_carried_out", "second_base", "title"}));
         }
         EXPECT_EQ(json["errors"], QJsonArray());
 
@@ -117,8 +126,8 @@ TEST_F(DiagnoseTest, TheReportSaysWhatWasFoundAndWhatToDo)
     for (const char* line :
          {"  Drive: E: (removable), found by Detect and by the cartridge commands", "  Identity: \"NGP \\x1b[2Jv1\"",
           "  Serial number: 01 23 45 67 89 ab cd ef 00 00", "  Board words: f747 1115 6f44 02b1 (Varnel V2)",
-          "  Identifier read at 0x000000: 98 2F 00 83 (Toshiba, 2048 KiB)",
-          "  Identifier read at 0x200000: 98 2F 00 83: chip 0 again, through a bus that mirrors it there; no second "
+          "  Identifier read at 0x000000: 98 2f 00 83 (Toshiba, 2048 KiB)",
+          "  Identifier read at 0x200000: 98 2f 00 83: chip 0 again, through a bus that mirrors it there; no second "
           "chip",
           "  Size from the flash chips: 2 MiB",
           "    00  20 4c 49 43 45 4e 53 45 44 20 42 59 20 53 4e 4b  | LICENSED BY SNK|",

@@ -6,6 +6,7 @@
 
 #include "tests/core/cartridge_image.h"
 #include "tests/flash/flash_run_fixture.h"
+#include "tests/support/probe_faults.h"
 #include "tests/support/reader_held_elsewhere.h"
 
 namespace orvik::test {
@@ -195,6 +196,37 @@ TEST_F(FlashRunTest, RefusedBeforeAnyChange)
         for (const sim::FlashEvent& event : log.events())
             EXPECT_TRUE(event.kind == Kind::IdentifierRead || event.kind == Kind::Reset) << sim::flash_log_line(event);
         EXPECT_EQ(entries().size(), c.backup_exists ? 2 : 1) << entries().join(' ').toStdString();
+    }
+}
+
+// One command file or read of the chips' probe that fails leaves what the
+// chips took unknown: the run is refused before any change, and neither a
+// mirror nor a chip 1 left out shapes a backup or a plan.
+TEST_F(FlashRunTest, AProbeThatDidNotGoThroughChangesNothing)
+{
+    const std::vector<unsigned char> image = homebrew_image(0x200000);
+    for (const bool mirroring_bus : {false, true}) {
+        SCOPED_TRACE(mirroring_bus ? "one chip on a mirroring bus" : "two chips");
+        const std::vector<unsigned char> before = cartridge_image(mirroring_bus ? 0x200000 : 0x400000);
+        for (const ProbeFault& f : probe_faults()) {
+            SCOPED_TRACE(f.name);
+            QFile::remove(path("backup.ngc"));
+            FlashCartridge cartridge(before, k16Mbit, mirroring_bus ? std::nullopt : std::optional(k16Mbit));
+            cartridge.mirroring_bus = mirroring_bus;
+            auto reader = insert_cartridge(cartridge);
+            sim.inject(f.fault);
+            const flash::FlashOutcome outcome = flash(image);
+            EXPECT_EQ(outcome.status, FlashStatus::WindowUnreadable);
+            EXPECT_TRUE(outcome.chip_sizes.empty());
+            const QString reason = QString::fromStdString(f.fault.file) + ": Input/output error";
+            EXPECT_EQ(outcome.errors, std::vector<QString>{reason});
+            EXPECT_FALSE(outcome.changes_began);
+            EXPECT_FALSE(outcome.backup_written);
+            EXPECT_FALSE(QFile::exists(path("backup.ngc")));
+            EXPECT_TRUE(reader->cartridge_contents() == before);
+            EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+            sim.detach('E');
+        }
     }
 }
 

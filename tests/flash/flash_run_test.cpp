@@ -49,6 +49,10 @@ TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
         {"4 Mbit, status per read", 0x80000, k4Mbit, {}, StatusReads::PerRead},
         {"two chips, status per read", 0x400000, k16Mbit, k16Mbit, StatusReads::PerRead},
         {"16 Mbit on a mirroring bus", 0x200000, k16Mbit, {}, StatusReads::PerByte, true},
+        // Two bus reads for a read of 1 KiB: DQ6 reads the same at the
+        // address from one read to the next while the chip works.
+        {"4 Mbit, status per sector", 0x80000, k4Mbit, {}, StatusReads::PerSector},
+        {"two chips, status per sector", 0x400000, k16Mbit, k16Mbit, StatusReads::PerSector},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,8 +85,8 @@ TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
     }
 }
 
-// An erase far longer than a status read takes, so the reads see the chip
-// busy however the machine is loaded.
+// Each program and erase stays busy for three status reads, so the reads see
+// the chip busy however the machine is loaded.
 TEST_F(FlashRunTest, TheStatusReadsSayHowTheReaderShowedTheChipBusy)
 {
     using namespace std::chrono_literals;
@@ -103,7 +107,7 @@ TEST_F(FlashRunTest, TheStatusReadsSayHowTheReaderShowedTheChipBusy)
         image[0x10000] = 0x5A;
         FlashCartridge cartridge(before, k4Mbit);
         cartridge.status_reads = c.status;
-        cartridge.times.erase = 300ms;
+        cartridge.times.busy_reads = 3;
         auto reader = insert_cartridge(cartridge);
         const flash::FlashOutcome outcome = flash(image);
         ASSERT_EQ(outcome.status, FlashStatus::Written);

@@ -28,6 +28,8 @@ namespace orvik {
 
 namespace {
 
+using device::SecondBase;
+
 using Clock = std::chrono::steady_clock;
 
 // Enough to see the spread of a link's round trips in well under a minute,
@@ -54,12 +56,13 @@ TimeSpread spread_of(std::vector<double> samples)
 }
 
 // Times each of tries calls of once, which says whether it succeeded; a
-// failed one counts for nothing.
-template <typename Once>
-TimeSpread time_tries(int tries, Once once)
+// failed one counts for nothing. No try begins once stop says so: a try may
+// be a read of 1 MiB, which takes a slow reader a second.
+template <typename Once, typename Stop>
+TimeSpread time_tries(int tries, Once once, Stop stop)
 {
     std::vector<double> samples;
-    for (int i = 0; i < tries; ++i) {
+    for (int i = 0; i < tries && !stop(); ++i) {
         const auto start = Clock::now();
         const bool done = once();
         const auto took = std::chrono::duration<double, std::micro>(Clock::now() - start);
@@ -80,15 +83,25 @@ public:
     Diagnosis run(char drive);
 
 private:
+    // Whether a stop was asked for; once it was, the diagnosis is stopped.
+    bool stopping()
+    {
+        found_.stopped = found_.stopped || sink_.stop_requested();
+        return found_.stopped;
+    }
     // Moves the progress on; false, with the diagnosis stopped, when a stop was asked for.
     bool step()
     {
         if (found_.stopped)
             return false;
         sink_.progress(RunPhase::Steps, static_cast<std::uint64_t>(++done_), kSteps);
-        if (sink_.stop_requested())
-            found_.stopped = true;
-        return !found_.stopped;
+        return !stopping();
+    }
+    // time_tries, ended by a stop request.
+    template <typename Once>
+    TimeSpread timed(int tries, Once once)
+    {
+        return time_tries(tries, once, [this] { return stopping(); });
     }
     // The error's reason, once, and the error cleared; whether it was clear.
     bool noted()
@@ -151,14 +164,14 @@ void DiagnosisSteps::ask_letter_side()
     }
     if (!step())
         return;
-    found_.commands.push_back({device::kCommandSerialNumber, time_tries(kCommandTries, [&] {
+    found_.commands.push_back({device::kCommandSerialNumber, timed(kCommandTries, [&] {
                                    unsigned char reply[10];
                                    device::read_serial_number(reply, sizeof reply, &error_);
                                    return noted();
                                })});
     if (!step())
         return;
-    found_.commands.push_back({device::kCommandBoardWord, time_tries(kCommandTries, [&] {
+    found_.commands.push_back({device::kCommandBoardWord, timed(kCommandTries, [&] {
                                    device::read_board_word(device::kBoardWordBase, &error_);
                                    return noted();
                                })});
@@ -166,7 +179,7 @@ void DiagnosisSteps::ask_letter_side()
 
 void DiagnosisSteps::time_cartridge_commands()
 {
-    found_.commands.push_back({device::kCommandBare, time_tries(kCommandTries, [&] {
+    found_.commands.push_back({device::kCommandBare, timed(kCommandTries, [&] {
                                    device::send_bare_command(&error_);
                                    return noted();
                                })});
@@ -176,7 +189,7 @@ void DiagnosisSteps::time_cartridge_commands()
     // a cartridge byte write that changes nothing.
     std::size_t cycle = 0;
     found_.commands.push_back(
-        {device::kCommandCartridgeWrite, time_tries(kCommandTries * static_cast<int>(device::kReset.size()), [&] {
+        {device::kCommandCartridgeWrite, timed(kCommandTries * static_cast<int>(device::kReset.size()), [&] {
              const device::BusCycle& next = device::kReset[cycle++ % device::kReset.size()];
              device::write_cartridge_bytes(&next.address, &next.value, 1, &error_);
              return noted();
@@ -188,14 +201,20 @@ void DiagnosisSteps::time_window_reads()
     platform::AlignedBuffer buffer(kReadSizes[std::size(kReadSizes) - 1]);
     for (const std::uint32_t size : kReadSizes) {
         WindowRead read{size, 0, {}};
-        read.spread = time_tries(kReadTries, [&] {
+        bool ended = false;
+        read.spread = timed(kReadTries, [&] {
             const device::RangeRead range = device::read_cartridge_range(buffer.data(), size, 0, {}, &error_);
-            read.delivered = range.bytes;
-            return noted() && range.end == device::RangeEnd::Complete;
+            const bool complete = range.end == device::RangeEnd::Complete;
+            ended = ended || range.end == device::RangeEnd::FileEnded;
+            if (complete || range.end == device::RangeEnd::FileEnded)
+                read.delivered = range.bytes;
+            else
+                found_.window_failed = true;
+            return noted() && complete;
         });
         found_.reads.push_back(read);
-        // A window smaller than the next size: nothing more to learn.
-        if (read.delivered < size || !step())
+        // A window smaller than this size: nothing more to learn.
+        if (ended || !step())
             return;
     }
 }
@@ -219,6 +238,17 @@ void DiagnosisSteps::examine_cartridge()
     for (const QString& reason : chips.errors) {
         if (!found_.errors.contains(reason))
             found_.errors << reason;
+    }
+    if (chips.status == flash::FlashStatus::WindowUnreadable) {
+        // A file or a read failed after an identifier read went out: each
+        // chip asked gets the reset, so none is left in identifier mode.
+        found_.window_failed = true;
+        device::send_reset(0, &error_);
+        noted();
+        if (chips.probe.second_base != SecondBase::NotAsked) {
+            device::send_reset(static_cast<std::int32_t>(device::kSecondChipBase), &error_);
+            noted();
+        }
     }
     if (!step())
         return;
@@ -303,7 +333,7 @@ DiagnosisVerdict diagnosis_verdict(const Diagnosis& found)
         return DiagnosisVerdict::NotAnswering;
     if (!found.label_found || !found.same_drive)
         return DiagnosisVerdict::NotLabelled;
-    if (found.reads.empty() || found.reads.front().spread.tries == 0 || !found.header_read)
+    if (found.reads.empty() || found.reads.front().spread.tries == 0 || found.window_failed || !found.header_read)
         return DiagnosisVerdict::WindowUnreadable;
     if (!found.header_parsed)
         return DiagnosisVerdict::NoHeader;

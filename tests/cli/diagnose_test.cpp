@@ -181,6 +181,59 @@ TEST_F(DiagnoseTest, FailuresEndInAVerdictThatSaysWhy)
     EXPECT_FALSE(reader->cartridge_in_identifier_mode());
 }
 
+// Whichever read of the window fails, the verdict says the window could not
+// be read, never what the failed read made the cartridge look like, and the
+// chips are left in array read.
+TEST_F(DiagnoseTest, AnyFailedReadOfTheWindowIsSaidAndLeavesTheChipsInArrayRead)
+{
+    const auto window_reads = [](const sim::SimulatedPlatform& os) {
+        std::size_t reads = 0;
+        for (const sim::Call& call : os.calls())
+            reads += call.op == sim::Operation::Read && call.path == "E:/DUMP.ROM";
+        return reads;
+    };
+    attach_reader('E');
+    ASSERT_EQ(json_of(run_cli({"diagnose", "--json"}))["readiness"], "ready");
+    const std::size_t reads = window_reads(sim);
+    ASSERT_GT(reads, 20u) << "the timed reads, the chips asked, the header";
+    for (std::size_t failing = 0; failing < reads; ++failing) {
+        SCOPED_TRACE(failing);
+        sim::SimulatedPlatform os;
+        const platform::ScopedBackend use(os);
+        auto reader = test::attach_reader(os, 'E', {}, kReaderLabel);
+        os.inject({sim::Fault::Kind::ReadFails, 'E', "DUMP.ROM", 0, static_cast<int>(failing), 1});
+        const CliRun run = run_cli({"diagnose", "--json"});
+        EXPECT_EQ(run.status, cli::kExitUnreadable);
+        const QJsonObject json = json_of(run);
+        EXPECT_EQ(json["readiness"], "window_unreadable");
+        EXPECT_EQ(json["errors"], QJsonArray{"DUMP.ROM: Input/output error"});
+        EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+    }
+}
+
+// A stop asked during the reads of 1 MiB, each of which takes a slow reader
+// about a second, ends the check after the read in flight.
+TEST_F(DiagnoseTest, AStopDuringTheTimedReadsEndsTheCheckAfterTheReadInFlight)
+{
+    struct Stopper : EntrySink {
+        void entry(const Entry&) override {}
+        void progress(RunPhase, std::uint64_t, std::uint64_t) override {}
+        bool stop_requested() override { return stop; }
+        bool stop = false;
+    } sink;
+    auto reader = attach_reader('E');
+    int whole_reads = 0;
+    sim.set_after_call([&](const sim::Call& call) {
+        if (call.op == sim::Operation::Read && call.size == 1024 * 1024 && ++whole_reads == 1)
+            sink.stop = true;
+    });
+    const Diagnosis found = run_diagnosis({QStringLiteral("test"), 0}, sink);
+    EXPECT_EQ(diagnosis_verdict(found), DiagnosisVerdict::Stopped);
+    EXPECT_EQ(whole_reads, 1);
+    EXPECT_FALSE(found.cartridge_examined);
+    EXPECT_EQ(reader->flash_log().count(Kind::IdentifierRead), 0u);
+}
+
 // A stop asked at any step ends the check there, the cartridge in array read.
 TEST_F(DiagnoseTest, AStopEndsTheCheckAtItsNextStep)
 {

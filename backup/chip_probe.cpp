@@ -53,28 +53,31 @@ Answer read_unit(unsigned char* unit, std::uint32_t base, platform::Error& reaso
 // The identifier read to the chip at base, its answer read into id and, with
 // chip0 not null, chip 0's window as well where something answered; then the
 // reset, which goes out whatever came back so that no chip stays in
-// identifier mode.
-Answer identifier_at(std::uint32_t base, FlashIdentifier& id, FlashIdentifier* chip0, platform::Error& reason)
+// identifier mode. A failure goes to probe.
+Answer identifier_at(std::uint32_t base, FlashIdentifier& id, FlashIdentifier* chip0, ChipProbe& probe)
 {
-    platform::Error failed;
-    device::send_identifier_read(static_cast<std::int32_t>(base), &failed);
-    const bool sent = !failed.is_set();
-    keep_first(reason, failed);
+    platform::Error asked;
+    device::send_identifier_read(static_cast<std::int32_t>(base), &asked);
+    keep_first(probe.reason, asked);
     alignas(4096) unsigned char unit[device::kReadUnit];
-    Answer answer = read_unit(unit, base, reason);
+    Answer answer = read_unit(unit, base, probe.reason);
     std::copy_n(unit, id.size(), id.begin());
     if (answer == Answer::Answered && chip0) {
         alignas(4096) unsigned char own[device::kReadUnit];
-        if (read_unit(own, 0, reason) != Answer::Answered)
+        if (read_unit(own, 0, probe.reason) != Answer::Answered)
             answer = Answer::Unreadable;
         std::copy_n(own, chip0->size(), chip0->begin());
     }
-    failed = {};
-    device::send_reset(static_cast<std::int32_t>(base), &failed);
-    keep_first(reason, failed);
-    // A sequence that did not go out whole leaves what was read meaningless,
-    // or the chip in identifier mode.
-    return sent && !failed.is_set() ? answer : Answer::Unreadable;
+    platform::Error reset;
+    device::send_reset(static_cast<std::int32_t>(base), &reset);
+    keep_first(probe.reason, reset);
+    // What the window showed after a sequence that did not reach the reader
+    // whole is no answer, and the chip may still be in identifier mode.
+    if (asked.is_set() || reset.is_set()) {
+        probe.commands_failed = true;
+        return Answer::Unreadable;
+    }
+    return answer;
 }
 
 std::uint32_t size_of(const FlashIdentifier& id)
@@ -87,14 +90,14 @@ std::uint32_t size_of(const FlashIdentifier& id)
 ChipProbe probe_flash_chips()
 {
     ChipProbe probe;
-    if (identifier_at(0, probe.first, nullptr, probe.reason) != Answer::Answered)
+    if (identifier_at(0, probe.first, nullptr, probe) != Answer::Answered)
         return probe;
     probe.first_read = true;
     probe.size = size_of(probe.first);
     // Only a cartridge whose chip 0 fills its part of the window has a chip 1.
     if (probe.size == device::kSecondChipBase) {
         FlashIdentifier chip0_window;
-        switch (identifier_at(device::kSecondChipBase, probe.at_second_base, &chip0_window, probe.reason)) {
+        switch (identifier_at(device::kSecondChipBase, probe.at_second_base, &chip0_window, probe)) {
         case Answer::Unreadable:
             probe.second_base = SecondBase::Unreadable;
             return probe;

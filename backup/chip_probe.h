@@ -15,11 +15,13 @@ using FlashIdentifier = std::array<unsigned char, device::kIdentifierBytes>;
 struct ChipProbe {
     // Every command file and read of the probe went through, so the rest is
     // what the chips answered. Where one failed, a chip may have missed a
-    // sequence or its reset, and the window counts as unreadable: no size is
-    // taken from a probe that is not whole.
+    // sequence or its reset, or what "DUMP.ROM" showed is no answer of the
+    // chips: nothing may be concluded of the cartridge from a probe that is
+    // not whole, its size least of all.
     bool read = false;
-    platform::Error reason;   // why read is false, where the system said
-    bool first_read = false;  // chip 0's identifier read and its reset went through: first is its answer
+    bool commands_failed = false;  // of those, a command file could not be written; else a read failed
+    platform::Error reason;        // the first command file or read that failed, with the file's name
+    bool first_read = false;       // chip 0's identifier read and its reset went through: first is its answer
     FlashIdentifier first{};
     // What the identifier read at chip 1's base found; asked only behind a
     // 16 Mbit chip 0.

@@ -22,12 +22,12 @@
 #include <QVBoxLayout>
 
 #include "backup/image_name.h"
-#include "backup/known_image.h"
 #include "flash/backup_name.h"
 #include "log/run_lines.h"
 #include "manager/backup_words.h"
 #include "manager/cartridge_panel.h"
 #include "manager/change_confirmation.h"
+#include "manager/known_lists.h"
 #include "manager/log_text.h"
 #include "manager/reader_panel.h"
 #include "manager/relayed.h"
@@ -65,21 +65,6 @@ constexpr SizeChoice kSizes[] = {
 QString nativePath(const QString& file)
 {
     return QDir::toNativeSeparators(file);
-}
-
-// name in folder, or with " (2)", " (3)"… before its extension, the first
-// that is not taken: a backup never replaces a file, and a second write of a
-// cartridge needs no new name from the person.
-QString freePath(const QString& folder, const QString& name)
-{
-    const QDir dir(folder);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > 0 ? name.left(dot) : name;
-    const QString extension = dot > 0 ? name.mid(dot) : QString();
-    QString path = dir.filePath(name);
-    for (int n = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++n)
-        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
-    return path;
 }
 
 // The backups' note: the cartridge is read a second time when no list has its image.
@@ -152,6 +137,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     file->addAction(back_up_save_);
     file->addAction(back_up_save_clean_);
     file->addAction(restore_save_);
+    addListActions(file);
     file->addSeparator();
     file->addAction(detect_);
     file->addSeparator();
@@ -229,6 +215,7 @@ void ManagerWindow::updateActions()
     back_up_save_->setEnabled(flash && cartridge_panel_->hasGame());
     back_up_save_clean_->setEnabled(back_up_save_->isEnabled());
     restore_save_->setEnabled(flash && cartridge_panel_->hasGame());
+    updateListActions(ready);
     detect_->setEnabled(!running_ && !close_when_done_);
     diagnostics_->setEnabled(!running_ && !close_when_done_);
 }
@@ -258,9 +245,12 @@ void ManagerWindow::backUpCartridge()
 
 void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> size)
 {
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), backup::builtin_known_images(), {}};
+    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), *known, {}};
     startRun(tr("Backing up the cartridge to %1").arg(nativePath(file)),
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);
@@ -277,6 +267,8 @@ void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome
 {
     // The panels first: the log below them scrolls to its end in the room they leave.
     const RunResult result = backupResult(outcome);
+    last_backup_ = outcome;
+    updateActions();
     run_panel_->end(result);
     cartridge_panel_->setBackup(outcome);
     for (const backup::BackupWarning& warning : warnings)
@@ -315,9 +307,13 @@ void ManagerWindow::writeImageFile(const QString& image)
 {
     if (!write_->isEnabled())
         return;
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
     flash::FlashRequest request;
     request.image = image;
-    request.backup = freePath(folder_, flash::backup_file_name(cartridge_panel_->report().info));
+    request.known = *known;
+    request.backup = flash::free_path(QDir(folder_).filePath(flash::backup_file_name(cartridge_panel_->report().info)));
     // What will change, and the backup, the run tells once it has planned.
     PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}, {}};
     startRun(tr("Writing %1 onto the cartridge").arg(nativePath(image)),
@@ -355,9 +351,12 @@ void ManagerWindow::backUpSaveFrom(const QString& clean)
     if (file.isEmpty())
         return;
     folder_ = QFileInfo(file).absolutePath();
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), backup::builtin_known_images()};
+    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), *known};
     startRun(tr("Backing up the cartridge's save to %1").arg(nativePath(file)),
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);
@@ -381,7 +380,7 @@ void ManagerWindow::restoreSave()
     folder_ = QFileInfo(file).absolutePath();
     saves::RestoreRequest request;
     request.file = file;
-    request.backup = freePath(folder_, QFileInfo(saves::restore_backup_name(file)).fileName());
+    request.backup = flash::free_path(QDir(folder_).filePath(QFileInfo(saves::restore_backup_name(file)).fileName()));
     PlannedChange change{tr("Restore save"), tr("Restore"), tr("&Restore"), file, cartridge_panel_->heading(),
                          0, 0, {}, {}};
     startRun(tr("Restoring %1 onto the cartridge").arg(nativePath(file)),

@@ -104,7 +104,8 @@ TEST_F(BackupRunTest, RoundTripWithTheSizeTheFlashChipsTell)
 // One command file or read of the chips' probe that fails leaves what the
 // chips took unknown: a chip may have missed its identifier read or its
 // reset. No size comes from such a probe, so neither a mirror taken for chip 1
-// nor a chip 1 left out ends in a backup said to be whole.
+// nor a chip 1 left out ends in a backup said to be whole: the backup says
+// which file failed, and why.
 TEST_F(BackupRunTest, AProbeThatDidNotGoThroughGivesNoSize)
 {
     const std::vector<unsigned char> two_chips = cartridge_image(0x400000);
@@ -119,7 +120,9 @@ TEST_F(BackupRunTest, AProbeThatDidNotGoThroughGivesNoSize)
             auto reader = attach_reader('E', config);
             sim.inject(f.fault);
             const backup::BackupOutcome outcome = back_up();
-            EXPECT_EQ(outcome.status, BackupStatus::WindowUnreadable) << "size " << outcome.size;
+            const bool command = f.fault.kind == sim::Fault::Kind::WriteFails;
+            EXPECT_EQ(outcome.status, command ? BackupStatus::CommandFailed : BackupStatus::WindowUnreadable)
+                << "size " << outcome.size;
             EXPECT_EQ(outcome.reason, QString::fromStdString(f.fault.file) + ": Input/output error");
             EXPECT_EQ(outcome.passes, 0);
             EXPECT_TRUE(entries().isEmpty());

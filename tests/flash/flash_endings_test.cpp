@@ -216,7 +216,8 @@ TEST_F(FlashRunTest, AProbeThatDidNotGoThroughChangesNothing)
             auto reader = insert_cartridge(cartridge);
             sim.inject(f.fault);
             const flash::FlashOutcome outcome = flash(image);
-            EXPECT_EQ(outcome.status, FlashStatus::WindowUnreadable);
+            const bool command = f.fault.kind == sim::Fault::Kind::WriteFails;
+            EXPECT_EQ(outcome.status, command ? FlashStatus::CommandFailed : FlashStatus::WindowUnreadable);
             EXPECT_TRUE(outcome.chip_sizes.empty());
             const QString reason = QString::fromStdString(f.fault.file) + ": Input/output error";
             EXPECT_EQ(outcome.errors, std::vector<QString>{reason});

@@ -7,7 +7,6 @@
 
 #include "cartridge/cartridge_header.h"
 #include "device/board_signature.h"
-#include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
 #include "device/command_file.h"
 #include "device/commands.h"
@@ -27,8 +26,6 @@
 namespace orvik {
 
 namespace {
-
-using device::SecondBase;
 
 using Clock = std::chrono::steady_clock;
 
@@ -239,17 +236,9 @@ void DiagnosisSteps::examine_cartridge()
         if (!found_.errors.contains(reason))
             found_.errors << reason;
     }
-    if (chips.status == flash::FlashStatus::WindowUnreadable) {
-        // A file or a read failed after an identifier read went out: each
-        // chip asked gets the reset, so none is left in identifier mode.
-        found_.window_failed = true;
-        device::send_reset(0, &error_);
-        noted();
-        if (chips.probe.second_base != SecondBase::NotAsked) {
-            device::send_reset(static_cast<std::int32_t>(device::kSecondChipBase), &error_);
-            noted();
-        }
-    }
+    // What the chips answered after a failed file or read is no answer.
+    found_.window_failed = found_.window_failed || chips.status == flash::FlashStatus::WindowUnreadable;
+    found_.command_failed = chips.status == flash::FlashStatus::CommandFailed;
     if (!step())
         return;
     alignas(platform::kUnbufferedAlignment) unsigned char block[cartridge::kHeaderBlockSize] = {};
@@ -329,7 +318,7 @@ DiagnosisVerdict diagnosis_verdict(const Diagnosis& found)
         return DiagnosisVerdict::Stopped;
     const bool commands_answered = std::all_of(found.commands.begin(), found.commands.end(),
                                                [](const CommandTiming& command) { return command.spread.tries > 0; });
-    if (!commands_answered || (found.letter_found && (!found.serial || !found.board_words)))
+    if (!commands_answered || found.command_failed || (found.letter_found && (!found.serial || !found.board_words)))
         return DiagnosisVerdict::NotAnswering;
     if (!found.label_found || !found.same_drive)
         return DiagnosisVerdict::NotLabelled;

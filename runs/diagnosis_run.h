@@ -65,9 +65,10 @@ struct Diagnosis {
 
     std::vector<CommandTiming> commands;
     std::vector<WindowRead> reads;
-    // A read of "DUMP.ROM" failed, or a command file or a read while the
-    // chips were asked: the window cannot be relied on.
+    // A read of "DUMP.ROM" failed: the window cannot be relied on.
     bool window_failed = false;
+    // A command file could not be written while the chips were asked.
+    bool command_failed = false;
 
     // The cartridge: what answered the identifier read at 0 and at chip 1's base.
     bool cartridge_examined = false;
@@ -96,7 +97,7 @@ enum class DiagnosisVerdict {
     Stopped,          // the person stopped the check
     NotAnswering,     // a command file could not be written or a reply read
     NotLabelled,      // Detect finds it, the cartridge commands do not
-    WindowUnreadable, // DUMP.ROM could not be read, or the chips could not be asked
+    WindowUnreadable, // DUMP.ROM could not be read
     NoHeader,         // no cartridge header: an empty slot, a dirty contact, a blank cartridge
     BackupsOnly,      // backups work; no known flash chip answered, so writing is untested
     RewriteRefused,   // backups work; a command file written over was not carried out, so writing is refused

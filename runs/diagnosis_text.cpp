@@ -286,11 +286,8 @@ QString diagnosis_summary(const Diagnosis& found)
         return QStringLiteral("The reader works, but no cartridge header could be read: put the cartridge in again, "
                               "its contacts clean. An empty slot or a blank cartridge reads this way too.");
     case DiagnosisVerdict::BackupsOnly:
-        return found.probe.size == 0
-                   ? QStringLiteral("This reader is ready for backups; writing untested: the chip did not answer the "
-                                    "identifier read (a mask ROM cartridge answers so).")
-                   : QStringLiteral("This reader is ready for backups; writing untested: a command file or a read "
-                                    "failed while the chips were asked through the file a write keeps open.");
+        return QStringLiteral("This reader is ready for backups; writing untested: the chip did not answer the "
+                              "identifier read (a mask ROM cartridge answers so).");
     case DiagnosisVerdict::RewriteRefused:
         return QStringLiteral("This reader is ready for backups; writing would be refused: it did not carry out a "
                               "command file written over in place, which writing relies on.");

@@ -211,6 +211,40 @@ TEST_F(DiagnoseTest, AnyFailedReadOfTheWindowIsSaidAndLeavesTheChipsInArrayRead)
     }
 }
 
+// The same for a command file that cannot be written once the chips are
+// asked: the identifier read's three sectors come first, after the timed
+// commands of one sector each.
+TEST_F(DiagnoseTest, AnyCommandFileThatFailsWhileTheChipsAreAskedIsSaidAndLeavesThemInArrayRead)
+{
+    const auto command_writes = [](const sim::SimulatedPlatform& os) {
+        std::vector<std::uint32_t> sizes;
+        for (const sim::Call& call : os.calls()) {
+            if (call.op == sim::Operation::Write && call.path.size() >= 7
+                && call.path.compare(call.path.size() - 7, 7, "CMD.CMD") == 0)
+                sizes.push_back(call.size);
+        }
+        return sizes;
+    };
+    attach_reader('E');
+    ASSERT_EQ(json_of(run_cli({"diagnose", "--json"}))["readiness"], "ready");
+    const std::vector<std::uint32_t> writes = command_writes(sim);
+    const auto first = std::find(writes.begin(), writes.end(), 3 * 512u);
+    ASSERT_NE(first, writes.end());
+    for (auto failing = static_cast<std::size_t>(first - writes.begin()); failing < writes.size(); ++failing) {
+        SCOPED_TRACE(failing);
+        sim::SimulatedPlatform os;
+        const platform::ScopedBackend use(os);
+        auto reader = test::attach_reader(os, 'E', {}, kReaderLabel);
+        os.inject({sim::Fault::Kind::WriteFails, 'E', "CMD.CMD", 0, static_cast<int>(failing), 1});
+        const CliRun run = run_cli({"diagnose", "--json"});
+        EXPECT_EQ(run.status, cli::kExitUnreadable);
+        const QJsonObject json = json_of(run);
+        EXPECT_EQ(json["readiness"], "not_answering");
+        EXPECT_EQ(json["errors"], QJsonArray{"CMD.CMD: Input/output error"});
+        EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+    }
+}
+
 // A stop asked during the reads of 1 MiB, each of which takes a slow reader
 // about a second, ends the check after the read in flight.
 TEST_F(DiagnoseTest, AStopDuringTheTimedReadsEndsTheCheckAfterTheReadInFlight)

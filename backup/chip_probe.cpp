@@ -100,6 +100,7 @@ ChipProbe probe_flash_chips()
         switch (identifier_at(device::kSecondChipBase, probe.at_second_base, &chip0_window, probe)) {
         case Answer::Unreadable:
             probe.second_base = SecondBase::Unreadable;
+            probe.size = 0;
             return probe;
         case Answer::Nothing:
             probe.second_base = SecondBase::Nothing;

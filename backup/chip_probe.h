@@ -28,7 +28,7 @@ struct ChipProbe {
     device::SecondBase second_base = device::SecondBase::NotAsked;
     FlashIdentifier at_second_base{};       // what answered there: for Chip, NoChip and Mirror
     std::optional<FlashIdentifier> second;  // chip 1: for Chip
-    std::uint32_t size = 0;  // of the chips recognised; 0 when chip 0 is not one
+    std::uint32_t size = 0;  // of the chips recognised; 0 when chip 0 is not one, or the probe is not whole
 };
 
 // On the label side's drive: chip 0's identifier read and reset, as the

@@ -213,7 +213,9 @@ void add_cartridge(QStringList& lines, const Diagnosis& found)
                      .arg(device::kSecondChipBase, 6, 16, QLatin1Char('0'))
                      .arg(second_base_text(probe));
     lines << QStringLiteral("  Size from the flash chips: %1")
-                 .arg(probe.size ? size_text(probe.size) : QStringLiteral("none (no flash chip answered)"));
+                 .arg(probe.size   ? size_text(probe.size)
+                      : probe.read ? QStringLiteral("none (no flash chip answered)")
+                                   : QStringLiteral("not known: a command file or a read failed"));
     QString rewritten = QStringLiteral("not asked: no flash chip the tool knows answered");
     if (found.rewritten_file_carried_out)
         rewritten = *found.rewritten_file_carried_out
@@ -221,7 +223,7 @@ void add_cartridge(QStringList& lines, const Diagnosis& found)
                                          "written over in place, as a write sends its commands)")
                         : QStringLiteral("NOT carried out: the chip did not answer the identifier read, or kept it "
                                          "after the reset, sent that way");
-    else if (probe.size)
+    else if (!probe.read || probe.size)
         rewritten = QStringLiteral("not known: a command file or a read failed");
     lines << QStringLiteral("  A command file written over in place: %1").arg(rewritten)
           << QStringLiteral("  Busy status: not seen here, as a chip shows it only while it programs or erases, "

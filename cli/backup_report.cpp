@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "cli/json_report.h"
 #include "cli/terminal_text.h"
 #include "platform/system_description.h"
 #include "runs/dump_report.h"
@@ -93,11 +94,6 @@ QJsonValue reader_json(const DetectionResult* reader)
         {"board", reader->board ? QJsonValue(QLatin1String(reader->board->model)) : QJsonValue()},
         {"board_words", words},
     };
-}
-
-QJsonValue identifier_json(const backup::FlashIdentifier& id)
-{
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())).toHex());
 }
 
 }  // namespace

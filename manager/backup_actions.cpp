@@ -1,0 +1,156 @@
+// The window's backups: the whole cartridge through the save dialog, with
+// the size question for a cartridge that tells none, and a save's backup,
+// on its own or compared with a clean image.
+#include "manager/manager_window.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QTimer>
+
+#include "backup/image_name.h"
+#include "backup/known_image.h"
+#include "manager/backup_words.h"
+#include "manager/cartridge_panel.h"
+#include "manager/log_text.h"
+#include "manager/relayed.h"
+#include "manager/run_panel.h"
+#include "manager/save_words.h"
+
+namespace orvik::manager {
+
+namespace {
+
+// The backup's reports, and its warnings kept for the window.
+class BackupReports : public Relayed<backup::BackupObserver> {
+public:
+    using Relayed::Relayed;
+    void warning(const backup::BackupWarning& warning) override { warnings_.push_back(warning); }
+    const std::vector<backup::BackupWarning>& warnings() const { return warnings_; }
+
+private:
+    std::vector<backup::BackupWarning> warnings_;
+};
+
+// The sizes a cartridge can have, for a cartridge that does not tell its own.
+struct SizeChoice {
+    const char* text;
+    std::uint32_t bytes;
+};
+constexpr SizeChoice kSizes[] = {
+    {QT_TR_NOOP("512 KiB (4 Mbit)"), 0x80000},
+    {QT_TR_NOOP("1 MiB (8 Mbit)"), 0x100000},
+    {QT_TR_NOOP("2 MiB (16 Mbit)"), 0x200000},
+    {QT_TR_NOOP("4 MiB (32 Mbit)"), 0x400000},
+};
+
+// The backups' note: the cartridge is read a second time when no list has its image.
+QString verifyingNote(std::optional<RunPhase>, RunPhase to)
+{
+    return to == RunPhase::Verifying
+               ? ManagerWindow::tr("No list of known images has this image: reading the cartridge again to compare.")
+               : QString();
+}
+
+}  // namespace
+
+void ManagerWindow::backUpCartridge()
+{
+    const QString suggested = QDir(folder_).filePath(backup::image_file_name(cartridge_panel_->report().info));
+    const QString file = QFileDialog::getSaveFileName(this, tr("Back up cartridge"), suggested,
+                                                      tr("NEO GEO Pocket images (*.ngc *.ngp);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    folder_ = QFileInfo(file).absolutePath();
+    backUpTo(file, std::nullopt);
+}
+
+void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> size)
+{
+    // The save dialog has asked whether an existing file may be replaced.
+    const QFileInfo target(file);
+    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), backup::builtin_known_images(), {}};
+    startRun(tr("Backing up the cartridge to %1").arg(QDir::toNativeSeparators(file)),
+             [this, request](EntrySink& reports) -> DeviceThread::Finish {
+                 BackupReports observer(reports);
+                 const backup::BackupOutcome outcome = backup::run_backup(request, observer);
+                 return [this, file = request.file, outcome, warnings = observer.warnings()] {
+                     backupEnded(file, outcome, warnings);
+                 };
+             },
+             false, verifyingNote);
+}
+
+void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome& outcome,
+                                const std::vector<backup::BackupWarning>& warnings)
+{
+    // The panels first: the log below them scrolls to its end in the room they leave.
+    const RunResult result = backupResult(outcome);
+    run_panel_->end(result);
+    cartridge_panel_->setBackup(outcome);
+    for (const backup::BackupWarning& warning : warnings)
+        logLine(tr("Warning: %1").arg(backupWarningText(warning)));
+    logLine(result.summary + QLatin1Char(' ') + result.details);
+    logLine(kLogRule);
+    if (outcome.status != backup::BackupStatus::SizeUnknown)
+        return;
+    // Asked once the run has ended, so the next one can start.
+    QTimer::singleShot(0, this, [this, file] {
+        QStringList sizes;
+        for (const SizeChoice& choice : kSizes)
+            sizes << tr(choice.text);
+        bool chosen = false;
+        const QString size = QInputDialog::getItem(
+            this, tr("Cartridge size"),
+            tr("No flash chip answered and the catalogue does not list this game, so its size is unknown.\n"
+               "Choose the cartridge's size to back it up:"),
+            sizes, 2, false, &chosen);
+        if (chosen)
+            backUpTo(file, kSizes[sizes.indexOf(size)].bytes);
+    });
+}
+
+void ManagerWindow::backUpSave()
+{
+    backUpSaveFrom({});
+}
+
+void ManagerWindow::backUpSaveComparing()
+{
+    const QString clean =
+        QFileDialog::getOpenFileName(this, tr("Clean image"), folder_,
+                                     tr("NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)"));
+    if (clean.isEmpty())
+        return;
+    folder_ = QFileInfo(clean).absolutePath();
+    backUpSaveFrom(clean);
+}
+
+void ManagerWindow::backUpSaveFrom(const QString& clean)
+{
+    QString name = backup::image_file_name(cartridge_panel_->report().info);
+    name = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ngf");
+    const QString file = QFileDialog::getSaveFileName(this, tr("Back up save"), QDir(folder_).filePath(name),
+                                                      tr("Save files (*.ngf);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    folder_ = QFileInfo(file).absolutePath();
+    // The save dialog has asked whether an existing file may be replaced.
+    const QFileInfo target(file);
+    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), backup::builtin_known_images()};
+    startRun(tr("Backing up the cartridge's save to %1").arg(QDir::toNativeSeparators(file)),
+             [this, request](EntrySink& reports) -> DeviceThread::Finish {
+                 BackupReports observer(reports);
+                 const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, observer);
+                 return [this, outcome] {
+                     const RunResult result = saveBackupResult(outcome);
+                     run_panel_->end(result);
+                     logLine(result.summary + QLatin1Char(' ') + result.details);
+                     logLine(kLogRule);
+                 };
+             },
+             false, verifyingNote);
+}
+
+}  // namespace orvik::manager

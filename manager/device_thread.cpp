@@ -22,8 +22,9 @@ using Clock = std::chrono::steady_clock;
 // seen. Longer than the platform's recheck of the folders ORVIK_DRIVES maps,
 // so that those are looked at again too.
 constexpr auto kWaitSlice = 300ms;
-// How often it asks whether another run holds the reader. Each time it takes
-// the reader's lock for an instant, so it asks seldom.
+// How often it asks whether another run holds the reader, however often it
+// looks at the drives meanwhile. Each time it takes the reader's lock for an
+// instant, so it asks seldom.
 constexpr auto kBusyCheck = 1s;
 // Where the platform cannot tell of changes, how often it looks itself.
 constexpr auto kUnwatchedLook = 1s;
@@ -211,13 +212,14 @@ void DeviceThread::run()
                 seen = now;
                 if (now.any()) {
                     refresh();
+                    // The runs of a refresh took the reader's lock themselves.
+                    next_busy_check = Clock::now() + kBusyCheck;
                 } else {
                     shown_ = {ReaderState::Status::Absent, {}};
                     emit readerChanged(shown_);
                     emit cartridgeChanged({});
                 }
             }
-            next_busy_check = Clock::now() + kBusyCheck;
         }
         if (shown_.status != ReaderState::Status::Absent && Clock::now() >= next_busy_check) {
             next_busy_check = Clock::now() + kBusyCheck;

@@ -35,8 +35,11 @@ namespace {
 constexpr std::size_t kLabelLimit = 256;
 constexpr const char* kLabelFile = ".windows-label";
 // A mapped folder can become a reader without any mount (a folder filled by
-// hand), so a wait looks again this often.
+// hand), so a wait looks at the mapped folders this often.
 constexpr std::chrono::milliseconds kMappedDriveRecheck{250};
+// The files whose coming, going or change can change what a search finds in
+// a mapped folder.
+constexpr const char* kReaderFiles[] = {"O-DRIVER.DMP", kLabelFile};
 
 struct OpenFile {
     int fd;
@@ -87,6 +90,20 @@ std::string decode_udev_name(const std::string& name)
         }
     }
     return out;
+}
+
+// What stat() says of path, or why it cannot: identity, size and times, so
+// that a folder or file that comes, goes, is replaced or written differs.
+std::string stat_text(const std::string& path)
+{
+    struct stat found {};
+    if (::stat(path.c_str(), &found) != 0)
+        return "error " + std::to_string(errno) + ";";
+    std::ostringstream text;
+    text << found.st_dev << ' ' << found.st_ino << ' ' << found.st_mode << ' ' << found.st_size << ' '
+         << found.st_mtim.tv_sec << '.' << found.st_mtim.tv_nsec << ' ' << found.st_ctim.tv_sec << '.'
+         << found.st_ctim.tv_nsec << ';';
+    return text.str();
 }
 
 int poll_milliseconds(std::chrono::milliseconds timeout)
@@ -170,8 +187,21 @@ void LinuxPlatform::report_once(const std::string& message)
         std::fprintf(stderr, "%s\n", printable_text(message).c_str());
 }
 
+std::string LinuxPlatform::mapped_state() const
+{
+    std::string state;
+    for (const MappedDrive& mapped : parse_drive_map(*config_.drive_map).drives) {
+        state += mapped.letter + stat_text(mapped.folder);
+        for (const char* name : kReaderFiles)
+            state += stat_text(mapped.folder + "/" + name);
+    }
+    return state;
+}
+
 std::vector<LinuxPlatform::Drive> LinuxPlatform::mapped_drives()
 {
+    // Before the folders are looked at: a change while they are is seen by the next wait.
+    mapped_seen_ = mapped_state();
     const DriveMap map = parse_drive_map(*config_.drive_map);
     for (const DriveMapProblem& problem : map.problems)
         report_once(describe(problem));
@@ -511,6 +541,16 @@ void LinuxPlatform::unlock_drive(DriveLockHandle lock)
     delete reinterpret_cast<DriveRoot*>(lock);
 }
 
+bool LinuxPlatform::mapped_changed()
+{
+    const std::string state = mapped_state();
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Without a scan before it, the wait begins from what is there now.
+    if (!mapped_seen_)
+        mapped_seen_ = state;
+    return state != *mapped_seen_;
+}
+
 DriveSetWait LinuxPlatform::wait_for_drive_change(std::chrono::milliseconds timeout, Error* error)
 {
     int watch = -1;
@@ -525,12 +565,27 @@ DriveSetWait LinuxPlatform::wait_for_drive_change(std::chrono::milliseconds time
         Error::set_errno(error, errno);
         return DriveSetWait::Failed;
     }
-    const std::chrono::milliseconds slice = config_.drive_map ? std::min(timeout, kMappedDriveRecheck) : timeout;
-    // The kernel marks the mount table with POLLPRI once a mount or unmount
-    // has happened since it was opened.
-    pollfd table{watch, POLLPRI, 0};
-    const int ready = ::poll(&table, 1, poll_milliseconds(slice));
-    const int reason = errno;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    bool changed = false;
+    int ready = 0;
+    int reason = 0;
+    for (;;) {
+        // A mapped folder that changed since the last scan counts at once;
+        // one that did not keeps the wait going, however often it is looked at.
+        changed = config_.drive_map && mapped_changed();
+        if (changed)
+            break;
+        const auto left = std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(
+                                                                      deadline - std::chrono::steady_clock::now()));
+        const std::chrono::milliseconds slice = config_.drive_map ? std::min(left, kMappedDriveRecheck) : left;
+        // The kernel marks the mount table with POLLPRI once a mount or
+        // unmount has happened since it was opened.
+        pollfd table{watch, POLLPRI, 0};
+        ready = ::poll(&table, 1, poll_milliseconds(slice));
+        reason = errno;
+        if (ready != 0 || slice >= left)
+            break;
+    }
     ::close(watch);
     if (ready < 0) {
         if (reason == EINTR)
@@ -538,7 +593,7 @@ DriveSetWait LinuxPlatform::wait_for_drive_change(std::chrono::milliseconds time
         Error::set_errno(error, reason);
         return DriveSetWait::Failed;
     }
-    if (ready == 0 && slice >= timeout)
+    if (ready == 0 && !changed)
         return DriveSetWait::TimedOut;
     // The next look at a drive scans again, also a look at one given letter,
     // which does not ask for the whole set first.

@@ -47,9 +47,8 @@ RunResult backupResult(const backup::BackupOutcome& outcome)
                               .arg(QString::fromStdString(outcome.sums->sha1));
         details += outcome.verified
                        ? tr("Verified: the image is %1.").arg(imageText(*outcome.verified))
-                       : tr("No list of known images has this image; a second read gave the same bytes. A "
-                            "cartridge that has been played keeps its saves in its own flash, so its image may "
-                            "match no list.");
+                       : tr("On no list of known images, as a played cartridge's saves make its image its own; a "
+                            "second read gave the same bytes.");
         return {true, tr("Backed up to %1.").arg(fileText(outcome.file)), details};
     }
     case BackupStatus::NoReader:

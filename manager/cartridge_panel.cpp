@@ -34,8 +34,7 @@ QString verificationText(const backup::BackupOutcome& outcome)
         return tr("verified: the image is \"%1\" of the %2 list")
             .arg(QString::fromStdString(image.name), QString::fromStdString(image.source));
     }
-    return tr("no list of known images has this image; a second read gave the same bytes. A cartridge that "
-              "has been played keeps its saves in its own flash, so its image may match no list.");
+    return tr("no list of known images has it; two reads agree");
 }
 
 }  // namespace

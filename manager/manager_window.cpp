@@ -3,18 +3,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "log/run_lines.h"
 #include "manager/cartridge_panel.h"
+#include "manager/fitted_scroll_area.h"
 #include "manager/log_text.h"
+#include "manager/log_view.h"
 #include "manager/reader_panel.h"
 #include "manager/run_panel.h"
 
@@ -66,11 +67,14 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     file->addAction(quit_);
     menuBar()->addMenu(tr("&Help"))->addAction(about_);
 
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
+    // Above the log, what the window shows of the reader, the cartridge and
+    // the run; it scrolls where the window is too short for all of it.
+    auto* upper = new QWidget;
+    auto* column = new QVBoxLayout(upper);
+    column->setContentsMargins(0, 0, 0, 0);
     auto* panels = new QHBoxLayout;
-    reader_panel_ = new ReaderPanel(central);
-    cartridge_panel_ = new CartridgePanel(central);
+    reader_panel_ = new ReaderPanel(upper);
+    cartridge_panel_ = new CartridgePanel(upper);
     panels->addWidget(reader_panel_, 2);
     panels->addWidget(cartridge_panel_, 3);
     column->addLayout(panels);
@@ -84,16 +88,15 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     actions->addWidget(buttonFor(detect_));
     column->addLayout(actions);
 
-    run_panel_ = new RunPanel(central);
+    run_panel_ = new RunPanel(upper);
     column->addWidget(run_panel_);
     connect(run_panel_, &RunPanel::cancelRequested, this, [this] { device_.requestStop(); });
 
-    log_ = new QPlainTextEdit(central);
-    log_->setReadOnly(true);
-    log_->setMaximumBlockCount(10000);
-    log_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    log_->setAccessibleName(tr("Log"));
-    column->addWidget(log_, 1);
+    auto* central = new QWidget(this);
+    auto* window_column = new QVBoxLayout(central);
+    window_column->addWidget(new FittedScrollArea(upper, central));
+    log_ = new LogView(central);
+    window_column->addWidget(log_, 1);
     setCentralWidget(central);
 
     connect(&device_, &DeviceThread::readerChanged, this, &ManagerWindow::showReader);
@@ -103,11 +106,21 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     connect(&device_, &DeviceThread::progressed, this, &ManagerWindow::showProgress);
     connect(&device_, &DeviceThread::runEnded, this, &ManagerWindow::runEnded);
     setAcceptDrops(true);
+    resize(defaultSize());
     updateActions();
     device_.start();
 }
 
 ManagerWindow::~ManagerWindow() = default;
+
+QSize ManagerWindow::defaultSize() const
+{
+    // 900 by 640 at the usual font size, larger with larger fonts, as the
+    // screen allows: room for every row, a result of several lines and the log.
+    const qreal scale = std::max(1.0, logicalDpiY() / 96.0);
+    const QSize wanted = (QSize(900, 640) * scale).expandedTo(minimumSizeHint());
+    return wanted.boundedTo(screen()->availableSize());
+}
 
 QPushButton* ManagerWindow::buttonFor(QAction* action)
 {
@@ -195,10 +208,7 @@ void ManagerWindow::logVerdict(int err)
 
 void ManagerWindow::logLine(const QString& line)
 {
-    log_->appendPlainText(line);
-    // The newest line stays in sight, also when the panels above change size.
-    log_->moveCursor(QTextCursor::End);
-    log_->ensureCursorVisible();
+    log_->appendLine(line);
 }
 
 void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total)

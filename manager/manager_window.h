@@ -18,7 +18,6 @@
 class QAction;
 class QMessageBox;
 class QMimeData;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace orvik::manager {
@@ -26,6 +25,7 @@ namespace orvik::manager {
 struct PlannedChange;
 struct RunResult;
 class CartridgePanel;
+class LogView;
 class ReaderPanel;
 class RunPanel;
 
@@ -91,11 +91,13 @@ private:
     void runEnded();
     void updateActions();
     QPushButton* buttonFor(QAction* action);
+    // The size the window opens at.
+    QSize defaultSize() const;
 
     ReaderPanel* reader_panel_;
     CartridgePanel* cartridge_panel_;
     RunPanel* run_panel_;
-    QPlainTextEdit* log_;
+    LogView* log_;
     QAction* back_up_;
     QAction* write_;
     QAction* back_up_save_;

@@ -5,6 +5,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "manager/wrapped_label.h"
+
 namespace orvik::manager {
 
 namespace {
@@ -14,10 +16,7 @@ constexpr int kBarSteps = 1000;
 
 QLabel* plainLabel(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* label = new WrappedLabel(parent);
     label->hide();
     return label;
 }
@@ -48,6 +47,9 @@ RunPanel::RunPanel(QWidget* parent) : QWidget(parent)
     cancel_->setAccessibleDescription(tr("Stops the run at its next safe point, as Ctrl-C does on the command line"));
     cancel_->setEnabled(false);
     grid->addWidget(cancel_, 1, 1);
+    // Only a run under way has a bar and Cancel: the room goes to the result.
+    bar_->hide();
+    cancel_->hide();
     progress_ = plainLabel(this);
     progress_->setAccessibleName(tr("Progress"));
     grid->addWidget(progress_, 2, 0, 1, 2);
@@ -82,6 +84,8 @@ void RunPanel::begin(const QString& what)
     total_ = 0;
     left_.restart(TimeLeft::Clock::now());
     stopping_ = false;
+    bar_->show();
+    cancel_->show();
     cancel_->setEnabled(true);
 }
 
@@ -110,7 +114,8 @@ void RunPanel::setWaiting(const QString& why)
 void RunPanel::end(const RunResult& result)
 {
     cancel_->setEnabled(false);
-    bar_->setValue(result.success ? kBarSteps : 0);
+    bar_->hide();
+    cancel_->hide();
     setLine(progress_, {});
     setLine(summary_, result.summary);
     setLine(details_, result.details);

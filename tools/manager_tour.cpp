@@ -229,7 +229,6 @@ int main(int argc, char** argv)
     int status = 0;
     {
         ManagerWindow window;
-        window.resize(QSize(900, 640).boundedTo(window.screen()->availableSize()));
         window.show();
         Tour tour(window, folder);
 

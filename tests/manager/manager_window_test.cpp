@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "tests/manager/manager_fixture.h"
+#include "tests/support/cut_text.h"
 #include "tests/support/reader_held_elsewhere.h"
 
 namespace orvik::test {
@@ -83,12 +84,12 @@ TEST_F(ManagerWindowTest, BackUpSuggestsTheGamesNameAndWritesTheImage)
 
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_EQ(run->summary(), QStringLiteral("Backed up to %1.").arg(QDir::toNativeSeparators(path("image.ngc"))));
-    EXPECT_TRUE(run->details().contains("No list of known images has this image")) << run->details().toStdString();
+    EXPECT_TRUE(run->details().contains("On no list of known images")) << run->details().toStdString();
     EXPECT_EQ(contents("image.ngc"), bytes(image)) << "the cartridge, byte for byte";
     EXPECT_FALSE(run->cancelButton()->isEnabled());
     EXPECT_TRUE(button("Back up cartridge")->isEnabled());
     EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "512 KiB, from its flash chips");
-    EXPECT_TRUE(cartridge->row(manager::CartridgePanel::Verification).startsWith("no list of known images"));
+    EXPECT_TRUE(cartridge->row(manager::CartridgePanel::Verification).startsWith("no list of known images has it"));
 }
 
 TEST_F(ManagerWindowTest, ADismissedSaveDialogStartsNothing)
@@ -220,8 +221,7 @@ TEST_F(ManagerWindowTest, LayoutFitsAScreenAtTwiceTheScale)
     EXPECT_LE(least.height(), 540);
     window->resize(960, 540);
     QCoreApplication::processEvents();
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    EXPECT_EQ(cutText(*window).join('\n').toStdString(), "");
     EXPECT_FALSE(window->grab().isNull());
 }
 

@@ -12,10 +12,11 @@ namespace {
 
 class LayoutTest : public ManagerFixture {
 protected:
-    // Lays the window out at size and says what is cut.
+    // Lays the window out at size, in pixels at 96 dpi (so more pixels at a
+    // larger font's dpi), and says what is cut.
     std::string cutAt(QSize size)
     {
-        window->resize(size);
+        window->resize(size * (window->logicalDpiY() / 96.0));
         QCoreApplication::processEvents();
         return cutText(*window).join(QLatin1Char('\n')).toStdString();
     }
@@ -35,7 +36,7 @@ TEST_F(LayoutTest, ALongFileNameWrapsAndTheWindowStaysWithinTheScreen)
     ASSERT_TRUE(waitForRunEnd());
     ASSERT_TRUE(run->summary().contains(name)) << run->summary().toStdString();
 
-    EXPECT_LE(window->minimumSizeHint().width(), 1280);
+    EXPECT_LE(window->minimumSizeHint().width(), 1280 * window->logicalDpiY() / 96);
     EXPECT_EQ(cutAt({1280, 800}), "");
     manager::WrappedLabel* summary = nullptr;
     for (auto* label : window->findChildren<manager::WrappedLabel*>()) {

@@ -17,7 +17,7 @@ protected:
     std::string cutAt(QSize size)
     {
         window->resize(size * (window->logicalDpiY() / 96.0));
-        QCoreApplication::processEvents();
+        settleLayout(*window);
         return cutText(*window).join(QLatin1Char('\n')).toStdString();
     }
 };

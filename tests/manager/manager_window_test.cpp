@@ -220,7 +220,7 @@ TEST_F(ManagerWindowTest, LayoutFitsAScreenAtTwiceTheScale)
     EXPECT_LE(least.width(), 960);
     EXPECT_LE(least.height(), 540);
     window->resize(960, 540);
-    QCoreApplication::processEvents();
+    settleLayout(*window);
     EXPECT_EQ(cutText(*window).join('\n').toStdString(), "");
     EXPECT_FALSE(window->grab().isNull());
 }

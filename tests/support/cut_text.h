@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +31,22 @@ inline QString describeWidget(const QWidget* widget)
 inline bool shownIn(const QWidget* widget, const QWidget* window)
 {
     return widget->isVisibleTo(window) && widget->window() == window;
+}
+
+// Handles events until the layout of window has settled: a label's new text
+// or a new width can take a few rounds of layout requests to reach the top.
+inline void settleLayout(QWidget& window)
+{
+    const auto geometries = [&window] {
+        QList<QRect> all;
+        for (const QWidget* widget : window.findChildren<QWidget*>())
+            all << widget->geometry();
+        return all;
+    };
+    for (QList<QRect> before; before != geometries();) {
+        before = geometries();
+        QCoreApplication::processEvents();
+    }
 }
 
 inline QStringList cutText(const QWidget& window)

@@ -57,12 +57,13 @@ QString verifyingNote(std::optional<RunPhase>, RunPhase to)
 
 void ManagerWindow::backUpCartridge()
 {
-    const QString suggested = QDir(folder_).filePath(backup::image_file_name(cartridge_panel_->report().info));
+    const QString suggested =
+        QDir(folders_.files()).filePath(backup::image_file_name(cartridge_panel_->report().info));
     const QString file = QFileDialog::getSaveFileName(this, tr("Back up cartridge"), suggested,
                                                       tr("NEO GEO Pocket images (*.ngc *.ngp);;All files (*)"));
     if (file.isEmpty())
         return;
-    folder_ = QFileInfo(file).absolutePath();
+    folders_.chose(file);
     backUpTo(file, std::nullopt);
 }
 
@@ -85,18 +86,29 @@ void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> s
 void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome& outcome,
                                 const std::vector<backup::BackupWarning>& warnings)
 {
-    // The panels first: the log below them scrolls to its end in the room they leave.
-    const RunResult result = backupResult(outcome);
-    run_panel_->end(result);
+    RunEnd end;
+    end.reader_gone = device_.readerGoneAfterRun();
+    const RunResult result = backupResult(outcome, end);
     cartridge_panel_->setBackup(outcome);
     for (const backup::BackupWarning& warning : warnings)
         logLine(tr("Warning: %1").arg(backupWarningText(warning)));
     logLine(result.summary + QLatin1Char(' ') + result.details);
     logLine(kLogRule);
-    if (outcome.status != backup::BackupStatus::SizeUnknown)
+    if (outcome.status == backup::BackupStatus::SizeUnknown) {
+        askForSize(file, result);
         return;
+    }
+    if (outcome.status == backup::BackupStatus::Written)
+        shown_file_ = outcome.file;
+    showResult(result);
+}
+
+void ManagerWindow::askForSize(const QString& file, const RunResult& unknown)
+{
+    // Not a failure yet: only the person can tell the size.
+    run_panel_->pause(tr("The cartridge's size is unknown: choose it to go on…"));
     // Asked once the run has ended, so the next one can start.
-    QTimer::singleShot(0, this, [this, file] {
+    QTimer::singleShot(0, this, [this, file, unknown] {
         QStringList sizes;
         for (const SizeChoice& choice : kSizes)
             sizes << tr(choice.text);
@@ -108,6 +120,8 @@ void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome
             sizes, 2, false, &chosen);
         if (chosen)
             backUpTo(file, kSizes[sizes.indexOf(size)].bytes);
+        else
+            showResult(unknown);
     });
 }
 
@@ -119,11 +133,11 @@ void ManagerWindow::backUpSave()
 void ManagerWindow::backUpSaveComparing()
 {
     const QString clean =
-        QFileDialog::getOpenFileName(this, tr("Clean image"), folder_,
+        QFileDialog::getOpenFileName(this, tr("Clean image"), folders_.files(),
                                      tr("NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)"));
     if (clean.isEmpty())
         return;
-    folder_ = QFileInfo(clean).absolutePath();
+    folders_.chose(clean);
     backUpSaveFrom(clean);
 }
 
@@ -131,11 +145,11 @@ void ManagerWindow::backUpSaveFrom(const QString& clean)
 {
     QString name = backup::image_file_name(cartridge_panel_->report().info);
     name = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ngf");
-    const QString file = QFileDialog::getSaveFileName(this, tr("Back up save"), QDir(folder_).filePath(name),
+    const QString file = QFileDialog::getSaveFileName(this, tr("Back up save"), QDir(folders_.files()).filePath(name),
                                                       tr("Save files (*.ngf);;All files (*)"));
     if (file.isEmpty())
         return;
-    folder_ = QFileInfo(file).absolutePath();
+    folders_.chose(file);
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
     saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), backup::builtin_known_images()};
@@ -144,10 +158,14 @@ void ManagerWindow::backUpSaveFrom(const QString& clean)
                  BackupReports observer(reports);
                  const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, observer);
                  return [this, outcome] {
-                     const RunResult result = saveBackupResult(outcome);
-                     run_panel_->end(result);
+                     RunEnd end;
+                     end.reader_gone = device_.readerGoneAfterRun();
+                     const RunResult result = saveBackupResult(outcome, end);
                      logLine(result.summary + QLatin1Char(' ') + result.details);
                      logLine(kLogRule);
+                     if (outcome.status == saves::SaveBackupStatus::Written)
+                         shown_file_ = outcome.file;
+                     showResult(result);
                  };
              },
              false, verifyingNote);

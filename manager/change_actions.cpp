@@ -6,17 +6,20 @@
 #include <memory>
 
 #include <QAction>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMimeData>
+#include <QUrl>
 
 #include "flash/backup_name.h"
+#include "log/escaped_text.h"
 #include "manager/cartridge_panel.h"
 #include "manager/change_confirmation.h"
+#include "manager/drop_overlay.h"
 #include "manager/log_text.h"
 #include "manager/run_panel.h"
 #include "manager/save_words.h"
@@ -66,11 +69,21 @@ ManagerWindow::PhaseNote writingNote(const QString& reading, const QString& comp
 void ManagerWindow::writeImage()
 {
     const QString image = QFileDialog::getOpenFileName(
-        this, tr("Write image"), folder_, tr("NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)"));
+        this, tr("Write image"), folders_.files(), tr("NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)"));
     if (image.isEmpty())
         return;
-    folder_ = QFileInfo(image).absolutePath();
+    folders_.chose(image);
     writeImageFile(image);
+}
+
+PlannedChange ManagerWindow::plannedChange(const QString& title, const QString& verb, const QString& action,
+                                           const QString& source)
+{
+    PlannedChange change{title, verb, action, source, cartridge_panel_->gameName(), cartridge_panel_->blank()};
+    change.move_backup = [this](const QString& to) { return moveBackup(to); };
+    change_.emplace();
+    change_->noun = title == tr("Write image") ? tr("A write") : tr("A save restore");
+    return change;
 }
 
 void ManagerWindow::writeImageFile(const QString& image)
@@ -79,14 +92,17 @@ void ManagerWindow::writeImageFile(const QString& image)
         return;
     flash::FlashRequest request;
     request.image = image;
-    request.backup = freePath(folder_, flash::backup_file_name(cartridge_panel_->report().info));
+    request.backup = freePath(folders_.backups(image), flash::backup_file_name(cartridge_panel_->report().info));
     // What will change, and the backup, the run tells once it has planned.
-    PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}, {}};
+    const PlannedChange change = plannedChange(tr("Write image"), tr("Write"), tr("&Write"), image);
     startRun(tr("Writing %1 onto the cartridge").arg(QDir::toNativeSeparators(image)),
              [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
                  request.confirm = confirm;
-                 const flash::FlashOutcome outcome = flash::run_flash(request, reports);
-                 return [this, outcome] { changeEnded(writeResult(outcome)); };
+                 flash::FlashOutcome outcome = flash::run_flash(request, reports);
+                 return [this, outcome]() mutable {
+                     const RunEnd end = changeEnd(outcome);
+                     changeEnded(writeResult(outcome, end));
+                 };
              },
              true,
              writingNote(tr("Reading the cartridge for the backup."), tr("Comparing the written range with the image.")));
@@ -94,21 +110,23 @@ void ManagerWindow::writeImageFile(const QString& image)
 
 void ManagerWindow::restoreSave()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Restore save"), folder_,
+    const QString file = QFileDialog::getOpenFileName(this, tr("Restore save"), folders_.files(),
                                                       tr("Save files (*.ngf *.flash);;All files (*)"));
     if (file.isEmpty() || !restore_save_->isEnabled())
         return;
-    folder_ = QFileInfo(file).absolutePath();
+    folders_.chose(file);
     saves::RestoreRequest request;
     request.file = file;
-    request.backup = freePath(folder_, QFileInfo(saves::restore_backup_name(file)).fileName());
-    PlannedChange change{tr("Restore save"), tr("Restore"), tr("&Restore"), file, cartridge_panel_->heading(),
-                         0, 0, {}, {}};
+    request.backup = freePath(folders_.backups(file), QFileInfo(saves::restore_backup_name(file)).fileName());
+    const PlannedChange change = plannedChange(tr("Restore save"), tr("Restore"), tr("&Restore"), file);
     startRun(tr("Restoring %1 onto the cartridge").arg(QDir::toNativeSeparators(file)),
              [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
                  request.confirm = confirm;
-                 const saves::RestoreOutcome outcome = saves::run_save_restore(request, reports);
-                 return [this, outcome] { changeEnded(restoreResult(outcome)); };
+                 saves::RestoreOutcome outcome = saves::run_save_restore(request, reports);
+                 return [this, outcome]() mutable {
+                     const RunEnd end = changeEnd(outcome.writing);
+                     changeEnded(restoreResult(outcome, end));
+                 };
              },
              true,
              writingNote(tr("Reading the blocks the save touches for the backup."),
@@ -136,12 +154,53 @@ std::function<bool(flash::FlashPlan&)> ManagerWindow::confirmation(const Planned
 
 void ManagerWindow::askToGoOn(const PlannedChange& change, DeviceThread::Answer answer)
 {
-    if (close_when_done_) {
+    if (close_when_done_ || !change_) {
         answer(false);
         return;
     }
+    change_->backup = change.backup;
     run_panel_->setWaiting(tr("Backed up. Waiting for your answer…"));
-    question_ = askChange(this, change, std::move(answer));
+    question_ = askChange(this, change, [this, answer = std::move(answer)](const ChangeAnswer& given) {
+        if (change_) {
+            change_->committed = given.go;
+            change_->keep_backup = given.keep_backup;
+        }
+        answer(given.go);
+    });
+}
+
+QString ManagerWindow::moveBackup(const QString& to)
+{
+    if (!change_ || change_->backup.isEmpty())
+        return tr("There is no backup to move.");
+    if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
+        return tr("%1 exists: a backup never replaces a file. Choose another name.").arg(QDir::toNativeSeparators(to));
+    // A rename within one file system, else a copy that Qt removes again if it fails.
+    QFile backup(change_->backup);
+    if (!backup.rename(to))
+        return tr("It could not be moved to %1: %2.").arg(QDir::toNativeSeparators(to), backup.errorString());
+    change_->backup = to;
+    change_->moved = true;
+    folders_.movedBackupTo(to);
+    return {};
+}
+
+RunEnd ManagerWindow::changeEnd(flash::FlashOutcome& writing)
+{
+    RunEnd end;
+    end.reader_gone = device_.readerGoneAfterRun();
+    end.question = device_.lastQuestionEnd();
+    if (change_ && change_->moved)
+        writing.backup = change_->backup;
+    // A backup of a cartridge that ends unchanged is of no use to keep,
+    // unless the person asked to; the run wrote it, under a name it chose free.
+    const QFileInfo backup(writing.backup);
+    const bool keep = change_ && (change_->keep_backup || change_->moved);
+    if (writing.backup_written && !writing.changes_began && !keep && backup.isFile() && !backup.isSymLink())
+        end.backup_removed = QFile::remove(writing.backup);
+    if (change_ && !end.backup_removed && writing.backup_written)
+        shown_file_ = writing.backup;
+    return end;
 }
 
 void ManagerWindow::changeEnded(const RunResult& result)
@@ -149,35 +208,75 @@ void ManagerWindow::changeEnded(const RunResult& result)
     // A stop ended the run while it asked: the question is moot.
     if (question_)
         question_->reject();
-    run_panel_->end(result);
+    if (close_when_done_ && change_ && change_->committed)
+        seen_before_closing_ = result;
+    showResult(result);
     logLine(result.summary);
     for (const QString& line : result.details.split(QLatin1Char('\n')))
         logLine(line);
     logLine(kLogRule);
 }
 
-QString ManagerWindow::droppedImage(const QMimeData* data) const
+QString ManagerWindow::dropVerdict(const QMimeData* data, QString* image) const
 {
-    if (!write_->isEnabled() || !data->hasUrls() || data->urls().size() != 1)
-        return {};
+    if (!data->hasUrls() || data->urls().isEmpty())
+        return tr("Only a file can be dropped here: an image to write onto the cartridge.");
+    if (data->urls().size() != 1)
+        return tr("Drop one image file at a time.");
     const QUrl url = data->urls().front();
-    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
-        return {};
-    return url.toLocalFile();
+    if (!url.isLocalFile())
+        return tr("Only a file on this computer can be written.");
+    const QFileInfo file(url.toLocalFile());
+    const QString name = escape_controls(file.fileName());
+    if (file.isDir())
+        return tr("%1 is a folder: drop an image file.").arg(name);
+    if (!file.isFile())
+        return tr("%1 is not a file that can be read.").arg(name);
+    if (running_ || close_when_done_)
+        return tr("A run is under way: drop the image once it has ended.");
+    if (reader_.status != ReaderState::Status::Found)
+        return tr("No reader is ready to write %1 with.").arg(name);
+    if (!write_->isEnabled())
+        return tr("This cartridge has no flash chip that can be written.");
+    *image = file.filePath();
+    return tr("Drop to write %1 onto the cartridge.").arg(name);
 }
 
 void ManagerWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedImage(event->mimeData()).isEmpty())
+    // Taken whatever it is, so that what the drop would do, or why it cannot,
+    // shows until it leaves; whether it may drop is the move's to say.
+    event->accept();
+    dragMoveEvent(event);
+}
+
+void ManagerWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    QString image;
+    const QString verdict = dropVerdict(event->mimeData(), &image);
+    drop_overlay_->showDrop(verdict, !image.isEmpty());
+    if (image.isEmpty())
+        event->ignore();
+    else
         event->acceptProposedAction();
+}
+
+void ManagerWindow::dragLeaveEvent(QDragLeaveEvent*)
+{
+    drop_overlay_->hide();
 }
 
 void ManagerWindow::dropEvent(QDropEvent* event)
 {
-    const QString image = droppedImage(event->mimeData());
-    if (image.isEmpty())
+    drop_overlay_->hide();
+    QString image;
+    dropVerdict(event->mimeData(), &image);
+    if (image.isEmpty()) {
+        event->ignore();
         return;
+    }
     event->acceptProposedAction();
+    folders_.chose(image);
     writeImageFile(image);
 }
 

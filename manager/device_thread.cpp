@@ -6,6 +6,7 @@
 
 #include "device/discovery.h"
 #include "device/reader_lock.h"
+#include "manager/cartridge_watch.h"
 #include "manager/reader_presence.h"
 #include "manager/relayed.h"
 #include "platform/platform.h"
@@ -30,6 +31,8 @@ constexpr auto kBusyCheck = 1s;
 constexpr auto kUnwatchedLook = 1s;
 // How often a run waiting for an answer asks whether it should stop.
 constexpr auto kStopCheck = 50ms;
+// How often it looks whether the reader and the cartridge are still there.
+constexpr auto kQuestionLook = 250ms;
 
 }  // namespace
 
@@ -116,10 +119,28 @@ bool DeviceThread::ask(std::function<void(Answer)> show)
             pending->given.notify_all();
         });
     }, Qt::QueuedConnection);
+    // What the run's drive and cartridge are as the question goes up: a
+    // question about a cartridge that is no longer there has no answer.
+    const CartridgeWatch watch;
+    auto next_look = Clock::now() + kQuestionLook;
     std::unique_lock<std::mutex> lock(pending->mutex);
+    last_question_end_ = RunEnd::Question::Answered;
     while (!pending->answer) {
-        if (stop_ || quitting_)
+        if (stop_ || quitting_) {
+            last_question_end_ = RunEnd::Question::Stopped;
             return false;
+        }
+        if (Clock::now() >= next_look) {
+            lock.unlock();
+            const CartridgeWatch::Seen seen = watch.look();
+            lock.lock();
+            if (seen != CartridgeWatch::Seen::Same && !pending->answer) {
+                last_question_end_ = seen == CartridgeWatch::Seen::ReaderGone ? RunEnd::Question::ReaderGone
+                                                                             : RunEnd::Question::CartridgeChanged;
+                return false;
+            }
+            next_look = Clock::now() + kQuestionLook;
+        }
         pending->given.wait_for(lock, kStopCheck);
     }
     return *pending->answer;
@@ -138,9 +159,12 @@ void DeviceThread::carryOut(Job job)
 {
     Reports reports(*this);
     busy_seen_ = false;
+    last_question_end_ = RunEnd::Question::Answered;
     const Finish finish = job.run(reports);
     if (busy_seen_)
         emit readerChanged(shown_);
+    // A run that failed may have failed as the reader went: the window says so.
+    reader_gone_after_run_ = !look_for_readers().any();
     {
         // Free for the next run before the window learns that this one ended.
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -200,6 +224,8 @@ void DeviceThread::run()
     while (!quitting_) {
         if (std::optional<Job> job = takeJob()) {
             carryOut(std::move(*job));
+            // Its look after the run may have taken the news of a change: look again.
+            look_due = true;
             continue;
         }
         const bool asked = look_again_.exchange(false);

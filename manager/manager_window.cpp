@@ -1,21 +1,27 @@
 #include "manager/manager_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QShortcut>
 #include <QVBoxLayout>
 
+#ifdef ORVIK_ICON_RESOURCES
+#include "data/window_icon.h"
+#endif
 #include "log/run_lines.h"
 #include "manager/cartridge_panel.h"
+#include "manager/drop_overlay.h"
 #include "manager/fitted_scroll_area.h"
 #include "manager/log_text.h"
 #include "manager/log_view.h"
+#include "manager/message_dialog.h"
+#include "manager/progress_text.h"
 #include "manager/reader_panel.h"
 #include "manager/run_panel.h"
 
@@ -23,11 +29,10 @@ namespace orvik::manager {
 
 ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(tr("Orvik Cart Manager"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.orvik_cart_manager")));
-    folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder_.isEmpty() || !QDir(folder_).exists())
-        folder_ = QDir::homePath();
+    updateTitle();
+#ifdef ORVIK_ICON_RESOURCES
+    setWindowIcon(window_icon(QStringLiteral("org.example.orvik_cart_manager")));
+#endif
 
     back_up_ = new QAction(tr("&Back up cartridge…"), this);
     back_up_->setToolTip(tr("Copy the whole cartridge to an image file, verified"));
@@ -98,6 +103,15 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     log_ = new LogView(central);
     window_column->addWidget(log_, 1);
     setCentralWidget(central);
+    drop_overlay_ = new DropOverlay(central);
+
+    // Escape is Cancel while a run goes on; a question open answers it first.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (run_panel_->cancelButton()->isEnabled())
+            run_panel_->cancelButton()->click();
+    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &ManagerWindow::sessionEnding);
 
     connect(&device_, &DeviceThread::readerChanged, this, &ManagerWindow::showReader);
     connect(&device_, &DeviceThread::cartridgeChanged, this, &ManagerWindow::showCartridge);
@@ -148,16 +162,34 @@ void ManagerWindow::updateActions()
     detect_->setEnabled(!running_ && !close_when_done_);
 }
 
+void ManagerWindow::updateTitle(const QString& progress)
+{
+    const QString name = tr("Orvik Cart Manager");
+    setWindowTitle(progress.isEmpty() ? name : tr("%1 – %2").arg(progress, name));
+}
+
 void ManagerWindow::startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge, PhaseNote note)
 {
-    if (!device_.startRun(std::move(run), changes_cartridge))
+    if (!device_.startRun(std::move(run), changes_cartridge)) {
+        change_.reset();
         return;
+    }
     running_ = true;
     logged_phase_.reset();
     phase_note_ = std::move(note);
     updateActions();
-    run_panel_->begin(what);
+    run_panel_->begin(what, reader_.status == ReaderState::Status::Busy);
+    updateTitle(tr("Waiting for the reader"));
     logLine(what);
+}
+
+void ManagerWindow::showResult(const RunResult& result)
+{
+    run_panel_->end(result, shown_file_);
+    shown_file_.clear();
+    result_cartridge_ = cartridge_panel_->identity();
+    // The cartridge read again after a change is the result's own.
+    adopt_next_cartridge_ = change_.has_value();
 }
 
 void ManagerWindow::detect()
@@ -192,6 +224,17 @@ void ManagerWindow::showReader(const ReaderState& state)
 void ManagerWindow::showCartridge(const cartridge::CartridgeReport& report)
 {
     cartridge_panel_->setReport(report);
+    // A result belongs to its cartridge: another one in the reader makes it
+    // a thing of the past, said as such.
+    if (!report.device_found || !report.window_read) {
+        // Nothing to tell a cartridge by: the result stays as it is.
+    } else if (adopt_next_cartridge_) {
+        result_cartridge_ = cartridge_panel_->identity();
+        adopt_next_cartridge_ = false;
+    } else if (!running_ && !result_cartridge_.isEmpty() && cartridge_panel_->identity() != result_cartridge_) {
+        run_panel_->markEarlier(tr("Earlier, with another cartridge:"));
+        result_cartridge_.clear();
+    }
     updateActions();
 }
 
@@ -215,6 +258,7 @@ void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total)
 {
     if (running_) {
         run_panel_->setProgress(phase, done, total);
+        updateTitle(titleText(phase, static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total)));
         if (logged_phase_ != phase && phase_note_) {
             const QString note = phase_note_(logged_phase_, phase);
             if (!note.isEmpty())
@@ -227,22 +271,14 @@ void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total)
 void ManagerWindow::runEnded()
 {
     running_ = false;
+    change_.reset();
+    updateTitle();
     updateActions();
-    if (close_when_done_)
-        close();
-}
-
-void ManagerWindow::closeEvent(QCloseEvent* event)
-{
-    if (!running_) {
-        event->accept();
-        return;
-    }
-    close_when_done_ = true;
-    device_.requestStop();
-    run_panel_->setWaiting(tr("Stopping the run before the window closes…"));
-    updateActions();
-    event->ignore();
+    // The stop question is moot once the run has ended by itself.
+    if (stop_question_ && !close_when_done_)
+        stop_question_->reject();
+    if (close_when_done_ && !exiting_)
+        closeOnceSeen();
 }
 
 }  // namespace orvik::manager

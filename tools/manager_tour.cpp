@@ -376,7 +376,7 @@ int main(int argc, char** argv)
         tour.chooseFile(QStringLiteral("Back up cartridge"), unplugged);
         tour.check(tour.waitUntil([&] { return !window.runActive(); }), QStringLiteral("a backup meets an unplug"));
         drives.set_after_call({});
-        tour.check(tour.run().summary() == QLatin1String("Reading the cartridge failed."), tour.run().summary());
+        tour.check(tour.run().summary() == QLatin1String("The reader was unplugged."), tour.run().summary());
         tour.check(tour.run().details().contains(QLatin1String("The cartridge is unchanged.")), tour.run().details());
         tour.check(!QFile::exists(unplugged), QStringLiteral("nothing was written"));
         tour.check(tour.waitUntil([&] { return tour.reader().heading().startsWith(QLatin1String("No reader")); }),

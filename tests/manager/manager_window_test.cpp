@@ -53,9 +53,8 @@ TEST_F(ManagerWindowTest, AReaderPluggedInLaterShowsByItselfAndGoesAgain)
     EXPECT_EQ(cartridge->row(manager::CartridgePanel::NativeTitle), QString::fromUtf8(u8"クルクル ジャム"));
     EXPECT_EQ(cartridge->row(manager::CartridgePanel::GameNumber), "256");
     EXPECT_EQ(cartridge->row(manager::CartridgePanel::System), "Color");
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "2.0 MiB, from the catalogue");
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), "chip 0: 98 2f 00 83 (16 Mbit)");
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::FlashType), "Orvik V1");
+    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "2.0 MiB, from its flash chip");
+    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), "chip 0: 98 2f 00 83 (16 Mbit, Orvik V1)");
     EXPECT_TRUE(button("Back up cartridge")->isEnabled());
 
     sim.detach('E');
@@ -117,7 +116,7 @@ TEST_F(ManagerWindowTest, CancelStopsABackupPromptlyAndWritesNothing)
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s) << "the read in flight (0.5 s), then the stop";
     EXPECT_EQ(run->summary(), "Backup stopped.");
-    EXPECT_TRUE(run->details().contains("Nothing was written. The cartridge is unchanged.")) << run->details().toStdString();
+    EXPECT_TRUE(run->details().contains("Nothing was written, and the cartridge is unchanged.")) << run->details().toStdString();
     EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();
 }
 
@@ -133,9 +132,10 @@ TEST_F(ManagerWindowTest, AnUnplugDuringABackupSaysWhyAndTheReaderIsGone)
     backUpTo("unplugged.ngc");
     ASSERT_TRUE(waitForRunEnd());
     sim.set_after_call({});
-    EXPECT_EQ(run->summary(), "Reading the cartridge failed.");
+    EXPECT_EQ(run->summary(), "The reader was unplugged.");
+    EXPECT_TRUE(run->details().startsWith("Plug it back in and back up again.")) << run->details().toStdString();
     EXPECT_TRUE(run->details().contains(std::strerror(ENODEV))) << run->details().toStdString();
-    EXPECT_TRUE(run->details().contains("Nothing was written. The cartridge is unchanged."));
+    EXPECT_TRUE(run->details().contains("Nothing was written, and the cartridge is unchanged."));
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([this] { return reader->heading().startsWith("No reader"); }, kPatience));
 }

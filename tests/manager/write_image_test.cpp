@@ -55,7 +55,7 @@ TEST_F(WriteImageTest, AnImageIsWrittenAndVerifiedAfterTheQuestion)
                         "written. What the cartridge holds now has been saved in "
                             + QDir::toNativeSeparators(backupFile()) + ", from which it can be put back.");
     EXPECT_EQ(run->summary(), "Written and verified.");
-    EXPECT_TRUE(run->details().contains("Blocks: 1 erased and programmed, 2 programmed alone, 0 already as the image")) << run->details().toStdString();
+    EXPECT_TRUE(run->details().contains("Blocks: 1 erased and programmed, 2 programmed without an erase; 1 KiB programmed.")) << run->details().toStdString();
     std::vector<unsigned char> expected = before;
     std::copy(image.begin(), image.end(), expected.begin());
     EXPECT_TRUE(cartridgeNow() == expected) << "the image, and past it what the cartridge held";
@@ -79,7 +79,7 @@ TEST_F(WriteImageTest, TheSystemBlockIsWrittenOnlyWhenTicked)
         const std::vector<unsigned char> image = homebrew_image(0x80000);
         bool offered = false;
         bool off_at_first = false;
-        answerNext<QMessageBox>([&](QMessageBox* box) {
+        answerNext<manager::ChangeQuestion>([&](manager::ChangeQuestion* box) {
             question = box->text();
             if (QCheckBox* system_block = box->checkBox()) {
                 offered = system_block->text() == "Also write the &system block";
@@ -111,24 +111,39 @@ TEST_F(WriteImageTest, TheSystemBlockIsWrittenOnlyWhenTicked)
     }
 }
 
+// Declined, the cartridge and its chips are untouched, and the backup made
+// for the question goes again, unless the person asked to keep it.
 TEST_F(WriteImageTest, DecliningLeavesTheCartridgeAndItsChipsUntouched)
 {
-    insertFlash();
-    open();
-    ASSERT_TRUE(waitForReader());
-    sim::FlashLog::Mark mark;
-    changesSince(mark);
-    answerQuestion("Cancel");
-    writeThroughDialog(imageFile(homebrew_image(2 * kBlock)));
-    ASSERT_TRUE(waitForRunEnd());
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "the backup kept" : "the backup not kept");
+        insertFlash();
+        open();
+        ASSERT_TRUE(waitForReader());
+        sim::FlashLog::Mark mark;
+        changesSince(mark);
+        answerQuestion("Cancel", keep);
+        writeThroughDialog(imageFile(homebrew_image(2 * kBlock)));
+        ASSERT_TRUE(waitForRunEnd());
 
-    EXPECT_TRUE(question.contains("1 block will be erased")) << question.toStdString();
-    EXPECT_EQ(run->summary(), "Not written: you chose Cancel.");
-    EXPECT_TRUE(run->details().startsWith("The cartridge is unchanged.\nThe backup is in ")) << run->details().toStdString();
-    EXPECT_EQ(changesSince(mark), 0u) << "no erase and no program";
-    EXPECT_TRUE(cartridgeNow() == before);
-    EXPECT_EQ(contents(QFileInfo(backupFile()).fileName()), bytes(before)) << "written before the question";
-    EXPECT_TRUE(button("Write image")->isEnabled()) << "the next write can start";
+        EXPECT_TRUE(question.contains("1 block will be erased")) << question.toStdString();
+        EXPECT_EQ(run->summary(), "Not written: you chose Cancel.");
+        EXPECT_EQ(changesSince(mark), 0u) << "no erase and no program";
+        EXPECT_TRUE(cartridgeNow() == before);
+        if (keep) {
+            EXPECT_TRUE(run->details().startsWith("The cartridge is unchanged.\nThe backup is in ")) << run->details().toStdString();
+            EXPECT_EQ(contents(QFileInfo(backupFile()).fileName()), bytes(before)) << "written before the question";
+            EXPECT_TRUE(run->showFolderButton()->isVisible()) << "the backup kept can be found";
+        } else {
+            EXPECT_EQ(run->details(), "The cartridge is unchanged.\nThe backup made before the question was removed "
+                                      "again, as nothing was written.");
+            EXPECT_EQ(backupFile(), "") << "no backup of a write that changed nothing";
+        }
+        EXPECT_TRUE(button("Write image")->isEnabled()) << "the next write can start";
+        window.reset();
+        sim.detach('E');
+        QFile::remove(backupFile());
+    }
 }
 
 // A stop while the question is open is a no: Cancel of the run, or the
@@ -142,7 +157,7 @@ TEST_F(WriteImageTest, AStopWhileAskedEndsTheRunDeclined)
         ASSERT_TRUE(waitForReader());
         sim::FlashLog::Mark mark;
         changesSince(mark);
-        answerNext<QMessageBox>([this, closing](QMessageBox*) {
+        answerNext<manager::ChangeQuestion>([this, closing](manager::ChangeQuestion*) {
             if (closing)
                 window->close();
             else

@@ -55,7 +55,9 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     detect_->setToolTip(tr("Ask the reader and the cartridge again"));
     connect(detect_, &QAction::triggered, this, &ManagerWindow::detect);
     quit_ = new QAction(tr("&Quit"), this);
-    quit_->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q where the platform names no key of its own for it.
+    quit_->setShortcut(QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                                                  : QKeySequence(QKeySequence::Quit));
     connect(quit_, &QAction::triggered, this, &QWidget::close);
     about_ = new QAction(tr("&About Orvik Cart Manager"), this);
     connect(about_, &QAction::triggered, this, &ManagerWindow::about);

@@ -40,7 +40,8 @@ void ManagerWindow::closeEvent(QCloseEvent* event)
 
 void ManagerWindow::askToStopAndClose()
 {
-    if (stop_question_) {
+    // One answered and about to go counts as gone.
+    if (stop_question_ && stop_question_->isVisible()) {
         stop_question_->raise();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,13 @@ constexpr int kPatience = 20000;
 
 class ManagerFixture : public BackupFixture {
 protected:
+    void SetUp() override
+    {
+        BackupFixture::SetUp();
+        // The folders the window remembers are the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
+        QSettings().clear();
+    }
     void TearDown() override
     {
         window.reset();

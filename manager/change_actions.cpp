@@ -242,23 +242,30 @@ QString ManagerWindow::dropVerdict(const QMimeData* data, QString* image) const
     return tr("Drop to write %1 onto the cartridge.").arg(name);
 }
 
+bool ManagerWindow::showDropVerdict(const QMimeData* data)
+{
+    QString image;
+    const QString verdict = dropVerdict(data, &image);
+    drop_overlay_->showDrop(verdict, !image.isEmpty());
+    return !image.isEmpty();
+}
+
 void ManagerWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     // Taken whatever it is, so that what the drop would do, or why it cannot,
-    // shows until it leaves; whether it may drop is the move's to say.
+    // shows until the drag leaves; a drop that cannot be taken is entered
+    // with no action, so the pointer says so and nothing is dropped.
+    if (!showDropVerdict(event->mimeData()))
+        event->setDropAction(Qt::IgnoreAction);
     event->accept();
-    dragMoveEvent(event);
 }
 
 void ManagerWindow::dragMoveEvent(QDragMoveEvent* event)
 {
-    QString image;
-    const QString verdict = dropVerdict(event->mimeData(), &image);
-    drop_overlay_->showDrop(verdict, !image.isEmpty());
-    if (image.isEmpty())
-        event->ignore();
-    else
+    if (showDropVerdict(event->mimeData()))
         event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void ManagerWindow::dragLeaveEvent(QDragLeaveEvent*)

@@ -116,6 +116,8 @@ private:
     void showResult(const RunResult& result);
     // What a drop of data would do, or why it cannot; the image when it can.
     QString dropVerdict(const QMimeData* data, QString* image) const;
+    // Shows it over the window; whether the drop would be taken.
+    bool showDropVerdict(const QMimeData* data);
     void askToStopAndClose();
     void stopAndClose();
     // Closes, once the result a stop for closing left has been seen.

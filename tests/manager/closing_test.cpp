@@ -3,7 +3,6 @@
 // and what it left is shown before the window goes, block for block as the
 // cartridge holds it. The session's end stops it the same way and logs what
 // it left where no window can show it.
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -97,14 +96,11 @@ TEST_F(ClosingTest, ACloseDuringAWriteAsksStopsAndShowsWhatItLeft)
     };
     const Case cases[] = {
         {"the window's close", [](QWidget& window) { window.close(); }},
-        {"File > Quit (Ctrl+Q)",
+        {"Ctrl+Q",
          [](QWidget& window) {
-             for (QAction* action : window.findChildren<QAction*>()) {
-                 if (action->text() == "&Quit") {
-                     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-                     action->trigger();
-                 }
-             }
+             // A shortcut is the active window's.
+             QApplication::setActiveWindow(&window);
+             QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
          }},
     };
     for (const Case& c : cases) {

@@ -152,24 +152,46 @@ TEST_F(ManagerWindowTest, AReaderBusyWithAnotherRunShowsAsBusyUntilItIsFree)
     EXPECT_TRUE(button("Back up cartridge")->isEnabled());
 }
 
+// A mask ROM whose game no catalogue lists: its size is asked for, with no
+// failure shown behind the question, and no identifier is shown for it, its
+// chip's "answer" being its own bytes. Declined, the backup is not made.
 TEST_F(ManagerWindowTest, ACartridgeThatTellsNoSizeIsBackedUpAtTheSizeChosen)
 {
-    // A mask ROM whose game no catalogue lists.
     const std::vector<unsigned char> image = cartridge_image(0x80000, 0x4321, 0x00, "UNLISTED");
     insert(sim::CartridgeModel::mask_rom(image));
     open();
     ASSERT_TRUE(waitForReader());
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), "none answered (a mask ROM, or a chip not known)");
-    answerNext<QInputDialog>([](QInputDialog* dialog) {
-        dialog->setTextValue(dialog->comboBoxItems().value(0));
-        dialog->accept();
-    });
-    backUpTo("unlisted.ngp");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return run->summary().startsWith("Backed up"); }, kPatience))
-        << run->summary().toStdString() << " " << run->details().toStdString();
-    ASSERT_TRUE(waitForRunEnd());
-    EXPECT_EQ(contents("unlisted.ngp"), bytes(image));
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "512 KiB, as chosen");
+    const QString none = "none answered (a mask ROM, or a chip not known)";
+    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), none);
+    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size),
+              "unknown: no flash chip answered and the catalogue does not list the game");
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "a size chosen" : "the size question cancelled");
+        QString summary_while_asked = "?";
+        QString progress_while_asked;
+        answerNext<QInputDialog>([&](QInputDialog* dialog) {
+            summary_while_asked = run->summary();
+            progress_while_asked = run->progressLine();
+            dialog->setTextValue(dialog->comboBoxItems().value(0));
+            if (chosen)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        backUpTo("unlisted.ngp");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !run->summary().isEmpty() && !window->runActive(); }, kPatience));
+        EXPECT_EQ(summary_while_asked, "") << "no failure behind the question";
+        EXPECT_EQ(progress_while_asked, "The cartridge's size is unknown: choose it to go on…");
+        EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), none) << "not the header's bytes as an identifier";
+        if (chosen) {
+            EXPECT_TRUE(run->summary().startsWith("Backed up")) << run->details().toStdString();
+            EXPECT_EQ(contents("unlisted.ngp"), bytes(image));
+            EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "512 KiB, as chosen");
+        } else {
+            EXPECT_EQ(run->summary(), "Not backed up: the cartridge's size is unknown.");
+            EXPECT_FALSE(QFile::exists(path("unlisted.ngp")));
+        }
+    }
 }
 
 TEST_F(ManagerWindowTest, ClosingDuringARunStopsItAndThenCloses)

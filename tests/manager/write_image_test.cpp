@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "manager/drop_overlay.h"
 #include "sim/flash_settings.h"
 #include "tests/flash/flash_fixture.h"
 #include "tests/manager/cartridge_change_fixture.h"
@@ -249,28 +250,39 @@ TEST_F(WriteImageTest, TheFlashActionsAreOfferedOnlyForAFlashCartridgeAndNoRunUn
     EXPECT_EQ(enabled(), QStringList()) << "a mask ROM can be neither written nor hold a save";
 }
 
+// Only one local file is taken, while no run is under way; as it is dragged
+// the window says what the drop would do, or why it cannot be taken.
 TEST_F(WriteImageTest, OnlyOneLocalFileDroppedWhileIdleIsTaken)
 {
     insertFlash();
     open();
     ASSERT_TRUE(waitForReader());
     const QString image = imageFile(homebrew_image(kBlock));
+    auto* overlay = window->findChild<manager::DropOverlay*>();
+    ASSERT_TRUE(overlay);
+    // Whether the window would take data, as it is dragged in and moved over it.
     const auto accepted = [this](QMimeData& data) {
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &enter);
-        return enter.isAccepted();
+        QDragMoveEvent move(QPoint(12, 12), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &move);
+        return move.isAccepted();
     };
     struct Case {
         const char* what;
         QList<QUrl> urls;
         const char* text;
+        QString says;
     };
     const Case refused[] = {
-        {"text", {}, "homebrew.ngc"},
-        {"a remote file", {QUrl("https://example.org/homebrew.ngc")}, nullptr},
-        {"a folder", {QUrl::fromLocalFile(folder.path())}, nullptr},
-        {"a file that is not there", {QUrl::fromLocalFile(path("missing.ngc"))}, nullptr},
-        {"two files", {QUrl::fromLocalFile(image), QUrl::fromLocalFile(image)}, nullptr},
+        {"text", {}, "homebrew.ngc", "Only a file can be dropped here: an image to write onto the cartridge."},
+        {"a remote file", {QUrl("https://example.org/homebrew.ngc")}, nullptr,
+         "Only a file on this computer can be written."},
+        {"a folder", {QUrl::fromLocalFile(folder.path())}, nullptr,
+         QFileInfo(folder.path()).fileName() + " is a folder: drop an image file."},
+        {"a file that is not there", {QUrl::fromLocalFile(path("missing.ngc"))}, nullptr,
+         "missing.ngc is not a file that can be read."},
+        {"two files", {QUrl::fromLocalFile(image), QUrl::fromLocalFile(image)}, nullptr, "Drop one image file at a time."},
     };
     for (const Case& c : refused) {
         QMimeData data;
@@ -279,16 +291,27 @@ TEST_F(WriteImageTest, OnlyOneLocalFileDroppedWhileIdleIsTaken)
         else
             data.setUrls(c.urls);
         EXPECT_FALSE(accepted(data)) << c.what;
+        EXPECT_TRUE(overlay->isVisible()) << c.what;
+        EXPECT_FALSE(overlay->taken()) << c.what;
+        EXPECT_EQ(overlay->text(), c.says) << c.what;
     }
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(window.get(), &leave);
+    EXPECT_FALSE(overlay->isVisible()) << "gone with the drag";
 
     QMimeData one;
     one.setUrls({QUrl::fromLocalFile(image)});
     ASSERT_TRUE(accepted(one));
+    EXPECT_TRUE(overlay->taken());
+    EXPECT_EQ(overlay->text(), "Drop to write homebrew.ngc onto the cartridge.");
     answerQuestion("Cancel");
     QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
+    EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(window->runActive()) << "the drop starts the write";
     EXPECT_FALSE(accepted(one)) << "not while a run is under way";
+    EXPECT_EQ(overlay->text(), "A run is under way: drop the image once it has ended.");
+    QApplication::sendEvent(window.get(), &leave);
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_TRUE(question.startsWith("Write homebrew.ngc onto the cartridge")) << question.toStdString();
 }

@@ -29,7 +29,7 @@ protected:
     {
         BackupFixture::SetUp();
         // The folders the window remembers are the test's own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder.path());
         QSettings().clear();
     }
     void TearDown() override
@@ -88,6 +88,7 @@ protected:
         timer->start();
     }
 
+    QTemporaryDir settings_folder;  // apart from the folder, whose entries tests count
     std::unique_ptr<manager::ManagerWindow> window;
     manager::ReaderPanel* reader = nullptr;
     manager::CartridgePanel* cartridge = nullptr;

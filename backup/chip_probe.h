@@ -14,6 +14,9 @@ struct ChipProbe {
     FlashIdentifier first{};
     std::optional<FlashIdentifier> second;  // asked only behind a 16 Mbit chip 0, and read
     std::uint32_t size = 0;                 // of the chips recognised; 0 when chip 0 is not one
+    // Chip 0's "identifier" is the cartridge's own first bytes, as a mask ROM
+    // answers: no chip answered. Known once the header has been read.
+    bool echoed = false;
 };
 
 // On the label side's drive: chip 0's identifier read and reset, as the

@@ -63,7 +63,9 @@ QJsonValue flash_json(const cartridge::CartridgeReport& report)
     if (!report.window_read)
         return QJsonValue();
     return QJsonObject{
-        {"identifier", hex(report.flash_identifier.data(), report.flash_identifier.size())},
+        {"identifier", report.identifier_is_array ? QJsonValue()
+                                                  : QJsonValue(hex(report.flash_identifier.data(),
+                                                                   report.flash_identifier.size()))},
         {"recognised", report.flash_recognised},
         {"type", text_or_null(!report.flash_type.isEmpty(), report.flash_type)},
         // The report states 32 Mbit for every flash chip it recognises.

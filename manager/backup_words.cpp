@@ -43,7 +43,7 @@ QString systemSaid(const QString& reason)
 RunResult backupResult(const backup::BackupOutcome& outcome, const RunEnd& end)
 {
     // A backup only reads the cartridge.
-    const QString nothing = tr(" Nothing was written, and the cartridge is unchanged.");
+    const QString nothing = tr(" Nothing was written. The cartridge is unchanged.");
     switch (outcome.status) {
     case BackupStatus::Written: {
         QString details = tr("%1, CRC-32 %2, SHA-1 %3. ")

@@ -553,17 +553,21 @@ bool LinuxPlatform::mapped_changed()
 
 DriveSetWait LinuxPlatform::wait_for_drive_change(std::chrono::milliseconds timeout, Error* error)
 {
+    // Mapped folders are watched by what they are, mounts over them included
+    // (a mount changes the folder's identity); the mount table is not theirs.
     int watch = -1;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (mount_watch_ >= 0)
-            watch = ::fcntl(mount_watch_, F_DUPFD_CLOEXEC, 0);
-    }
-    if (watch < 0)
-        watch = ::open(config_.mountinfo.c_str(), O_RDONLY | O_CLOEXEC);
-    if (watch < 0) {
-        Error::set_errno(error, errno);
-        return DriveSetWait::Failed;
+    if (!config_.drive_map) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (mount_watch_ >= 0)
+                watch = ::fcntl(mount_watch_, F_DUPFD_CLOEXEC, 0);
+        }
+        if (watch < 0)
+            watch = ::open(config_.mountinfo.c_str(), O_RDONLY | O_CLOEXEC);
+        if (watch < 0) {
+            Error::set_errno(error, errno);
+            return DriveSetWait::Failed;
+        }
     }
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     bool changed = false;
@@ -579,14 +583,16 @@ DriveSetWait LinuxPlatform::wait_for_drive_change(std::chrono::milliseconds time
                                                                       deadline - std::chrono::steady_clock::now()));
         const std::chrono::milliseconds slice = config_.drive_map ? std::min(left, kMappedDriveRecheck) : left;
         // The kernel marks the mount table with POLLPRI once a mount or
-        // unmount has happened since it was opened.
+        // unmount has happened since it was opened; without it, the poll
+        // only sleeps, and a signal still ends it.
         pollfd table{watch, POLLPRI, 0};
-        ready = ::poll(&table, 1, poll_milliseconds(slice));
+        ready = ::poll(watch >= 0 ? &table : nullptr, watch >= 0 ? 1 : 0, poll_milliseconds(slice));
         reason = errno;
         if (ready != 0 || slice >= left)
             break;
     }
-    ::close(watch);
+    if (watch >= 0)
+        ::close(watch);
     if (ready < 0) {
         if (reason == EINTR)
             return DriveSetWait::Interrupted;

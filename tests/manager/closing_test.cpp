@@ -13,7 +13,7 @@
 #include "manager/message_dialog.h"
 #include "tests/flash/flash_fixture.h"
 #include "tests/manager/cartridge_change_fixture.h"
-#include "tests/manager/reader_hold.h"
+#include "tests/support/reader_hold.h"
 
 namespace orvik::test {
 namespace {
@@ -43,7 +43,7 @@ protected:
             }
         });
         chooseFile("Write image", path("homebrew.ngc"));
-        ASSERT_TRUE(hold.waitUntilHeld(kPatience)) << "the write began";
+        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.held(); }, kPatience)) << "the write began";
     }
 
     // The next message the window shows, once it shows.

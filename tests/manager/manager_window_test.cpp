@@ -116,7 +116,7 @@ TEST_F(ManagerWindowTest, CancelStopsABackupPromptlyAndWritesNothing)
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s) << "the read in flight (0.5 s), then the stop";
     EXPECT_EQ(run->summary(), "Backup stopped.");
-    EXPECT_TRUE(run->details().contains("Nothing was written, and the cartridge is unchanged.")) << run->details().toStdString();
+    EXPECT_TRUE(run->details().contains("Nothing was written. The cartridge is unchanged.")) << run->details().toStdString();
     EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();
 }
 
@@ -135,7 +135,7 @@ TEST_F(ManagerWindowTest, AnUnplugDuringABackupSaysWhyAndTheReaderIsGone)
     EXPECT_EQ(run->summary(), "The reader was unplugged.");
     EXPECT_TRUE(run->details().startsWith("Plug it back in and back up again.")) << run->details().toStdString();
     EXPECT_TRUE(run->details().contains(std::strerror(ENODEV))) << run->details().toStdString();
-    EXPECT_TRUE(run->details().contains("Nothing was written, and the cartridge is unchanged."));
+    EXPECT_TRUE(run->details().contains("Nothing was written. The cartridge is unchanged."));
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([this] { return reader->heading().startsWith("No reader"); }, kPatience));
 }

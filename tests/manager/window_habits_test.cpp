@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "tests/manager/manager_fixture.h"
-#include "tests/manager/reader_hold.h"
+#include "tests/support/reader_hold.h"
 
 namespace orvik::test {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(WindowHabitsTest, TheTitleFollowsARunAndEscapeCancelsIt)
     EXPECT_EQ(window->windowTitle(), "Orvik Cart Manager");
     ReaderHold hold(sim, ReaderHold::wholeRead);
     backUpTo(path("held.ngc"));
-    ASSERT_TRUE(hold.waitUntilHeld(kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.held(); }, kPatience));
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->windowTitle().startsWith("Reading the cartridge, "); }, kPatience))
         << window->windowTitle().toStdString();
     EXPECT_TRUE(window->windowTitle().endsWith(" % – Orvik Cart Manager")) << window->windowTitle().toStdString();

@@ -12,7 +12,7 @@
 
 #include "tests/flash/flash_fixture.h"
 #include "tests/manager/cartridge_change_fixture.h"
-#include "tests/manager/reader_hold.h"
+#include "tests/support/reader_hold.h"
 
 namespace orvik::test {
 namespace {
@@ -109,7 +109,7 @@ TEST_F(WriteEndingsTest, AReaderThatGoesOrFailsDuringTheWritingIsSaidInPlainWord
             }
         });
         chooseFile("Write image", imageFile(homebrew_image(4 * kBlock), folder.path()));
-        ASSERT_TRUE(hold.waitUntilHeld(kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.held(); }, kPatience));
         if (c.unplug)
             sim.detach('E');
         else

@@ -1,10 +1,8 @@
-// Holds the device thread inside a run at the point a test needs: once armed,
-// the first call of the simulated reader that at matches is served, and the
-// thread then waits in it until the test releases it. What a test checks
-// mid-run is then there to check, however busy the machine.
+// Holds the device thread inside a run at the point a test or a tour needs:
+// once armed, the first call of the simulated reader that at matches is
+// served, and the thread then waits in it until released. What is checked
+// mid-run is then there to check, however busy the machine. No Qt.
 #pragma once
-
-#include <QTest>
 
 #include <atomic>
 #include <condition_variable>
@@ -41,13 +39,11 @@ public:
     ReaderHold& operator=(const ReaderHold&) = delete;
 
     void arm() { armed_ = true; }
-    // Handles the window's events meanwhile.
-    bool waitUntilHeld(int patience)
+    // The run waits in the call; the caller waits for this and handles its events meanwhile.
+    bool held()
     {
-        return QTest::qWaitFor([this] {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            return held_;
-        }, patience);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return held_;
     }
     void release()
     {

@@ -92,12 +92,13 @@ void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome
     cartridge_panel_->setBackup(outcome);
     for (const backup::BackupWarning& warning : warnings)
         logLine(tr("Warning: %1").arg(backupWarningText(warning)));
-    logLine(result.summary + QLatin1Char(' ') + result.details);
-    logLine(kLogRule);
     if (outcome.status == backup::BackupStatus::SizeUnknown) {
+        logLine(tr("No flash chip answered and the catalogue does not list this game: asking for its size."));
         askForSize(file, result);
         return;
     }
+    logLine(result.summary + QLatin1Char(' ') + result.details);
+    logLine(kLogRule);
     if (outcome.status == backup::BackupStatus::Written)
         shown_file_ = outcome.file;
     showResult(result);
@@ -118,10 +119,13 @@ void ManagerWindow::askForSize(const QString& file, const RunResult& unknown)
             tr("No flash chip answered and the catalogue does not list this game, so its size is unknown.\n"
                "Choose the cartridge's size to back it up:"),
             sizes, 2, false, &chosen);
-        if (chosen)
+        if (chosen) {
             backUpTo(file, kSizes[sizes.indexOf(size)].bytes);
-        else
-            showResult(unknown);
+            return;
+        }
+        logLine(unknown.summary + QLatin1Char(' ') + unknown.details);
+        logLine(kLogRule);
+        showResult(unknown);
     });
 }
 

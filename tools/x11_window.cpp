@@ -45,7 +45,10 @@ bool requestClose(quintptr window)
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(x.connection, 0, static_cast<xcb_window_t>(window), XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&message));
-    return xcb_flush(x.connection) > 0;
+    // A round trip before the connection goes: the server has then carried
+    // out the request, which a connection closed at once may not see done.
+    std::free(xcb_get_input_focus_reply(x.connection, xcb_get_input_focus(x.connection), nullptr));
+    return !xcb_connection_has_error(x.connection);
 }
 
 #else

@@ -12,19 +12,30 @@ namespace orvik::backup {
 
 namespace {
 
-// The chip at base answers its identifier at the start of its part of the window.
-std::optional<FlashIdentifier> identifier_at(std::uint32_t base)
+std::optional<FlashIdentifier> identifier_in(const unsigned char* block, std::uint32_t read)
 {
-    alignas(4096) unsigned char block[device::kReadUnit];
-    device::send_identifier_read(static_cast<std::int32_t>(base));
-    const std::uint32_t read = device::read_cartridge_window(block, device::kReadUnit, base);
-    // The reset goes out whatever came back, so no chip stays in identifier mode.
-    device::send_reset(static_cast<std::int32_t>(base));
     if (read != device::kReadUnit)
         return std::nullopt;
     FlashIdentifier id;
     std::copy_n(block, id.size(), id.begin());
     return id;
+}
+
+// The chip at base answers its identifier at the start of its part of the
+// window. chip0, when not null, gets what chip 0's window shows meanwhile,
+// where something answered at base.
+std::optional<FlashIdentifier> identifier_at(std::uint32_t base, std::optional<FlashIdentifier>* chip0 = nullptr)
+{
+    alignas(4096) unsigned char block[device::kReadUnit];
+    device::send_identifier_read(static_cast<std::int32_t>(base));
+    const std::uint32_t read = device::read_cartridge_window(block, device::kReadUnit, base);
+    if (chip0 && read == device::kReadUnit) {
+        alignas(4096) unsigned char own[device::kReadUnit];
+        *chip0 = identifier_in(own, device::read_cartridge_window(own, device::kReadUnit, 0));
+    }
+    // The reset goes out whatever came back, so no chip stays in identifier mode.
+    device::send_reset(static_cast<std::int32_t>(base));
+    return identifier_in(block, read);
 }
 
 std::uint32_t size_of(const FlashIdentifier& id)
@@ -44,11 +55,19 @@ ChipProbe probe_flash_chips()
     probe.first = *first;
     probe.size = size_of(*first);
     // Only a cartridge whose chip 0 fills its part of the window has a chip 1.
-    if (probe.size == device::kSecondChipBase) {
-        probe.second = identifier_at(device::kSecondChipBase);
-        if (probe.second)
-            probe.size += size_of(*probe.second);
+    if (probe.size != device::kSecondChipBase)
+        return probe;
+    std::optional<FlashIdentifier> chip0;
+    const auto second = identifier_at(device::kSecondChipBase, &chip0);
+    // Chip 0 in identifier mode took the sequence meant for chip 1: its own
+    // window shows its identifier where, after its reset, it showed its array.
+    if (second && chip0 == probe.first) {
+        probe.mirror = second;
+        return probe;
     }
+    probe.second = second;
+    if (probe.second)
+        probe.size += size_of(*probe.second);
     return probe;
 }
 

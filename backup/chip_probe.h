@@ -12,8 +12,12 @@ using FlashIdentifier = std::array<unsigned char, 4>;
 struct ChipProbe {
     bool read = false;  // chip 0's answer could be read from "DUMP.ROM"
     FlashIdentifier first{};
-    std::optional<FlashIdentifier> second;  // asked only behind a 16 Mbit chip 0, and read
-    std::uint32_t size = 0;                 // of the chips recognised; 0 when chip 0 is not one
+    std::optional<FlashIdentifier> second;  // asked only behind a 16 Mbit chip 0, and read: chip 1
+    // What answered at chip 1's base when chip 0 answered its identifier
+    // there too: a bus that does not decode that address line, so the
+    // sequence reached chip 0 again. No second chip; second stays empty.
+    std::optional<FlashIdentifier> mirror;
+    std::uint32_t size = 0;  // of the chips recognised; 0 when chip 0 is not one
     // Chip 0's "identifier" is the cartridge's own first bytes, as a mask ROM
     // answers: no chip answered. Known once the header has been read.
     bool echoed = false;
@@ -21,7 +25,8 @@ struct ChipProbe {
 
 // On the label side's drive: chip 0's identifier read and reset, as the
 // cartridge report sends them; behind a 16 Mbit chip 0, the same at chip 1's
-// base. The cartridge is left in array read.
+// base, with chip 0's own window read before that reset, to tell a chip 1
+// from chip 0 answering through a mirror. The cartridge is left in array read.
 ChipProbe probe_flash_chips();
 
 }  // namespace orvik::backup

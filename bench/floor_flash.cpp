@@ -3,9 +3,10 @@
 // IMAGE --backup-to BACKUP" does: the same requests of the reader (the probe,
 // the chips' check through the kept command file, two whole reads for the
 // backup, each erase and its status reads, the program sequences in command
-// files of the most sectors the reader takes, written over one kept file,
-// the status read after each, each block read back, the resets and the last
-// whole read), with nothing around them.
+// files of the most sectors the reader takes, written over one kept file in
+// whole pages padded with serial-number commands, the status read after each,
+// each block read back, the resets and the last whole read), with nothing
+// around them.
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -19,17 +20,20 @@ namespace {
 
 constexpr std::uint32_t kSecondChipBase = 0x200000;
 constexpr std::size_t kSectorsPerFile = 2048;
+constexpr std::size_t kSectorsPerPage = 8;
 constexpr std::uint32_t kChunk = 1 << 20;
 
 struct Floor {
     const floor_io::Reader& reader;
     int commands = -1;  // the kept "CMD.CMD"
-    std::vector<unsigned char> sectors = std::vector<unsigned char>(kSectorsPerFile * 512);
+    // Page-aligned, as FUSE cuts a write where its memory's pages end.
+    unsigned char* sectors =
+        static_cast<unsigned char*>(::operator new(kSectorsPerFile * 512, std::align_val_t{4096}));
     std::size_t count = 0;  // sectors waiting
 
     void cycle(std::uint32_t address, unsigned char value)
     {
-        unsigned char* sector = sectors.data() + 512 * count++;
+        unsigned char* sector = sectors + 512 * count++;
         std::memset(sector, 0, 512);
         sector[0] = 0x5A;
         sector[1] = 0x08;
@@ -50,17 +54,20 @@ struct Floor {
     // The sectors waiting, in a new command file.
     void send_new()
     {
-        floor_io::write_commands(reader, sectors.data(), 512 * count);
+        floor_io::write_commands(reader, sectors, 512 * count);
         count = 0;
     }
-    // The sectors waiting, over the kept command file.
+    // The sectors waiting, over the kept command file, the last page filled
+    // with serial-number commands.
     void send_kept()
     {
         if (commands < 0) {
             floor_io::check_still_mounted(reader);
             commands = floor_io::open_in_root(reader, "CMD.CMD", O_WRONLY | O_CREAT | O_TRUNC);
         }
-        if (::pwrite(commands, sectors.data(), 512 * count, 0) < 0 || ::fdatasync(commands) != 0)
+        for (; count % kSectorsPerPage != 0; ++count)
+            floor_io::frame(sectors + 512 * count, 0x04F0, nullptr, 0);
+        if (::pwrite(commands, sectors, 512 * count, 0) < 0 || ::fdatasync(commands) != 0)
             floor_io::fail();
         count = 0;
     }
@@ -82,18 +89,25 @@ struct Floor {
         if (!try_read(buffer, size, offset))
             floor_io::fail();
     }
-    // Status reads until two successive bytes agree in DQ6.
-    void wait(std::uint32_t address, bool erase) const
+    // Status reads until the chip is done: DQ6 changes neither from byte to
+    // byte of a read nor at the address from the read before, or DQ7 there
+    // already reads what the operation leaves (done).
+    void wait(std::uint32_t address, unsigned char done, bool erase) const
     {
-        alignas(4096) unsigned char unit[1024];
-        for (;;) {
+        alignas(4096) unsigned char units[2][1024];
+        const std::size_t at = address % 1024;
+        for (int turn = 0, reads = 0;; turn ^= 1, ++reads) {
+            unsigned char* unit = units[turn];
             read(unit, 1024, address / 1024 * 1024);
             bool toggling = true;
             for (int i = 1; i < 1024 && toggling; ++i)
                 toggling = ((unit[i] ^ unit[i - 1]) & 0x40) != 0;
-            if (!toggling)
+            if (!toggling && ((unit[at] ^ done) & 0x80) == 0)
                 return;
-            if (erase)
+            const bool changed = reads > 0 && ((unit[at] ^ units[turn ^ 1][at]) & 0x40) != 0;
+            if (!toggling && reads > 0 && !changed)
+                return;
+            if (erase && (toggling || changed))
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
@@ -128,7 +142,7 @@ int main(int argc, char** argv)
     floor_io::read_unbuffered(reader, "O-DRIVER.DMP", unit, 1024, 0x8000);
     const int lock = floor_io::lock_reader(reader);
     Floor floor{reader};
-    floor_io::frame(floor.sectors.data(), 0x0108, nullptr, 0);
+    floor_io::frame(floor.sectors, 0x0108, nullptr, 0);
     floor.count = 1;
     floor.send_new();
     floor.read(unit, 1024, 0);
@@ -139,13 +153,17 @@ int main(int argc, char** argv)
         floor.unlock(base);
         floor.cycle(base + 0x5555, 0x90);
         floor.send_new();
-        // The window of a 2 MiB cartridge ends before chip 1's base.
+        // The window of a 2 MiB cartridge ends before chip 1's base; where
+        // something answers there, chip 0's window tells a mirror of it.
         const bool answered = floor.try_read(unit, 1024, base);
+        alignas(4096) unsigned char own[1024];
+        if (answered && base > 0)
+            floor.read(own, 1024, 0);
         for (const orvik::device::BusCycle& reset : orvik::device::kReset) {
             floor.cycle(base + static_cast<std::uint32_t>(reset.address), reset.value);
             floor.send_new();
         }
-        if (!answered && base > 0)
+        if (base > 0 && (!answered || std::memcmp(own, unit, 4) == 0))
             break;
         const auto geometry = orvik::device::flash_geometry(unit[1]);
         if (!answered || !geometry)
@@ -208,7 +226,7 @@ int main(int argc, char** argv)
                 floor.unlock(base);
                 floor.cycle(address, 0x30);
                 floor.send_kept();
-                floor.wait(address, true);
+                floor.wait(address, 0xFF, true);
                 floor.read(block.data, length, address);
                 held = block.data;
             }
@@ -219,15 +237,15 @@ int main(int argc, char** argv)
                 floor.unlock(base);
                 floor.cycle(base + 0x5555, 0xA0);
                 floor.cycle(address + j, must[j]);
-                last = address + j;
+                last = j;
                 if (floor.count == kSectorsPerFile) {
                     floor.send_kept();
-                    floor.wait(last, false);
+                    floor.wait(address + last, must[last], false);
                 }
             }
             if (floor.count > 0) {
                 floor.send_kept();
-                floor.wait(last, false);
+                floor.wait(address + last, must[last], false);
             }
             floor.read(block.data, length, address);
         }

@@ -137,7 +137,9 @@ usb_pid=""
 # request whose chips take the typical times (9 us a byte, 0.7 s an erase).
 # Each run has a fresh reader holding the same cartridge, mounted outside the
 # time taken. The floor makes the same requests of the reader with nothing
-# around them (bench/floor_flash.cpp).
+# around them (bench/floor_flash.cpp). The sparse image is written a second
+# time to a reader that shows a busy chip's status once per read, the same
+# in every byte (--status-per-read), in place of a status read per byte.
 sparse_image() {
     head -c "$1" /dev/zero | tr '\0' '\377' >"$2"
     for ((at = 0; at < $1; at += 65536)); do
@@ -150,14 +152,15 @@ head -c 65536 /dev/urandom >"$work/random.ngc"
 sparse_image 1048576 "$work/sparse.ngc"
 sparse_image 2097152 "$work/homebrew-cartridge.bin"
 # Median wall time in milliseconds of writing IMAGE onto CARTRIDGE:
-# flash_ms RUNS CARTRIDGE IMAGE tool|floor
+# flash_ms RUNS CARTRIDGE IMAGE tool|floor [READER OPTION...]
 flash_ms() {
     local count="$1" cartridge="$2" image="$3" who="$4"
+    shift 4
     for _ in $(seq "$count"); do
         mkdir "$work/flash"
         : >"$work/flash.log"
         build-bench/sim/fuse/orvik-reader-sim "$work/flash" --cartridge "$cartridge" --latency 1000 --bandwidth 8192 \
-            --chip-times typical --log "$work/flash.log" &
+            --chip-times typical --log "$work/flash.log" "$@" &
         flash_pid=$!
         until grep -q " $work/flash " /proc/self/mountinfo; do sleep 0.05; done
         rm -f "$work/before.ngc"
@@ -188,12 +191,15 @@ floor_random=$(flash_ms "$flash_runs" "$work/flash-cartridge.bin" "$work/random.
 floor_ops=$(count_operations "$work/flash.log")
 flash_sparse=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" tool)
 floor_sparse=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" floor)
+flash_per_read=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" tool --status-per-read)
+floor_per_read=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" floor --status-per-read)
 
 # Start to window shown, and peak RSS, under Xvfb.
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY="$display"
+export QT_XCB_GL_INTEGRATION=none
 until xwininfo -root >/dev/null 2>&1; do sleep 0.05; done
 window_start() {
     local title="$1"
@@ -236,6 +242,7 @@ cat <<TABLE
 | \`orvik-cart backup\`, 4 MiB at 1 ms and 8 MiB/s a request (ms) | $backup | $dd_ms (dd, bs=$dd_bs) | $(ratio "$backup" "$dd_ms") | ≤ 1.1 |
 | \`orvik-cart flash\`, random 64 KiB at 1 ms and 8 MiB/s a request, typical chips (ms) | $flash_random | $floor_random (floor) | $(ratio "$flash_random" "$floor_random") | ≤ 1.15 |
 | \`orvik-cart flash\`, sparse 1 MiB homebrew, the same (ms) | $flash_sparse | $floor_sparse (floor) | $(ratio "$flash_sparse" "$floor_sparse") | ≤ 1.15 |
+| \`orvik-cart flash\`, the same, status shown once per read (ms) | $flash_per_read | $floor_per_read (floor) | $(ratio "$flash_per_read" "$floor_per_read") | ≤ 1.15 |
 | window shown after start (ms) | $tool_start | $bare_start | $(ratio "$tool_start" "$bare_start") | ≤ 1.1 |
 | window peak RSS (MiB) | $tool_rss | $bare_rss | $(ratio "$tool_rss" "$bare_rss") | ≤ 1.1 |
 | \`crc32_block\`, 1 KiB (ns) | $(crc_ns crc32_block_1k) | $(crc_ns zlib_crc32_1k) (zlib) | $(ratio "$(crc_ns crc32_block_1k)" "$(crc_ns zlib_crc32_1k)") | ≤ 1.5 |

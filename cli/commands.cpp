@@ -4,6 +4,7 @@
 
 #include "runs/cartridge_report.h"
 #include "cli/backup_command.h"
+#include "cli/diagnose_command.h"
 #include "cli/flash_command.h"
 #include "cli/front_end.h"
 #include "cli/json_report.h"
@@ -65,6 +66,11 @@ const std::vector<Command>& commands()
          "put the save in FILE (Mednafen's or RACE's layout) onto the cartridge: the blocks it touches saved to a "
          "backup save file first, then each written and read back",
          device::DriveSide::Label, run_restore_save},
+        {"diagnose", "", 0,
+         "check the reader for a bug report, changing nothing on the cartridge: how its drive is reached, each "
+         "command's round trip, the speed of its window, what answers the identifier reads, whether a command file "
+         "written over is carried out",
+         device::DriveSide::Letter, run_diagnose},
     };
     return table;
 }

@@ -96,6 +96,20 @@ QString system_block_notice(const FlashOutcome& outcome)
     return notice.isEmpty() ? notice : notice + QStringLiteral(" Give --system-block to write it too.");
 }
 
+// How the status reads saw a chip busy: a fact of the reader, for a report of it.
+QString busy_status_key(device::BusyShown shown)
+{
+    switch (shown) {
+    case device::BusyShown::PerByte:
+        return QStringLiteral("per_byte");
+    case device::BusyShown::PerRead:
+        return QStringLiteral("per_read");
+    case device::BusyShown::NotSeen:
+        break;
+    }
+    return QStringLiteral("not_seen");
+}
+
 QJsonObject write_json(const FlashOutcome& outcome, const QString& put_back)
 {
     const flash::BlockCounts counts = flash::block_counts(outcome);
@@ -145,6 +159,7 @@ QJsonObject write_json(const FlashOutcome& outcome, const QString& put_back)
                      {"erased", counts.erased},
                      {"left_alone", counts.left_alone}}},
         {"bytes_programmed", static_cast<qint64>(outcome.bytes_programmed)},
+        {"busy_status", busy_status_key(outcome.busy_shown)},
         {"written_blocks", written_blocks},
         {"half_written", block_json(half)},
         {"protected_block", block_json(protected_block)},

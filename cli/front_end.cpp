@@ -13,6 +13,7 @@
 #include "cli/terminal_text.h"
 #include "cli/usage.h"
 #include "device/discovery.h"
+#include "device/reader_lock.h"
 
 namespace orvik::cli {
 
@@ -51,6 +52,8 @@ int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
 
     const Options& options = parsed.options;
     const StopSignals stop;
+    if (options.busy_wait)
+        device::set_reader_busy_wait(*options.busy_wait);
     if (options.wait && wait_for_reader(options, stop, err) == ReaderWait::Interrupted)
         return refuse(options, out, err, kExitUnreadable, QStringLiteral("stopped while waiting for a reader."));
     IdentityLinesTo identity_lines(err);

@@ -69,6 +69,16 @@ QString take_wait(const QString& value, Options& options)
     return QString();
 }
 
+QString take_busy_wait(const QString& value, Options& options)
+{
+    bool number = false;
+    const uint seconds = value.toUInt(&number);
+    if (!number || seconds > 3600)
+        return QStringLiteral("Bad busy wait '%1': expected a number of seconds from 0 to 3600.").arg(value);
+    options.busy_wait = std::chrono::seconds(seconds);
+    return QString();
+}
+
 QString take_size(const QString& value, Options& options)
 {
     options.size = backup::parse_size_text(value);
@@ -106,6 +116,12 @@ QString take_system_block(const QString&, Options& options)
 QString take_clean(const QString& value, Options& options)
 {
     options.clean = value;
+    return QString();
+}
+
+QString take_report(const QString& value, Options& options)
+{
+    options.report = value;
     return QString();
 }
 
@@ -160,6 +176,11 @@ const std::vector<OptionSpec>& option_specs()
          take_verbose},
         {{QStringList{kWait}, "wait for a reader to appear, at most SECONDS if given", "[SECONDS]"}, Action::Run,
          take_wait},
+        {{QStringList{"busy-wait"},
+          "wait at most SECONDS for a reader that another run holds before giving up (10 by default; 0 gives up at "
+          "once)",
+          "SECONDS"},
+         Action::Run, take_busy_wait},
         {{{"h", "help"}, "print this help"}, Action::Help, nullptr},
         {{QStringList{"version"}, "print the version"}, Action::Version, nullptr},
         {{QStringList{"size"},
@@ -167,7 +188,7 @@ const std::vector<OptionSpec>& option_specs()
           "chips nor the catalogue tell it",
           "SIZE"},
          Action::Run, take_size, "backup"},
-        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup backup-save"},
+        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup backup-save diagnose"},
         {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
           "FILE"},
          Action::Run, take_known_list, "backup", true},
@@ -184,6 +205,11 @@ const std::vector<OptionSpec>& option_specs()
           "images): the save is the pages that differ from it",
           "IMAGE"},
          Action::Run, take_clean, "backup-save"},
+        {{QStringList{"report"},
+          "write the report to FILE too (as JSON with --json), whole or not at all; an existing FILE only with "
+          "--force",
+          "FILE"},
+         Action::Run, take_report, "diagnose"},
     };
     return specs;
 }

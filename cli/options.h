@@ -22,6 +22,8 @@ struct Options {
     char drive = 0;  // 'A' to 'Z', or 0 for every drive
     // --wait: how long to wait for a reader to appear; zero waits until one does.
     std::optional<std::chrono::seconds> wait;
+    // --busy-wait: how long to wait for a reader another run holds.
+    std::optional<std::chrono::seconds> busy_wait;
     // backup only, but --force
     std::optional<std::uint32_t> size;  // --size
     bool force = false;
@@ -31,6 +33,8 @@ struct Options {
     bool system_block = false;  // --system-block
     // backup-save only
     QString clean;  // --clean IMAGE
+    // diagnose only
+    QString report;  // --report FILE
 };
 
 struct ParsedArguments {

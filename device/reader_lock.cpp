@@ -1,6 +1,7 @@
 #include "device/reader_lock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <thread>
 #include <utility>
@@ -11,7 +12,19 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval{50};
 
+std::atomic<std::chrono::seconds::rep> busy_wait_seconds{kReaderBusyWait.count()};
+
 }  // namespace
+
+std::chrono::seconds reader_busy_wait()
+{
+    return std::chrono::seconds(busy_wait_seconds.load());
+}
+
+void set_reader_busy_wait(std::chrono::seconds wait)
+{
+    busy_wait_seconds = wait.count();
+}
 
 ReaderLock::ReaderLock(State state, platform::Platform* backend, platform::DriveLockHandle handle)
     : state_(state), backend_(backend), handle_(handle)
@@ -86,7 +99,7 @@ ReaderLock claim_reader(DriveSide side, const std::function<void()>& busy, platf
     if (lock.state() != ReaderLock::State::Busy)
         return lock;
     busy();
-    return lock_reader(side, kReaderBusyWait, error, stop);
+    return lock_reader(side, reader_busy_wait(), error, stop);
 }
 
 }  // namespace orvik::device

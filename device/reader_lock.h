@@ -50,12 +50,15 @@ private:
 ReaderLock lock_reader(DriveSide side, std::chrono::milliseconds wait, platform::Error* error = nullptr,
                        const std::function<bool()>& stop = {});
 
-// How long a run waits for another run to let go of the reader before it gives up.
+// How long a run waits for another run to let go of the reader before it
+// gives up, unless the process sets another length.
 inline constexpr std::chrono::seconds kReaderBusyWait{10};
+std::chrono::seconds reader_busy_wait();
+void set_reader_busy_wait(std::chrono::seconds wait);
 
 // What every run does once its search has found the reader: takes the lock at
 // once if it can; otherwise calls busy() once, so the run can say why it
-// stalls, and waits up to kReaderBusyWait for it, or until stop returns true.
+// stalls, and waits up to reader_busy_wait() for it, or until stop returns true.
 ReaderLock claim_reader(DriveSide side, const std::function<void()>& busy, platform::Error* error = nullptr,
                         const std::function<bool()>& stop = {});
 

@@ -79,7 +79,8 @@ bool BlockWrite::erase()
         return device_failed();
     // The status is read where the erase goes on; a reset waits for it, and
     // the chip takes no other command meanwhile.
-    switch (device::wait_for_chip(block_.address, kEraseTimeout, kErasePollPause, &result_.reason)) {
+    switch (device::wait_for_chip(block_.address, 0xFF, kEraseTimeout, kErasePollPause, &result_.reason,
+                                  &result_.busy_shown)) {
     case device::ChipWait::Ready:
         break;
     case device::ChipWait::Failed:
@@ -121,8 +122,9 @@ bool BlockWrite::program(bool paced)
         result_.programmed += static_cast<std::uint32_t>(count);
         // A chip still busy with the last byte would ignore the next file's
         // first sequence. What came of each byte the read-back judges.
-        const std::uint32_t last = block_.address + offsets[first + count - 1];
-        switch (device::wait_for_chip(last, kProgramTimeout, std::chrono::microseconds(0), &result_.reason)) {
+        const std::uint32_t last = offsets[first + count - 1];
+        switch (device::wait_for_chip(block_.address + last, wanted_[last], kProgramTimeout,
+                                      std::chrono::microseconds(0), &result_.reason, &result_.busy_shown)) {
         case device::ChipWait::Failed:
             reset_chip(commands_, block_.chip_base);
             break;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "device/chip_status.h"
 #include "device/command_file.h"
 #include "platform/error.h"
 
@@ -49,6 +50,7 @@ struct BlockResult {
     std::uint32_t programmed = 0; // bytes whose program sequences were sent
     bool changed = false;         // something was sent that may have changed the block
     std::uint32_t first_difference = 0;  // Failed: from the block's start, at the last read
+    device::BusyShown busy_shown = device::BusyShown::NotSeen;  // how the status reads showed the chip busy
     platform::Error reason;       // DeviceFailed
 };
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "backup/chip_probe.h"
+#include "device/chip_status.h"
 
 namespace orvik::flash {
 
@@ -80,6 +81,8 @@ struct FlashOutcome {
     bool system_block_differs = false;  // and was left alone
     bool system_block_written = false;
     std::uint32_t bytes_programmed = 0;
+    // How the reader showed a chip busy, as the status reads last saw it.
+    device::BusyShown busy_shown = device::BusyShown::NotSeen;
     // ReadsDiffer, BlockFailed, FinalDiffers, ChangedWhileAsked: the first cartridge address that differs.
     std::uint32_t offset = 0;
     // The system's words, each once: why a file or a request failed.

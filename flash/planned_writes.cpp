@@ -121,6 +121,8 @@ bool write_planned_blocks(const PlannedWrites& writes, FlashOutcome& outcome)
                         writes.now + record.address, writes.wanted + record.address, hooks);
         outcome.changes_began = outcome.changes_began || result.changed;
         outcome.bytes_programmed += result.programmed;
+        if (result.busy_shown != device::BusyShown::NotSeen)
+            outcome.busy_shown = result.busy_shown;
         note_error(outcome, result.reason);
         switch (result.end) {
         case BlockResult::End::Written:

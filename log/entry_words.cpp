@@ -80,8 +80,10 @@ EntryWords entryWords(const Entry& entry)
     case EntryKind::WaitingForReader:
         return {QStringLiteral("Waiting for a reader..."), {}, {}};
     case EntryKind::ReaderBusy:
-        return {QStringLiteral("The reader is busy with another run; waiting up to %1 seconds...")
-                    .arg(device::kReaderBusyWait.count()),
+        return {device::reader_busy_wait().count() == 1
+                    ? QStringLiteral("The reader is busy with another run; waiting up to 1 second...")
+                    : QStringLiteral("The reader is busy with another run; waiting up to %1 seconds...")
+                          .arg(device::reader_busy_wait().count()),
                 {}, {}};
     case EntryKind::SystemError:
         return {{}, entry.text, {}};

@@ -58,7 +58,8 @@ public:
         if (thread_.busy_seen_ && thread_.shown_.status == ReaderState::Status::Found)
             emit thread_.readerChanged(thread_.shown_);
         thread_.busy_seen_ = false;
-        emit thread_.progressed(phase, static_cast<qint64>(done), static_cast<qint64>(total));
+        emit thread_.progressed(phase, static_cast<qint64>(done), static_cast<qint64>(total),
+                               std::chrono::steady_clock::now());
     }
     bool stop_requested() override { return thread_.stop_ || thread_.quitting_; }
 
@@ -72,6 +73,7 @@ DeviceThread::DeviceThread(QObject* parent) : QThread(parent)
     qRegisterMetaType<cartridge::CartridgeReport>();
     qRegisterMetaType<Entry>();
     qRegisterMetaType<RunPhase>();
+    qRegisterMetaType<std::chrono::steady_clock::time_point>();
 }
 
 DeviceThread::~DeviceThread()

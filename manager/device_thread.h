@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -61,7 +62,9 @@ signals:
     void entryReported(orvik::Entry entry);
     // The detection run's verdict, 1 for success and 0 for failure.
     void verdictReported(int err);
-    void progressed(orvik::RunPhase phase, qint64 done, qint64 total);
+    // at is when the run reported it: the pace a window shows must not
+    // depend on how soon the window's thread got round to it.
+    void progressed(orvik::RunPhase phase, qint64 done, qint64 total, std::chrono::steady_clock::time_point at);
     // After the run's Finish has been called.
     void runEnded();
 
@@ -97,3 +100,5 @@ private:
 };
 
 }  // namespace orvik::manager
+
+Q_DECLARE_METATYPE(std::chrono::steady_clock::time_point)

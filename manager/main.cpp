@@ -5,6 +5,9 @@
 
 #include "manager/manager_window.h"
 #include "manager/stop_signals.h"
+#ifdef Q_OS_WIN
+#include "manager/windows_dark_mode.h"
+#endif
 
 namespace {
 
@@ -53,7 +56,13 @@ int main(int argc, char** argv)
 {
     if (asksForHelpOrVersion(argc, argv))
         return answerOptions(argc, argv);
+#ifdef Q_OS_WIN
+    orvik::manager::ask_for_dark_window_frames();
+#endif
     QApplication application(argc, argv);
+#ifdef Q_OS_WIN
+    const orvik::manager::WindowsDarkMode dark_mode;
+#endif
     nameApplication();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvik Cart Manager"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvik_cart_manager"));

@@ -72,7 +72,12 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     file->addAction(detect_);
     file->addSeparator();
     file->addAction(quit_);
-    menuBar()->addMenu(tr("&Help"))->addAction(about_);
+    diagnostics_ = new QAction(tr("Reader &diagnostics…"), this);
+    diagnostics_->setToolTip(tr("Check the reader with commands that change nothing, for a bug report"));
+    connect(diagnostics_, &QAction::triggered, this, &ManagerWindow::readerDiagnostics);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(diagnostics_);
+    help->addAction(about_);
 
     // Above the log, what the window shows of the reader, the cartridge and
     // the run; it scrolls where the window is too short for all of it.
@@ -162,6 +167,7 @@ void ManagerWindow::updateActions()
     back_up_save_clean_->setEnabled(back_up_save_->isEnabled());
     restore_save_->setEnabled(flash && cartridge_panel_->hasGame());
     detect_->setEnabled(!running_ && !close_when_done_);
+    diagnostics_->setEnabled(!running_ && !close_when_done_);
 }
 
 void ManagerWindow::updateTitle(const QString& progress)
@@ -256,10 +262,10 @@ void ManagerWindow::logLine(const QString& line)
     log_->appendLine(line);
 }
 
-void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total)
+void ManagerWindow::showProgress(RunPhase phase, qint64 done, qint64 total, std::chrono::steady_clock::time_point at)
 {
     if (running_) {
-        run_panel_->setProgress(phase, done, total);
+        run_panel_->setProgress(phase, done, total, at);
         updateTitle(titleText(phase, static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total)));
         if (logged_phase_ != phase && phase_note_) {
             const QString note = phase_note_(logged_phase_, phase);

@@ -63,6 +63,8 @@ public slots:
     // has backed up the blocks it touches and the person has confirmed.
     void restoreSave();
     void detect();
+    // Runs the reader diagnosis and shows its report (reader_diagnostics.cpp).
+    void readerDiagnostics();
     void about();
     // The session ends: a run that may be changing the cartridge asks first
     // where the session allows it (and may cancel the session's end); any
@@ -127,7 +129,7 @@ private:
     void logEntry(const Entry& entry);
     void logVerdict(int err);
     void logLine(const QString& line);
-    void showProgress(RunPhase phase, qint64 done, qint64 total);
+    void showProgress(RunPhase phase, qint64 done, qint64 total, std::chrono::steady_clock::time_point at);
     void runEnded();
     void updateActions();
     void updateTitle(const QString& progress = {});
@@ -147,6 +149,7 @@ private:
     QAction* restore_save_;
     QAction* detect_;
     QAction* about_;
+    QAction* diagnostics_;
     QAction* quit_;
 
     ReaderState reader_;

@@ -104,19 +104,18 @@ void RunPanel::begin(const QString& what, bool reader_busy)
     cancel_->setEnabled(true);
 }
 
-void RunPanel::setProgress(RunPhase phase, qint64 done, qint64 total)
+void RunPanel::setProgress(RunPhase phase, qint64 done, qint64 total, TimeLeft::Clock::time_point at)
 {
-    const auto now = TimeLeft::Clock::now();
     // A new count starts the pace again; erasing and writing share one, the
     // bytes programmed.
     if (total != total_ || done < done_)
-        left_.restart(now);
+        left_.restart(at);
     done_ = done;
     total_ = total;
     bar_->setValue(total > 0 ? static_cast<int>(done * kBarSteps / total) : 0);
     if (stopping_)
         return;  // the line says so until the run ends
-    const auto left = left_.estimate(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total), now);
+    const auto left = left_.estimate(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total), at);
     setLine(progress_, progressText(phase, static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total), left));
 }
 
@@ -135,7 +134,11 @@ void RunPanel::end(const RunResult& result, const QString& file)
     setLine(summary_, result.summary);
     setLine(details_, result.details);
     QPalette palette = summary_->palette();
-    palette.setColor(QPalette::WindowText, result.success ? QColor(0x1f, 0x7a, 0x35) : QColor(0xb0, 0x1c, 0x1c));
+    // A green or a red that reads on the window's colour, light or dark.
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    const QColor success = dark ? QColor(0x6c, 0xcb, 0x5f) : QColor(0x1f, 0x7a, 0x35);
+    const QColor failure = dark ? QColor(0xff, 0x99, 0xa4) : QColor(0xb0, 0x1c, 0x1c);
+    palette.setColor(QPalette::WindowText, result.success ? success : failure);
     summary_->setPalette(palette);
     details_->setPalette(QPalette());
     file_ = file;

@@ -23,7 +23,8 @@ public:
     // A run begins: what it does, in a few words; reader_busy: it waits for
     // another program to be done with the reader.
     void begin(const QString& what, bool reader_busy = false);
-    void setProgress(RunPhase phase, qint64 done, qint64 total);
+    // at: when the run reported it, which the time left is reckoned from.
+    void setProgress(RunPhase phase, qint64 done, qint64 total, TimeLeft::Clock::time_point at);
     // The run waits, and says why (another run holds the reader).
     void setWaiting(const QString& why);
     // The run has ended, and what comes next waits for the person: why.

@@ -21,6 +21,7 @@
 #include "platform/aligned_buffer.h"
 #include "platform/drive_map.h"
 #include "platform/drive_path.h"
+#include "platform/linux_drive_facts.h"
 #include "platform/mountinfo.h"
 #include "platform/printable_text.h"
 
@@ -539,6 +540,23 @@ void LinuxPlatform::unlock_drive(DriveLockHandle lock)
 {
     // Closing the folder's descriptor lets go of the lock.
     delete reinterpret_cast<DriveRoot*>(lock);
+}
+
+DriveFacts LinuxPlatform::drive_facts(const char* root, Error* error)
+{
+    const auto found = drive_of_root(root, error);
+    if (!found)
+        return {};
+    struct ::stat status {};
+    std::error_code failure;
+    const std::string folder = fs::weakly_canonical(found->folder, failure).string();
+    if (failure || ::stat(folder.c_str(), &status) != 0) {
+        Error::set_errno(error, failure ? failure.value() : errno);
+        DriveFacts facts;
+        facts.folder = found->folder;
+        return facts;
+    }
+    return linux_drive_facts(folder, status.st_dev, read_text(config_.mountinfo), config_.sysfs);
 }
 
 bool LinuxPlatform::mapped_changed()

@@ -25,7 +25,7 @@ skip() {
 [[ $(id -u) -eq 0 ]] || skip "root, to attach a loop device and mount"
 [[ -e /dev/loop-control ]] || skip "loop devices (/dev/loop-control is missing)"
 [[ -r /dev/fuse && -w /dev/fuse ]] || skip "FUSE (/dev/fuse)"
-for tool in losetup mount umount filefrag; do
+for tool in losetup mount umount filefrag fallocate; do
     command -v "$tool" >/dev/null || skip "$tool (scripts/install-deps.sh installs it)"
 done
 [[ -x "$program" ]] || { echo "no $program; build it first" >&2; exit 1; }
@@ -114,9 +114,15 @@ loop=""
 
 # The files are written past the page cache, so nothing stale of them sits
 # there; their contents are the reader's to serve once it knows where they lie.
+# Each is allocated whole first: grown a sector at a time, its first blocks
+# land wherever the allocator's per-processor reserve was, and a read across
+# two such places reaches the reader as two requests, a different shape on
+# every run.
 while read -r what name size; do
     [[ "$what" == file ]] || continue
-    dd if=/dev/zero of="$mountpoint/$name" bs=512 count=$(((size + 511) / 512)) oflag=direct status=none
+    sectors=$(((size + 511) / 512))
+    fallocate -l $((sectors * 512)) "$mountpoint/$name"
+    dd if=/dev/zero of="$mountpoint/$name" bs=$((sectors * 512)) count=1 oflag=direct conv=notrunc status=none
     truncate -s "$size" "$mountpoint/$name"
     # Extents in 512-byte units: "ext: logical.. : physical.. : length:".
     filefrag -s -e -b512 "$mountpoint/$name" |

@@ -26,13 +26,18 @@ if [[ "$purpose" == test || "$purpose" == package ]]; then
 fi
 if [[ "$purpose" == test || "$purpose" == windows ]]; then
     # The Windows build: mingw-w64; Qt's source from apt-get source
-    # (the archive key, dpkg-source, xz) built with make and perl; the zip and the installer.
-    packages+=(mingw-w64 g++-mingw-w64-x86-64-posix debian-archive-keyring dpkg-dev xz-utils make perl zip nsis)
+    # (the archive key, dpkg-source, xz) built with make and perl; the
+    # programs' icons (icotool); the zip and the installer; signing them.
+    packages+=(mingw-w64 g++-mingw-w64-x86-64-posix debian-archive-keyring dpkg-dev xz-utils make perl icoutils zip nsis
+        osslsigncode)
 fi
 if [[ "$purpose" == test ]]; then
     # Wine to run the Windows build's tests and the release; xdotool to find
     # its window on Xvfb, xwd and netpbm to take a picture of it, unzip.
     packages+=(wine wine64 xdotool x11-apps netpbm unzip)
+    # The release's checks: the programs' resources read with pefile, a
+    # throw-away signing certificate made with openssl.
+    packages+=(python3-pefile openssl)
     # The fuzzers: clang with libFuzzer and the sanitizer runtimes.
     packages+=(clang libclang-rt-14-dev)
     # The package checks: the menu entry's and the metadata's validators,

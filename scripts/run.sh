@@ -62,6 +62,8 @@ if [[ -n "${DISPLAY:-}" && "$mode" != --headless && ${#tour_options[@]} -eq 0 ]]
 fi
 
 mkdir -p out
+# Xvfb has no GPU, and the tool draws nothing with OpenGL.
+export QT_XCB_GL_INTEGRATION=none
 echo "Running the window under Xvfb: Detect, then the cartridge report and the About dialog."
 xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/orvik-window-tour" "${tour_options[@]}" out
 # The manager's tour has a simulated reader of its own, in the process, to

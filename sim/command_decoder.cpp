@@ -1,6 +1,7 @@
 #include "sim/command_decoder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orvik::sim {
 
@@ -20,12 +21,21 @@ std::uint32_t DecodedSector::address32() const
 
 std::uint16_t reader_crc16(const unsigned char* data, std::size_t length)
 {
+    // Each byte's step, worked out bit by bit once: a run that writes a whole
+    // cartridge hands the reader sixteen million sectors.
+    static const std::array<std::uint16_t, 256> steps = [] {
+        std::array<std::uint16_t, 256> table{};
+        for (unsigned value = 0; value < 256; ++value) {
+            auto crc = static_cast<std::uint16_t>(value << 8);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = static_cast<std::uint16_t>((crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1);
+            table[value] = crc;
+        }
+        return table;
+    }();
     std::uint16_t crc = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        crc ^= static_cast<std::uint16_t>(data[i] << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = static_cast<std::uint16_t>((crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1);
-    }
+    for (std::size_t i = 0; i < length; ++i)
+        crc = static_cast<std::uint16_t>((crc << 8) ^ steps[static_cast<unsigned char>((crc >> 8) ^ data[i])]);
     return crc;
 }
 

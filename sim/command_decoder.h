@@ -26,7 +26,8 @@ struct DecodedSector {
     unsigned char data_byte() const { return bytes[6]; }
 };
 
-// CRC-16/XMODEM, computed bit by bit so it does not share the tool's table.
+// CRC-16/XMODEM, from a table of its own worked out bit by bit, so it does not
+// share the tool's.
 std::uint16_t reader_crc16(const unsigned char* data, std::size_t length);
 
 DecodedSector decode_sector(const unsigned char* sector);

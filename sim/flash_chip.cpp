@@ -43,9 +43,10 @@ FlashChip::FlashChip(int index, std::uint32_t base, FlashIdentifier id)
 {
 }
 
-void FlashChip::configure(const ChipTimes& times, const FlashFaults& faults)
+void FlashChip::configure(const ChipTimes& times, const FlashFaults& faults, StatusReads status_reads)
 {
     times_ = times;
+    status_reads_ = status_reads;
     protected_.clear();
     failing_erases_.clear();
     failing_programs_.clear();
@@ -301,6 +302,10 @@ void FlashChip::read(std::uint32_t offset, unsigned char* out, std::size_t count
     } else if (mode_ == Mode::Busy || mode_ == Mode::Failed) {
         const std::uint64_t first = std::max<std::uint64_t>(offset, operation_.first);
         const std::uint64_t end = std::min<std::uint64_t>(std::uint64_t{offset} + count, operation_.end);
+        if (first < end && status_reads_ == StatusReads::PerRead) {
+            std::memset(out + (first - offset), status_byte(), static_cast<std::size_t>(end - first));
+            return;
+        }
         for (std::uint64_t at = first; at < end; ++at)
             out[at - offset] = status_byte();
     }

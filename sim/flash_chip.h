@@ -39,7 +39,7 @@ public:
     FlashChip(int index, std::uint32_t base, FlashIdentifier id);
 
     // The faults whose blocks lie in this chip apply to it; the others not.
-    void configure(const ChipTimes& times, const FlashFaults& faults);
+    void configure(const ChipTimes& times, const FlashFaults& faults, StatusReads status_reads);
 
     std::uint32_t base() const { return base_; }
     const device::FlashGeometry& geometry() const { return geometry_; }
@@ -85,6 +85,7 @@ private:
     FlashIdentifier id_;
     device::FlashGeometry geometry_;
     ChipTimes times_;
+    StatusReads status_reads_ = StatusReads::PerByte;
     std::set<std::size_t> protected_;
     std::set<std::size_t> failing_erases_;
     std::map<std::size_t, int> failing_programs_;  // programs left to fail; -1 for every one

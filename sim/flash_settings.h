@@ -18,6 +18,14 @@ struct ChipTimes {
 inline constexpr ChipTimes kTypicalChipTimes{std::chrono::microseconds(9), std::chrono::microseconds(700'000)};
 inline constexpr ChipTimes kWorstChipTimes{std::chrono::microseconds(300), std::chrono::microseconds(15'000'000)};
 
+// How a busy chip's status shows through one read of "DUMP.ROM": the chip
+// toggles DQ6 on each of its own bus reads, so what a request shows depends
+// on how many the reader makes for it.
+enum class StatusReads {
+    PerByte,  // a bus read for every byte: DQ6 changes from each byte to the next
+    PerRead,  // one bus read for the whole request: the same status in every byte, DQ6 changing from read to read
+};
+
 struct ProgramFault {
     std::uint32_t address = 0;  // any byte of the block, as a cartridge address
     int times = 0;              // programs that do not take; 0 for every one

@@ -17,6 +17,19 @@ constexpr std::size_t kReplyArea = 2 * kReadUnit;
 constexpr std::size_t kIdentityArea = 2 * kReadUnit;
 constexpr std::uint32_t kDemoCartridgeSize = 0x200000;
 
+bool is_contract_command(const DecodedSector& sector)
+{
+    switch (sector.code) {
+    case kCommandBare:
+    case kCommandCartridgeWrite:
+    case kCommandSerialNumber:
+    case kCommandBoardWord:
+        return sector.status == SectorStatus::Valid;
+    default:
+        return false;
+    }
+}
+
 bool same_name(const std::string& a, const char* b)
 {
     const std::size_t length = std::strlen(b);
@@ -75,7 +88,8 @@ ReaderModel::ReaderModel(ReaderConfig config)
       timing_(config_.link)
 {
     config_.identity_block.resize(kIdentityArea, 0);
-    config_.cartridge.configure_chips(config_.chip_times, config_.flash_faults);
+    config_.cartridge.configure_chips(config_.chip_times, config_.flash_faults, config_.status_reads);
+    config_.cartridge.set_mirroring_bus(config_.mirroring_bus);
 }
 
 std::optional<ReaderModel::File> ReaderModel::file_named(const std::string& name)
@@ -160,7 +174,29 @@ void ReaderModel::begin_command_file()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     command_.clear();
+    begin_command_file_locked();
+}
+
+void ReaderModel::begin_command_file_locked()
+{
     files_.emplace_back();
+    ++files_begun_;
+    trim_record_locked();
+}
+
+void ReaderModel::trim_record_locked()
+{
+    while (files_.size() > 1 && kept_sectors_ - files_.back().sectors.size() > kKeptSectors) {
+        kept_sectors_ -= files_.front().sectors.size();
+        files_.pop_front();
+    }
+    CommandFileRecord& last = files_.back();
+    if (last.sectors.size() >= 2 * kKeptSectors) {
+        const std::size_t dropped = last.sectors.size() - kKeptSectors;
+        last.sectors.erase(last.sectors.begin(), last.sectors.begin() + static_cast<std::ptrdiff_t>(dropped));
+        last.sectors_dropped += dropped;
+        kept_sectors_ -= dropped;
+    }
 }
 
 ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const void* data, std::size_t count)
@@ -171,8 +207,9 @@ ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const
     if (gone_locked())
         return Written::ReaderGone;
     if (files_.empty())
-        files_.emplace_back();
+        begin_command_file_locked();
     const auto end = static_cast<std::size_t>(offset + count);
+    const std::size_t written_before = command_.size();
     if (command_.size() < end)
         command_.resize(end, 0);
     if (count > 0)
@@ -182,12 +219,22 @@ ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const
     // a sector written again as on a new one: a command file written over in
     // place reaches it as sectors do on its disk.
     for (std::size_t at = offset / kSectorSize; (at + 1) * kSectorSize <= end; ++at) {
+        if (config_.ignores_rewritten_sectors && at * kSectorSize < written_before)
+            continue;
         const DecodedSector sector = decode_sector(command_.data() + at * kSectorSize);
-        if (sector.status != SectorStatus::Valid)
-            rejected_.push_back(sector);
-        else if (!carry_out(sector))
+        if (!is_contract_command(sector))
+            ++non_commands_;
+        if (sector.status != SectorStatus::Valid) {
+            if (rejected_.size() < kKeptRejected)
+                rejected_.push_back(sector);
+            ++rejected_count_;
+        } else if (!carry_out(sector)) {
             return Written::ReaderGone;
+        }
         files_.back().sectors.push_back(sector);
+        ++kept_sectors_;
+        if (files_.back().sectors.size() >= 2 * kKeptSectors)
+            trim_record_locked();
     }
     return Written::Taken;
 }
@@ -273,13 +320,31 @@ bool ReaderModel::carry_out(const DecodedSector& sector)
 std::vector<ReaderModel::CommandFileRecord> ReaderModel::command_files() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return files_;
+    return {files_.begin(), files_.end()};
+}
+
+std::size_t ReaderModel::command_files_begun() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return files_begun_;
+}
+
+std::size_t ReaderModel::rejected_count() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return rejected_count_;
 }
 
 std::vector<DecodedSector> ReaderModel::rejected_sectors() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return rejected_;
+}
+
+std::uint64_t ReaderModel::non_command_sectors() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return non_commands_;
 }
 
 bool ReaderModel::cartridge_in_identifier_mode() const

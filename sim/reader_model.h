@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -40,6 +41,13 @@ struct ReaderConfig {
     // The flash chips' busy times and faults.
     ChipTimes chip_times;
     FlashFaults flash_faults;
+    // How the reader shows a busy chip's status in the bytes of one read.
+    StatusReads status_reads = StatusReads::PerByte;
+    // Chip 1's base not decoded: a cartridge of one chip answers there again.
+    bool mirroring_bus = false;
+    // Sectors written over in the same "CMD.CMD" are not carried out again:
+    // a reader that takes only a new command file.
+    bool ignores_rewritten_sectors = false;
     // Command sectors carried out before the reader is gone; -1 for never.
     long unplug_after_commands = -1;
 
@@ -60,6 +68,9 @@ public:
     struct CommandFileRecord {
         std::vector<DecodedSector> sectors;  // as carried out, in order, rejected ones included
         std::size_t length = 0;              // bytes written to the file
+        // Sectors carried out before the first of sectors, no longer kept: a
+        // command file written over in place may carry a whole run.
+        std::size_t sectors_dropped = 0;
     };
 
     explicit ReaderModel(ReaderConfig config = {});
@@ -101,8 +112,22 @@ public:
     // What they were asked since the mark, which moves on.
     FlashLog flash_log_since(FlashLog::Mark& mark) const;
 
+    // The latest command files, as carried out: the record keeps about the
+    // last kKeptSectors sectors, in whole files but for the oldest sectors of
+    // a last file that carried more, so a run that writes a whole cartridge
+    // (16 million sectors) stays small.
     std::vector<CommandFileRecord> command_files() const;
+    static constexpr std::size_t kKeptSectors = 16384;
+    // Every command file begun so far, kept or not.
+    std::size_t command_files_begun() const;
+    // The first kKeptRejected sectors that were not commands, and how many there were.
     std::vector<DecodedSector> rejected_sectors() const;
+    static constexpr std::size_t kKeptRejected = 1024;
+    std::size_t rejected_count() const;
+    // Sectors of "CMD.CMD" that are none of the contract's commands: no mark,
+    // a wrong CRC, or a code outside 0x0108, 0x0208, 0x04F0 and 0xE2F0. How a
+    // real reader takes one is its own affair, so the tool must send none.
+    std::uint64_t non_command_sectors() const;
     bool cartridge_in_identifier_mode() const;
     // What the cartridge holds, for checks made while a run may be using it:
     // unlike a read of DUMP.ROM, it neither depends on nor disturbs the mode
@@ -125,17 +150,25 @@ private:
     bool carry_out(const DecodedSector& sector);
     void flip_bits(std::uint64_t offset, unsigned char* data, std::size_t count);
     void set_reply(const unsigned char* data, std::size_t size);
+    void begin_command_file_locked();
+    // Drops the oldest files while more than kKeptSectors are kept before the
+    // last, and the last file's oldest sectors once it holds twice that.
+    void trim_record_locked();
 
     mutable std::mutex mutex_;
     ReaderConfig config_;
     std::vector<unsigned char> reply_;
     std::vector<unsigned char> command_;
-    std::vector<CommandFileRecord> files_;
+    std::deque<CommandFileRecord> files_;
+    std::size_t kept_sectors_ = 0;  // in files_
+    std::size_t files_begun_ = 0;
     std::vector<DecodedSector> rejected_;
+    std::size_t rejected_count_ = 0;
     std::vector<int> flip_reads_;  // reads seen by each of config_.bit_flips
     RequestTiming timing_;
     ReaderTime last_arrival_{};
     long commands_carried_out_ = 0;
+    std::uint64_t non_commands_ = 0;
     FlashLog flash_log_;
 };
 

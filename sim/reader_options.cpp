@@ -177,6 +177,8 @@ std::string reader_options_help()
            "  --mask-rom             a mask ROM cartridge, which ignores flash commands\n"
            "  --flash-id MM,DD,B2,TT flash identifier bytes, hexadecimal [98,2f,00,83]\n"
            "  --second-flash-id MM,DD,B2,TT  chip 1's identifier, for an image larger than 2 MiB [as chip 0]\n"
+           "  --mirroring-bus        the bus leaves chip 1's base undecoded: a cartridge of one chip answers\n"
+           "                         there again, reads and commands alike, in a window of 4 MiB\n"
            "Flash chips (ADDRESS is a cartridge address, hexadecimal, of any byte of the block):\n"
            "  --program-time US      how long a byte program keeps the chip busy [0]\n"
            "  --erase-time US        how long a block or chip erase keeps the chip busy [2000]\n"
@@ -184,6 +186,8 @@ std::string reader_options_help()
            "                         (--program-time and --erase-time win)\n"
            "  --protect-block ADDRESS    programs and erases of the block change nothing (repeatable)\n"
            "  --erase-fails ADDRESS      an erase of the block fails: half-erased, DQ5 set until a reset\n"
+           "  --status-per-read      a busy chip's status is read once for each read of DUMP.ROM: the same\n"
+           "                         status in every byte, DQ6 changing from read to read [from byte to byte]\n"
            "  --program-fails ADDRESS[,times=N]  programs in the block do not take [every time]\n"
            "Faults (FILE is O-DRIVER.DMP, DUMP.ROM or CMD.CMD; ,skip=N lets N operations pass first,\n"
            "        ,times=N strikes N times only):\n"
@@ -194,6 +198,8 @@ std::string reader_options_help()
            "  --short-read FILE,bytes=N[,...]  reads deliver at most N bytes\n"
            "  --short-write FILE,bytes=N[,...] writes take at most N bytes\n"
            "  --read-only            CMD.CMD cannot be created or written (EACCES)\n"
+           "  --ignore-rewrites      sectors of CMD.CMD written over in place are not carried out again: only a\n"
+           "                         new command file is\n"
            "  --delay MS             wait before every operation\n"
            "  --unplug-after N       after N opens, reads and writes of the reader's files, everything fails\n"
            "  --unplug-after-commands N  after N command sectors carried out, everything fails\n"
@@ -205,6 +211,9 @@ std::string reader_options_help()
            "  --bandwidth KIB        KiB per second of data [unlimited]\n"
            "Other:\n"
            "  --log FILE             append every operation served to FILE\n"
+           "  --hold-at TEXT         hold the first operation whose log line begins with TEXT, once logged (with\n"
+           "                         a line \"held\" after it), until the file given by --release-when exists\n"
+           "  --release-when FILE    see --hold-at\n"
            "  --help                 this text\n";
 }
 
@@ -231,13 +240,16 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
         const std::string& option = arguments[i];
         const bool has_value = i + 1 < arguments.size();
         const std::string value = has_value ? arguments[i + 1] : std::string();
-        static const std::vector<std::string> flags = {"--help", "--mask-rom", "--empty-slot", "--read-only"};
+        static const std::vector<std::string> flags = {"--help",      "--mask-rom",      "--empty-slot",
+                                                       "--read-only", "--mirroring-bus", "--status-per-read",
+                                                       "--ignore-rewrites"};
         static const std::vector<std::string> valued = {
             "--identity",  "--serial",    "--board",      "--board-words", "--label",
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
             "--fail-flush", "--short-read", "--short-write", "--delay",    "--unplug-after", "--log",
             "--second-flash-id", "--flip-bit", "--latency", "--bandwidth", "--program-time", "--erase-time",
-            "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands"};
+            "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands",
+            "--hold-at", "--release-when"};
         if (option.rfind("--", 0) != 0) {
             parsed.positional.push_back(option);
             continue;
@@ -307,6 +319,12 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.faults.push_back(fault);
         } else if (option == "--read-only") {
             options.read_only = true;
+        } else if (option == "--mirroring-bus") {
+            options.reader.mirroring_bus = true;
+        } else if (option == "--ignore-rewrites") {
+            options.reader.ignores_rewritten_sectors = true;
+        } else if (option == "--status-per-read") {
+            options.reader.status_reads = StatusReads::PerRead;
         } else if (option == "--delay") {
             if (!parse_number(value, 10, 600000, number))
                 return fail("--delay wants milliseconds: " + value);
@@ -330,6 +348,10 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.reader.link.bytes_per_second = std::uint64_t{number} * 1024;
         } else if (option == "--log") {
             options.log_path = value;
+        } else if (option == "--hold-at") {
+            options.hold_at = value;
+        } else if (option == "--release-when") {
+            options.release_when = value;
         } else if (option == "--program-time" || option == "--erase-time") {
             if (!parse_number(value, 10, kLongestBusyTime, number))
                 return fail(option + " wants microseconds, at most " + std::to_string(kLongestBusyTime) + ": " + value);
@@ -361,6 +383,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.reader.unplug_after_commands = static_cast<long>(number);
         }
     }
+    if (!options.hold_at.empty() && (options.release_when.empty() || options.log_path.empty()))
+        return fail("--hold-at needs --release-when and --log");
     if (empty_slot && (image || mask_rom || flash_id || second_flash_id))
         return fail("--empty-slot takes no cartridge options");
     if (mask_rom && (flash_id || second_flash_id))
@@ -368,6 +392,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
     std::vector<unsigned char> cartridge = image ? *image : ReaderConfig::demo_cartridge_image();
     if (second_flash_id && cartridge.size() <= device::kSecondChipBase)
         return fail("--second-flash-id needs a cartridge image larger than one 16 Mbit chip (2 MiB)");
+    if (options.reader.mirroring_bus && (empty_slot || cartridge.size() > device::kSecondChipBase))
+        return fail("--mirroring-bus needs a cartridge of one chip: an image of 2 MiB or less");
     if (empty_slot)
         options.reader.cartridge = CartridgeModel::empty_slot();
     else if (mask_rom)

@@ -19,6 +19,10 @@ struct ReaderSimOptions {
     int delay_ms = 0;        // before every operation
     long unplug_after = -1;  // opens, reads and writes of the reader's files served before it is gone
     std::string log_path;    // every operation served, a line each
+    // The first operation whose log line begins with hold_at is held, once
+    // logged, until the file release_when exists: a test sees the tool at that point.
+    std::string hold_at;
+    std::string release_when;
 };
 
 struct ParsedOptions {

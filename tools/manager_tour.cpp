@@ -37,12 +37,12 @@
 #include "platform/platform.h"
 #include "saves/console_address.h"
 #include "saves/save_file.h"
+#include "sim/call_hold.h"
 #include "sim/flash_settings.h"
 #include "sim/simulated_platform.h"
 #include "tests/support/cut_text.h"
 #include "tests/support/file_dialog.h"
 #include "tests/support/reader_drive.h"
-#include "tests/support/reader_hold.h"
 #include "x11_window.h"
 
 namespace {
@@ -330,16 +330,16 @@ void tourCloseDuringAWrite(Tour& tour, ManagerWindow& window, orvik::sim::Simula
     const QByteArray image = imageFrom(before, 6, 0x44);
     const QString image_file = folder + QStringLiteral("/closing.ngc");
     writeFile(image_file, image);
-    orvik::test::ReaderHold hold(drives, orvik::test::ReaderHold::commandWritten, false);
+    // Held once the first block's erase is in: the cartridge is changing.
+    orvik::sim::CallHold hold(drives, orvik::sim::CallHold::nth_erase(*reader, 1));
     tour.whenShown<orvik::manager::ChangeQuestion>([&](orvik::manager::ChangeQuestion* question) {
-        hold.arm();
         for (QAbstractButton* go : question->buttons()) {
             if (go->accessibleName() == QLatin1String("Write"))
                 go->click();
         }
     });
     tour.chooseFile(QStringLiteral("Write image"), image_file);
-    tour.check(tour.waitUntil([&] { return hold.held(); }), QStringLiteral("the write has begun changing the cartridge"));
+    tour.check(tour.waitUntil([&] { return hold.reached(); }), QStringLiteral("the write has begun changing the cartridge"));
 
     tour.check(orvik::tour::requestClose(window.winId()), QStringLiteral("the window manager's close request is sent"));
     orvik::manager::MessageDialog* asked = nullptr;
@@ -430,12 +430,18 @@ int main(int argc, char** argv)
         tour.screenshot(window, QStringLiteral("manager-reader-found.png"));
 
         const QString image = folder + QStringLiteral("/backup.ngc");
-        tour.chooseFile(QStringLiteral("Back up cartridge"), image, QStringLiteral("manager-save-dialog.png"));
-        tour.check(tour.suggested() == QLatin1String("Cool Cool Jam (Jpn).ngc"),
-                   QStringLiteral("the save dialog suggests the game's name (%1)").arg(tour.suggested()));
-        tour.check(tour.waitUntil([&] { return tour.run().progressLine().contains(QLatin1String("left")); }),
-                   QStringLiteral("the bar shows the phase, the bytes and the time left"));
-        tour.screenshot(window, QStringLiteral("manager-backup-progress.png"));
+        {
+            // Held once the first MiB is reported, whatever the load.
+            orvik::sim::CallHold half_way(drives, orvik::sim::CallHold::read_at("DUMP.ROM", 0x100000, 1024));
+            tour.chooseFile(QStringLiteral("Back up cartridge"), image, QStringLiteral("manager-save-dialog.png"));
+            tour.check(tour.suggested() == QLatin1String("Cool Cool Jam (Jpn).ngc"),
+                       QStringLiteral("the save dialog suggests the game's name (%1)").arg(tour.suggested()));
+            tour.check(tour.waitUntil([&] { return half_way.reached(); }), QStringLiteral("the backup reads"));
+            const bool paced = tour.waitUntil([&] { return tour.run().progressLine().contains(QLatin1String("left")); });
+            tour.check(paced, QStringLiteral("the bar shows the phase, the bytes and the time left (%1)")
+                                  .arg(tour.run().progressLine()));
+            tour.screenshot(window, QStringLiteral("manager-backup-progress.png"));
+        }
         tour.check(tour.waitUntil([&] { return !window.runActive(); }), QStringLiteral("the backup ends"));
         tour.check(tour.run().summary().startsWith(QLatin1String("Backed up")), tour.run().summary());
         tour.check(fileBytes(image) == cartridgeBytes(*reader), QStringLiteral("the image is the cartridge, byte for byte"));
@@ -456,19 +462,24 @@ int main(int argc, char** argv)
                     go->click();
             }
         });
-        tour.chooseFile(QStringLiteral("Write image"), image_file, QStringLiteral("manager-open-dialog.png"));
-        tour.check(tour.waitUntil([&] { return !question.isEmpty(); }), QStringLiteral("the write asks first"));
-        tour.check(question.contains(QLatin1String("Cool Cool Jam (Jpn)"))
-                       && question.contains(QLatin1String("4 blocks will be erased"))
-                       && question.contains(QLatin1String("Cool Cool Jam (Jpn)-before-flash.ngc")),
-                   QStringLiteral("the question names the cartridge, what changes and the backup"));
-        tour.check(tour.waitUntil([&] {
-                       const QString line = tour.run().progressLine();
-                       return (line.startsWith(QLatin1String("Erasing")) || line.startsWith(QLatin1String("Writing")))
-                              && line.contains(QLatin1String("left"));
-                   }),
-                   QStringLiteral("the write's bar shows the phase, the bytes and the time left"));
-        tour.screenshot(window, QStringLiteral("manager-write-progress.png"));
+        {
+            orvik::sim::CallHold second_block(drives, orvik::sim::CallHold::nth_erase(*reader, 2));
+            tour.chooseFile(QStringLiteral("Write image"), image_file, QStringLiteral("manager-open-dialog.png"));
+            tour.check(tour.waitUntil([&] { return !question.isEmpty(); }), QStringLiteral("the write asks first"));
+            tour.check(question.contains(QLatin1String("Cool Cool Jam (Jpn)"))
+                           && question.contains(QLatin1String("4 blocks will be erased"))
+                           && question.contains(QLatin1String("Cool Cool Jam (Jpn)-before-flash.ngc")),
+                       QStringLiteral("the question names the cartridge, what changes and the backup"));
+            tour.check(tour.waitUntil([&] { return second_block.reached(); }),
+                       QStringLiteral("the write reaches its second block"));
+            const bool paced = tour.waitUntil([&] {
+                const QString line = tour.run().progressLine();
+                return line.startsWith(QLatin1String("Erasing")) && line.contains(QLatin1String("left"));
+            });
+            tour.check(paced, QStringLiteral("the write's bar shows the phase, the bytes and the time left (%1)")
+                                  .arg(tour.run().progressLine()));
+            tour.screenshot(window, QStringLiteral("manager-write-progress.png"));
+        }
         tour.check(tour.waitUntil([&] { return !window.runActive(); }), QStringLiteral("the write ends"));
         tour.check(tour.run().summary() == QLatin1String("Written and verified."), tour.run().summary());
         tour.check(cartridgeBytes(*reader).left(homebrew.size()) == homebrew
@@ -493,14 +504,20 @@ int main(int argc, char** argv)
                     go->click();
             }
         });
-        tour.chooseFile(QStringLiteral("Write image"), image_file);
-        tour.check(tour.waitUntil([&] { return tour.run().progressLine().startsWith(QLatin1String("Erasing")); }),
-                   QStringLiteral("the second write erases"));
-        tour.button(QStringLiteral("Cancel"))->click();
+        {
+            // Cancel while the second block is erased: that block is finished, no more.
+            orvik::sim::CallHold second_block(drives, orvik::sim::CallHold::nth_erase(*reader, 2));
+            tour.chooseFile(QStringLiteral("Write image"), image_file);
+            tour.check(tour.waitUntil([&] { return second_block.reached(); }),
+                       QStringLiteral("the second write reaches its second block"));
+            tour.check(tour.waitUntil([&] { return tour.run().progressLine().startsWith(QLatin1String("Erasing")); }),
+                       QStringLiteral("the second write erases"));
+            tour.button(QStringLiteral("Cancel"))->click();
+        }
         tour.check(tour.waitUntil([&] { return !window.runActive(); }), QStringLiteral("Cancel ends the write"));
         tour.check(tour.run().summary() == QLatin1String("Writing stopped."), tour.run().summary());
         const int blocks = blocksWritten(cartridgeBytes(*reader), written, second);
-        tour.check(blocks > 0 && blocks < 8, QStringLiteral("%1 of 8 blocks written, the others as they were").arg(blocks));
+        tour.check(blocks == 2, QStringLiteral("%1 of 8 blocks written, the others as they were").arg(blocks));
         tour.check(tour.run().details().count(QLatin1String("chip 0 block")) == blocks
                        && tour.run().details().contains(QStringLiteral("To put the cartridge back as it was: Write image… with ")),
                    tour.run().details());

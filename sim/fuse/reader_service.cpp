@@ -1,8 +1,11 @@
 #include "sim/fuse/reader_service.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -27,7 +30,11 @@ std::string flag_names(int flags)
 }  // namespace
 
 ReaderService::ReaderService(const ReaderSimOptions& options, const ReaderModel& model)
-    : model_(model), delay_ms_(options.delay_ms), unplug_after_(options.unplug_after)
+    : model_(model),
+      delay_ms_(options.delay_ms),
+      unplug_after_(options.unplug_after),
+      hold_at_(options.hold_at),
+      release_when_(options.release_when)
 {
     for (const Fault& fault : options.faults)
         faults_.add(fault);
@@ -69,28 +76,60 @@ std::optional<Fault> ReaderService::fault(Fault::Kind kind, const std::string& f
 void ReaderService::log(const char* operation, const std::string& name, long long offset, std::size_t size,
                         int flags, int result)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!log_)
-        return;
-    std::fprintf(log_, "%s %s offset=%lld size=%zu flags=%s result=%d\n", operation, name.c_str(), offset, size,
-                 flags < 0 ? "-" : flag_names(flags).c_str(), result);
+    char line[512];
+    std::snprintf(line, sizeof line, "%s %s offset=%lld size=%zu flags=%s result=%d", operation, name.c_str(), offset,
+                  size, flags < 0 ? "-" : flag_names(flags).c_str(), result);
+    note(line);
 }
 
 void ReaderService::note(const std::string& line)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (log_)
-        std::fprintf(log_, "%s\n", line.c_str());
+    bool held = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held = write_line_locked(line);
+    }
+    if (held)
+        hold();
 }
 
 void ReaderService::note_flash_events()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    bool held = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const FlashLog added = model_.flash_log_since(flash_logged_);
+        for (const FlashEvent& event : added.events())
+            held = write_line_locked(flash_log_line(event)) || held;
+        const std::uint64_t non_commands = model_.non_command_sectors();
+        if (non_commands > non_commands_logged_)
+            held = write_line_locked("non-command sectors " + std::to_string(non_commands - non_commands_logged_))
+                   || held;
+        non_commands_logged_ = non_commands;
+    }
+    if (held)
+        hold();
+}
+
+bool ReaderService::write_line_locked(const std::string& line)
+{
     if (!log_)
-        return;
-    const FlashLog added = model_.flash_log_since(flash_logged_);
-    for (const FlashEvent& event : added.events())
-        std::fprintf(log_, "%s\n", flash_log_line(event).c_str());
+        return false;
+    std::fprintf(log_, "%s\n", line.c_str());
+    if (held_ || hold_at_.empty() || line.rfind(hold_at_, 0) != 0)
+        return false;
+    held_ = true;
+    std::fprintf(log_, "held\n");
+    return true;
+}
+
+void ReaderService::hold() const
+{
+    // The operation's reply waits; never for good, so a test that ends
+    // without releasing it leaves no reader that cannot be stopped.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (::access(release_when_.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 }  // namespace orvik::sim

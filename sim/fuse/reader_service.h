@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -34,10 +35,17 @@ public:
              int result);
     // A line of the log in words of its own.
     void note(const std::string& line);
-    // A line for each thing the flash chips were asked to do since the last call.
+    // A line for each thing the flash chips were asked to do since the last
+    // call, and one for the sectors of "CMD.CMD" since then that were no
+    // command of the contract ("non-command sectors N"), where there were any.
     void note_flash_events();
 
 private:
+    // Writes the line; true when it is the one to hold at.
+    bool write_line_locked(const std::string& line);
+    // Waits until the release file exists.
+    void hold() const;
+
     const ReaderModel& model_;
     const int delay_ms_;
     const long unplug_after_;
@@ -45,7 +53,11 @@ private:
     std::mutex mutex_;  // the fault plan and the log
     FaultPlan faults_;
     FlashLog::Mark flash_logged_;
+    std::uint64_t non_commands_logged_ = 0;
     std::FILE* log_ = nullptr;
+    const std::string hold_at_;
+    const std::string release_when_;
+    bool held_ = false;
 };
 
 }  // namespace orvik::sim

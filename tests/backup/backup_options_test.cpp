@@ -56,7 +56,7 @@ TEST(BackupArguments, UsageErrorsNameTheProblem)
         {{"backup", "a.ngc", "b.ngc"}, "Unexpected argument 'b.ngc'."},
         {{"detect", "a.ngc"}, "Unexpected argument 'a.ngc'."},
         {{"cart", "--size", "1M"}, "--size is an option of backup."},
-        {{"detect", "--force"}, "--force is an option of backup and backup-save."},
+        {{"detect", "--force"}, "--force is an option of backup, backup-save and diagnose."},
         {{"cart", "--known-list", "a.tsv"}, "--known-list is an option of backup."},
         {{"backup", "--size"}, "Missing value after '--size'."},
         {{"backup", "--size", "5M"}, bad_size.arg("5M")},
@@ -72,8 +72,8 @@ TEST(BackupArguments, UsageErrorsNameTheProblem)
         {{"backup", "--size", " 1024"}, bad_size.arg(" 1024")},
         {{"backup", "--size", "512KB"}, bad_size.arg("512KB")},
         {{"backup", "--force=yes"}, "Unexpected value after '--force'."},
-        {{}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
-        {{"restore"}, "Unknown command 'restore': expected detect, cart, backup, flash, backup-save or restore-save."},
+        {{}, "Missing command: detect, cart, backup, flash, backup-save, restore-save or diagnose."},
+        {{"restore"}, "Unknown command 'restore': expected detect, cart, backup, flash, backup-save, restore-save or diagnose."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

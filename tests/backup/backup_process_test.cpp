@@ -108,18 +108,17 @@ TEST_F(BackupProcessTest, CtrlCOrSigtermEndsItAndLeavesNothing)
     for (const int signal : {SIGINT, SIGTERM}) {
         for (const bool force : {false, true}) {
             SCOPED_TRACE(testing::Message() << "signal " << signal << (force ? " with --force" : ""));
-            // A slow reader: every request takes 50 ms.
-            const auto reader = mount(cartridge_image(0x400000), {"--latency", "50000"});
+            const auto reader = mount(cartridge_image(0x400000), held_at_first_whole_read());
             if (!reader->mounted())
                 GTEST_SKIP() << reader->why();
             QProcess process;
             start(process, *reader, force ? QStringList{"image.ngc", "--force"} : QStringList{"image.ngc"});
-            ASSERT_TRUE(reading(*reader));
-            const auto signalled = std::chrono::steady_clock::now();
+            ASSERT_TRUE(reader->wait_until_held());
             ::kill(static_cast<pid_t>(process.processId()), signal);
+            reader->release();
             const ProcessRun run = finish(process);
-            // A read takes 50 ms here; a loaded machine may add to it.
-            EXPECT_LT(std::chrono::steady_clock::now() - signalled, 10s) << "ends after the read in flight";
+            for (const std::string& line : reader->operations_since_held())
+                EXPECT_NE(line.rfind("read DUMP.ROM", 0), 0u) << "ends after the read in flight";
             EXPECT_EQ(run.status, 1);
             EXPECT_TRUE(run.err.endsWith("orvik-cart: Stopped; nothing was written.\n")) << run.err.toStdString();
             EXPECT_TRUE(written().isEmpty()) << written().join(' ').toStdString();
@@ -129,13 +128,13 @@ TEST_F(BackupProcessTest, CtrlCOrSigtermEndsItAndLeavesNothing)
 
 TEST_F(BackupProcessTest, AnUnpluggedReaderEndsItAndLeavesNothing)
 {
-    const auto reader = mount(cartridge_image(0x200000), {"--latency", "100000"});
+    const auto reader = mount(cartridge_image(0x200000), held_at_first_whole_read());
     if (!reader->mounted())
         GTEST_SKIP() << reader->why();
     QProcess process;
     start(process, *reader, {"image.ngc"});
-    ASSERT_TRUE(reading(*reader));
-    // The reader's process dies: every request of the mount fails from then on.
+    ASSERT_TRUE(reader->wait_until_held());
+    // The reader's process dies during the read: every request of the mount fails from then on.
     reader->stop(SIGKILL);
     const ProcessRun run = finish(process);
     EXPECT_EQ(run.status, 1);

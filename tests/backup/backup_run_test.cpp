@@ -65,18 +65,25 @@ TEST_F(BackupRunTest, RoundTripWithTheSizeTheFlashChipsTell)
         std::size_t size;
         sim::FlashIdentifier first, second;
         bool second_chip;
+        bool mirroring_bus = false;
     };
-    // Chip 1 is asked only behind a 16 Mbit chip 0; behind a lone one, the window ends there.
+    // Chip 1 is asked only behind a 16 Mbit chip 0; behind a lone one, the
+    // window ends there, or, on a bus that mirrors, chip 0 answers again.
     const Case cases[] = {
         {0x80000, {0x98, 0xAB, 0x00, 0x83}, {}, false},
         {0x100000, {0xEC, 0x2C, 0x00, 0x83}, {}, false},
         {0x200000, {0xB0, 0x2F, 0x00, 0x83}, {}, false},
         {0x400000, {0x98, 0x2F, 0x00, 0x83}, {0xEC, 0x2F, 0x00, 0x84}, true},
+        {0x200000, {0x98, 0x2F, 0x00, 0x83}, {}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
+        SCOPED_TRACE(c.mirroring_bus ? "mirroring bus" : "");
         const std::vector<unsigned char> image = cartridge_image(c.size);
-        auto reader = insert(sim::CartridgeModel::flash(image, c.first, c.second));
+        sim::ReaderConfig config;
+        config.cartridge = sim::CartridgeModel::flash(image, c.first, c.second);
+        config.mirroring_bus = c.mirroring_bus;
+        auto reader = attach_reader('E', config);
         QFile::remove(path("image.ngc"));
         const backup::BackupOutcome outcome = back_up();
         ASSERT_EQ(outcome.status, BackupStatus::Written);
@@ -85,6 +92,7 @@ TEST_F(BackupRunTest, RoundTripWithTheSizeTheFlashChipsTell)
         EXPECT_EQ(outcome.size, c.size);
         EXPECT_EQ(outcome.size_source, SizeSource::FlashChips);
         EXPECT_EQ(outcome.chips.second.has_value(), c.second_chip);
+        EXPECT_EQ(outcome.chips.mirror.has_value(), c.mirroring_bus) << "chip 0 answering again is no chip 1";
         EXPECT_EQ(outcome.passes, 2) << "an image no list knows is read twice";
         EXPECT_FALSE(reader->cartridge_in_identifier_mode()) << "both chips are back in array read";
     }

@@ -31,13 +31,31 @@ TEST_F(BlockReaderTest, EveryCommandReachesTheReaderBeforeItsReplyIsRead)
     MOUNT_OR_SKIP(kDisk, {});
     detect_and_report();
     // The reader's own log, cut to the commands it carried out and the reads
-    // of the reader's files.
-    const std::regex wanted(R"((command [0-9A-F]{4})|(read (O-DRIVER\.DMP|DUMP\.ROM) offset=\d+) .*)");
+    // of the reader's files. The kernel may bring one read to the reader as
+    // several requests (where the file's blocks lie apart, or the loop
+    // device's limits cut it): each must cover whole 1024-byte units, and a
+    // request that carries on where the one before it ended is the same read.
+    const std::regex wanted(R"((command [0-9A-F]{4})|read (O-DRIVER\.DMP|DUMP\.ROM) offset=(\d+) size=(\d+) .*)");
     std::vector<std::string> seen;
+    std::string last_file;
+    unsigned long long last_end = 0;
     for (const std::string& line : reader->operations()) {
         std::smatch match;
-        if (std::regex_match(line, match, wanted))
-            seen.push_back(match[1].matched ? match[1].str() : match[2].str());
+        if (!std::regex_match(line, match, wanted))
+            continue;
+        if (match[1].matched) {
+            seen.push_back(match[1].str());
+            last_file.clear();
+            continue;
+        }
+        const unsigned long long offset = std::stoull(match[3].str());
+        const unsigned long long size = std::stoull(match[4].str());
+        EXPECT_EQ(offset % 1024, 0u) << line;
+        EXPECT_EQ(size % 1024, 0u) << line;
+        if (match[2].str() != last_file || offset != last_end)
+            seen.push_back("read " + match[2].str() + " offset=" + std::to_string(offset));
+        last_file = match[2].str();
+        last_end = offset + size;
     }
     const std::string identity = "read O-DRIVER.DMP offset=32768";
     const std::string reply = "read O-DRIVER.DMP offset=0";

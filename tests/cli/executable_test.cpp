@@ -11,7 +11,6 @@
 #include <chrono>
 
 #include "cli/front_end.h"
-#include "device/reader_lock.h"
 #include "tests/cli/executable_fixture.h"
 
 namespace orvik::test {
@@ -99,10 +98,10 @@ TEST_F(ExecutableTest, AReaderHeldByAnotherRunIsWaitedForThenGivenUp)
     HeldReader held(folder());
     QElapsedTimer clock;
     clock.start();
-    const ProcessRun detect = run({"detect", "--json"});
-    EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(device::kReaderBusyWait).count() - 500);
+    const ProcessRun detect = run({"detect", "--json", "--busy-wait", "1"});
+    EXPECT_GE(clock.elapsed(), 1000 - 50) << "waited the time it was given";
     EXPECT_EQ(detect.status, cli::kExitUnreadable);
-    EXPECT_EQ(detect.err, "The reader is busy with another run; waiting up to 10 seconds...\n"
+    EXPECT_EQ(detect.err, "The reader is busy with another run; waiting up to 1 second...\n"
                           "orvik-cart: the run is incomplete: drive E: in use by another run\n");
     const QJsonObject json = parsed(detect.out);
     EXPECT_EQ(json.value("verdict").toString(), "failure");

@@ -83,6 +83,34 @@ TEST(ParseArguments, WaitWithAndWithoutSeconds)
     EXPECT_EQ(zero.error, "Bad wait '0': expected a number of seconds, or nothing to wait until a reader appears.");
 }
 
+// --busy-wait: how long a reader another run holds is waited for; 0 is not at all.
+TEST(ParseArguments, BusyWait)
+{
+    using std::chrono::seconds;
+    const struct {
+        QStringList arguments;
+        std::optional<seconds> busy_wait;
+        QString error;
+    } cases[] = {
+        {{"detect"}, std::nullopt, {}},
+        {{"backup", "--busy-wait", "60", "game.ngc"}, seconds(60), {}},
+        {{"flash", "--busy-wait=0", "game.ngc"}, seconds(0), {}},
+        {{"cart", "--busy-wait", "3600"}, seconds(3600), {}},
+        {{"cart", "--busy-wait", "3601"}, std::nullopt, "Bad busy wait '3601': expected a number of seconds from 0 to 3600."},
+        {{"cart", "--busy-wait", "-1"}, std::nullopt, "Bad busy wait '-1': expected a number of seconds from 0 to 3600."},
+        {{"cart", "--busy-wait"}, std::nullopt, "Missing value after '--busy-wait'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const cli::ParsedArguments parsed = cli::parse_arguments(QStringList{"orvik-cart"} + c.arguments);
+        EXPECT_EQ(parsed.action, c.error.isEmpty() ? Action::Run : Action::UsageError);
+        EXPECT_EQ(parsed.error, c.error);
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(parsed.options.busy_wait, c.busy_wait);
+        }
+    }
+}
+
 // A flag given twice says nothing new, and a list takes every value.
 TEST(ParseArguments, RepeatsThatLoseNothing)
 {
@@ -111,10 +139,10 @@ TEST(ParseArguments, AUsageErrorKeepsTheCommandAndJson)
 TEST(ParseArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
-        {{"--json"}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
-        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash, backup-save or restore-save."},
-        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash, backup-save or restore-save."},
+        {{}, "Missing command: detect, cart, backup, flash, backup-save, restore-save or diagnose."},
+        {{"--json"}, "Missing command: detect, cart, backup, flash, backup-save, restore-save or diagnose."},
+        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash, backup-save, restore-save or diagnose."},
+        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash, backup-save, restore-save or diagnose."},
         {{"detect", "cart"}, "Unexpected argument 'cart'."},
         {{"detect", "--frob"}, "Unknown option 'frob'."},
         {{"--frob", "--help"}, "Unknown option 'frob'."},

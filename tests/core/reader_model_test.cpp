@@ -75,6 +75,50 @@ TEST_F(ReaderModelTest, SectorsFailingMarkOrCrcAreIgnoredAndRecorded)
     EXPECT_EQ(reply[0], 0x42) << "the reply is in place as soon as the write returns";
 }
 
+TEST(ReaderModelRecord, AWholeCartridgesWorthOfCommandsKeepsOnlyTheLatestFiles)
+{
+    // Full command files of 0x04F0, five times the sectors the record keeps,
+    // then sectors that are not commands.
+    sim::ReaderModel reader;
+    const std::vector<unsigned char> sector = serial_sector();
+    std::vector<unsigned char> file;
+    for (std::uint64_t i = 0; i < sim::ReaderModel::kMaxCommandFile / 512; ++i)
+        file.insert(file.end(), sector.begin(), sector.end());
+    const std::size_t files = 5 * sim::ReaderModel::kKeptSectors / (file.size() / 512);
+    for (std::size_t i = 0; i < files; ++i) {
+        reader.begin_command_file();
+        ASSERT_EQ(reader.write_command_file(0, file.data(), file.size()), sim::ReaderModel::Written::Taken);
+    }
+    const std::vector<unsigned char> zeros(3 * 512 * 1024, 0);
+    reader.begin_command_file();
+    ASSERT_EQ(reader.write_command_file(0, zeros.data(), 1 << 20), sim::ReaderModel::Written::Taken);
+    reader.begin_command_file();
+    ASSERT_EQ(reader.write_command_file(0, zeros.data() + (1 << 20), 1 << 19), sim::ReaderModel::Written::Taken);
+
+    EXPECT_EQ(reader.command_files_begun(), files + 2);
+    EXPECT_EQ(reader.rejected_count(), 3u * 1024);
+    EXPECT_EQ(reader.rejected_sectors().size(), sim::ReaderModel::kKeptRejected) << "the first ones";
+    const auto kept = reader.command_files();
+    ASSERT_FALSE(kept.empty());
+    std::size_t sectors = 0;
+    for (const auto& record : kept)
+        sectors += record.sectors.size();
+    EXPECT_LE(sectors - kept.back().sectors.size(), sim::ReaderModel::kKeptSectors);
+    EXPECT_GE(sectors, sim::ReaderModel::kKeptSectors - 2048) << "no fewer than the bound allows";
+    EXPECT_EQ(kept.back().sectors.size(), 1024u) << "the last file whole";
+    EXPECT_EQ(kept.back().length, std::size_t{1} << 19);
+    EXPECT_EQ(kept[kept.size() - 3].sectors.back().code, 0x04F0);
+
+    // One command file written over in place, as the tool keeps it open for a whole run.
+    reader.begin_command_file();
+    for (std::size_t i = 0; i < files; ++i)
+        ASSERT_EQ(reader.write_command_file(0, file.data(), file.size()), sim::ReaderModel::Written::Taken);
+    const sim::ReaderModel::CommandFileRecord last = reader.command_files().back();
+    EXPECT_EQ(last.sectors_dropped + last.sectors.size(), files * file.size() / 512);
+    EXPECT_GE(last.sectors.size(), sim::ReaderModel::kKeptSectors);
+    EXPECT_LT(last.sectors.size(), 2 * sim::ReaderModel::kKeptSectors);
+}
+
 TEST(CommandDecoder, SplitsFilesIntoSectors)
 {
     std::vector<unsigned char> file = serial_sector();

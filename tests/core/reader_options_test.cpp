@@ -63,6 +63,7 @@ TEST(ReaderOptions, Mistakes)
         {"--flash-id", "100,0,0,0"}, {"--fail-open", ""},     {"--fail-open", "CMD.CMD,often=1"},
         {"--delay", "-1"},      {"--unplug-after", "x"},      {"--empty-slot", "--mask-rom"},
         {"--cartridge", "/nonexistent/image.ngc"},           {"--whatever"},
+        {"--hold-at", "read", "--log", "ops.log"},           {"--hold-at", "read", "--release-when", "go"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(arguments.front());

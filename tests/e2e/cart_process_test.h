@@ -105,18 +105,12 @@ protected:
         return finish(process, 300);
     }
 
-    // Waits until the reader has served the first whole-cartridge read.
-    static bool reading(const MountedReader& reader)
+    // Reader options that hold the first read of a whole chunk of the
+    // cartridge, which only a run that reads it whole makes, until
+    // MountedReader::release(): the run is mid-read for as long as a test needs.
+    static std::vector<std::string> held_at_first_whole_read()
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < deadline) {
-            for (const std::string& line : reader.operations()) {
-                if (line.rfind("read DUMP.ROM offset=0 size=" + std::to_string(device::kRangeChunk) + " ", 0) == 0)
-                    return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return {"--hold-at", "read DUMP.ROM offset=0 size=" + std::to_string(device::kRangeChunk) + " "};
     }
 
     // Where the images go: the working folder of orvik-cart.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,8 @@ MountedReader::MountedReader(const std::vector<std::string>& options, Form form)
     const char* program = form == Form::Files ? ORVIK_READER_SIM : ORVIK_BLOCK_READER;
     std::vector<std::string> arguments = {program, mount_point_, "--log", log_path_};
     arguments.insert(arguments.end(), options.begin(), options.end());
+    if (std::find(options.begin(), options.end(), "--hold-at") != options.end())
+        arguments.insert(arguments.end(), {"--release-when", release_path()});
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -156,6 +159,34 @@ bool MountedReader::is_mounted() const
             return true;
     }
     return false;
+}
+
+std::string MountedReader::release_path() const
+{
+    return folder_ + "/release";
+}
+
+bool MountedReader::wait_until_held() const
+{
+    return wait_for(
+        [this] {
+            const std::vector<std::string> lines = operations();
+            return std::find(lines.begin(), lines.end(), "held") != lines.end();
+        },
+        std::chrono::seconds(120));
+}
+
+void MountedReader::release() const
+{
+    std::ofstream(release_path()).put('\n');
+}
+
+std::vector<std::string> MountedReader::operations_since_held() const
+{
+    std::vector<std::string> lines = operations();
+    const auto held = std::find(lines.begin(), lines.end(), "held");
+    lines.erase(lines.begin(), held == lines.end() ? held : held + 1);
+    return lines;
 }
 
 std::vector<std::string> MountedReader::operations() const

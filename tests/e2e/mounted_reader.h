@@ -34,6 +34,15 @@ public:
     int stop(int signal, int times = 1);
     bool is_mounted() const;
 
+    // With the option "--hold-at TEXT": waits until the reader holds the
+    // first operation whose log line begins with TEXT, and the tool with it;
+    // false if none came while the reader lived.
+    bool wait_until_held() const;
+    // Lets the held operation, and the tool, go on.
+    void release() const;
+    // What the reader served after the held operation.
+    std::vector<std::string> operations_since_held() const;
+
     // Every operation the reader served so far, a line each.
     std::vector<std::string> operations() const;
     // What the reader's program said on its standard output and error.
@@ -44,6 +53,7 @@ public:
 
 private:
     bool ready() const;
+    std::string release_path() const;
 
     Form form_;
     std::string folder_;

@@ -2,8 +2,8 @@
 // mounted with FUSE and against the reader as a disk under a kernel file
 // system on a loop device: every case of writing a cartridge, its faults, a
 // stop request, and what each leaves: the backup whole, the cartridge as the
-// output says, and never a chip erase, a block protect or a broken sequence
-// in the reader's log.
+// output says, and never a chip erase, a block protect, a broken sequence or
+// a sector that is no command in the reader's log.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <QDir>
@@ -76,14 +77,23 @@ protected:
         return finish(process);
     }
 
-    // The reader's log holds no command the tool must never send, and, at
-    // block level, every sequence arrived whole and in order.
+    // The reader's log holds no command the tool must never send and no
+    // sector that is none, and, at block level, every sequence arrived whole
+    // and in order.
     static void expect_clean_log(const MountedReader& reader)
     {
         for (const std::string& line : reader.operations()) {
+            // Command files are written from page-aligned memory: FUSE passes
+            // a write on in pieces that end where the memory's pages end.
+            unsigned long long offset = 0, size = 0;
+            if (std::sscanf(line.c_str(), "write CMD.CMD offset=%llu size=%llu", &offset, &size) == 2) {
+                EXPECT_EQ(offset % 512, 0u) << line;
+                EXPECT_EQ(size % 512, 0u) << line;
+            }
             EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
             EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
             EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
+            EXPECT_NE(line.rfind("non-command sectors", 0), 0u) << line;
         }
     }
 
@@ -187,8 +197,9 @@ TEST_P(FlashProcessTest, FailuresSayWhatTheyLeftAndTheBackupIsWhole)
     };
     // The commands before block 0's erase: the bare command, the identifier
     // read and the reset as the backup sends them, then both again through the
-    // file the run keeps; the erase is the next six, its first program the next.
-    const long before_erase = 1 + 3 + 3 + 3 + 3;
+    // file the run keeps, each of its files padded to a whole page of eight
+    // sectors; the erase is the next six, its first program the next file.
+    const long before_erase = 1 + 3 + 3 + 8 + 8;
     struct Case {
         const char* name;
         std::vector<std::string> options;
@@ -209,7 +220,7 @@ TEST_P(FlashProcessTest, FailuresSayWhatTheyLeftAndTheBackupIsWhole)
          "", {0x00000, 0x10000, 0x20000, 0x30000, 0x40000, 0x50000, 0x60000, 0x70000, 0x78000, 0x7A000}, {}},
         {"unplugged mid-erase", with({"--unplug-after-commands", std::to_string(before_erase + 6)}), 1,
          "writing stopped at once", {}, 0x00000, true},
-        {"unplugged mid-program", with({"--unplug-after-commands", std::to_string(before_erase + 6 + 401)}), 1,
+        {"unplugged mid-program", with({"--unplug-after-commands", std::to_string(before_erase + 8 + 401)}), 1,
          "writing stopped at once", {}, 0x00000, true},
     };
     for (const Case& c : cases) {
@@ -288,21 +299,14 @@ TEST_P(FlashProcessTest, CtrlCFinishesTheBlockInProgress)
 {
     const std::vector<unsigned char> before = cartridge_image(0x80000);
     const std::vector<unsigned char> image = homebrew_image(0x80000, 10, 0x4000);
-    // A slow reader, so the run is still writing when the signal comes.
-    const auto reader = mount(before, {"--flash-id", "98,ab,00,83", "--latency", "2000"});
+    // Held once block 1 has been erased, so the signal comes while it is written.
+    const auto reader = mount(before, {"--flash-id", "98,ab,00,83", "--hold-at", "flash erase chip 0 block 1 "});
     MOUNT_OR_SKIP(reader);
     QProcess process;
     start(process, *reader, {image_file(image), "--backup-to", "before.ngc"});
-    // Once block 1 has been erased, while it is being written.
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    bool writing = false;
-    while (!writing && std::chrono::steady_clock::now() < deadline) {
-        for (const std::string& line : reader->operations())
-            writing = writing || line.rfind("flash erase chip 0 block 1 ", 0) == 0;
-        std::this_thread::sleep_for(20ms);
-    }
-    ASSERT_TRUE(writing);
+    ASSERT_TRUE(reader->wait_until_held());
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    reader->release();
     const ProcessRun run = finish(process);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("orvik-cart: Stopped after the block in progress was written and verified.\n"))

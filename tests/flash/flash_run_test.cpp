@@ -92,26 +92,38 @@ protected:
 
 TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
 {
+    using sim::StatusReads;
     struct Case {
+        const char* name;
         std::size_t size;
         sim::FlashIdentifier first;
         std::optional<sim::FlashIdentifier> second;
+        StatusReads status = StatusReads::PerByte;
+        bool mirroring_bus = false;
     };
     const Case cases[] = {
-        {0x80000, k4Mbit, {}},
-        {0x100000, k8Mbit, {}},
-        {0x200000, k16Mbit, {}},
-        {0x400000, k16Mbit, sim::FlashIdentifier{0x98, 0x2F, 0x01, 0x84}},
+        {"4 Mbit", 0x80000, k4Mbit, {}},
+        {"8 Mbit", 0x100000, k8Mbit, {}},
+        {"16 Mbit", 0x200000, k16Mbit, {}},
+        {"two 16 Mbit chips", 0x400000, k16Mbit, sim::FlashIdentifier{0x98, 0x2F, 0x01, 0x84}},
+        // Busy shown the same in every byte of a read, and a bus that shows
+        // chip 0 again where chip 1 would be: still the fast path, one chip.
+        {"4 Mbit, status per read", 0x80000, k4Mbit, {}, StatusReads::PerRead},
+        {"two chips, status per read", 0x400000, k16Mbit, k16Mbit, StatusReads::PerRead},
+        {"16 Mbit on a mirroring bus", 0x200000, k16Mbit, {}, StatusReads::PerByte, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
+        SCOPED_TRACE(c.name);
         QFile::remove(path("backup.ngc"));
         const std::vector<unsigned char> before = cartridge_image(c.size);
         const std::vector<unsigned char> image = homebrew_image(c.size, static_cast<unsigned>(c.size >> 16));
-        auto reader = insert_cartridge(FlashCartridge(before, c.first, c.second));
+        FlashCartridge cartridge(before, c.first, c.second);
+        cartridge.status_reads = c.status;
+        cartridge.mirroring_bus = c.mirroring_bus;
+        auto reader = insert_cartridge(cartridge);
         const flash::FlashOutcome outcome = flash(image, true);
         ASSERT_EQ(outcome.status, FlashStatus::Written);
-        EXPECT_TRUE(cartridge_of(*reader) == image) << "the image, byte for byte";
+        EXPECT_TRUE(reader->cartridge_contents() == image) << "the image, byte for byte";
         expect_backup_of(before);
         EXPECT_EQ(outcome.chip_sizes.size(), c.second ? 2u : 1u);
         // Every block held other bytes, so every block was erased, in order.
@@ -121,12 +133,45 @@ TEST_F(FlashRunTest, RoundTripsOnEveryChipSize)
         EXPECT_TRUE(std::is_sorted(erases.begin(), erases.end()));
         EXPECT_EQ(outcome.blocks.size(), blocks);
         EXPECT_EQ(blocks_in(outcome, BlockRecord::State::Written).size(), blocks);
-        // After an erase only the bytes that are not 0xFF are programmed.
+        // After an erase only the bytes that are not 0xFF are programmed, each
+        // once: no block fell back to one byte a command file.
         const auto not_erased = static_cast<std::uint32_t>(std::count_if(image.begin(), image.end(), [](unsigned char b) { return b != 0xFF; }));
         EXPECT_EQ(outcome.bytes_programmed, not_erased);
         EXPECT_EQ(reader->flash_log().count(Kind::Program), not_erased);
         EXPECT_EQ(recorder.last_programmed, not_erased);
         EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+    }
+}
+
+// An erase far longer than a status read takes, so the reads see the chip
+// busy however the machine is loaded.
+TEST_F(FlashRunTest, TheStatusReadsSayHowTheReaderShowedTheChipBusy)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        sim::StatusReads status;
+        device::BusyShown shown;
+    } cases[] = {{sim::StatusReads::PerByte, device::BusyShown::PerByte},
+                 {sim::StatusReads::PerRead, device::BusyShown::PerRead}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        QFile::remove(path("backup.ngc"));
+        // Block 1 erased but for a byte that must go from 0x00 to 0x5A: one
+        // erase, then a byte programmed.
+        std::vector<unsigned char> before = cartridge_image(0x80000);
+        std::fill(before.begin() + 0x10000, before.begin() + 0x20000, 0xFF);
+        before[0x10000] = 0x00;
+        std::vector<unsigned char> image = before;
+        image[0x10000] = 0x5A;
+        FlashCartridge cartridge(before, k4Mbit);
+        cartridge.status_reads = c.status;
+        cartridge.times.erase = 300ms;
+        auto reader = insert_cartridge(cartridge);
+        const flash::FlashOutcome outcome = flash(image);
+        ASSERT_EQ(outcome.status, FlashStatus::Written);
+        EXPECT_EQ(outcome.busy_shown, c.shown);
+        EXPECT_TRUE(reader->cartridge_contents() == image);
+        EXPECT_EQ(reader->flash_log().count(Kind::Ignored), 0u) << "nothing reached the chip while it was busy";
     }
 }
 
@@ -456,19 +501,24 @@ TEST_F(FlashRunTest, RefusedBeforeAnyChange)
          FlashStatus::ImageTooLarge},
         {"empty image", {cartridge, k4Mbit}, {}, false, FlashStatus::ImageEmpty},
         {"backup file exists", {cartridge, k4Mbit}, homebrew_image(0x80000), true, FlashStatus::BackupExists},
+        {"a reader that takes only new command files", {cartridge, k4Mbit}, homebrew_image(0x80000), false,
+         FlashStatus::CommandsNotTaken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path("backup.ngc"));
+        FlashCartridge inserted = c.cartridge;
+        inserted.ignores_rewritten_sectors = c.status == FlashStatus::CommandsNotTaken;
         if (c.backup_exists) {
             ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
             taken.write("mine");
             taken.close();
         }
-        auto reader = insert_cartridge(c.cartridge);
+        auto reader = insert_cartridge(inserted);
         const flash::FlashOutcome outcome = flash(c.image);
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_FALSE(outcome.changes_began);
+        EXPECT_FALSE(reader->cartridge_in_identifier_mode());
         EXPECT_FALSE(outcome.backup_written);
         EXPECT_EQ(contents("backup.ngc"), c.backup_exists ? QByteArray("mine") : QByteArray());
         EXPECT_TRUE(cartridge_of(*reader) == cartridge);

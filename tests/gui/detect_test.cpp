@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "sim/call_hold.h"
 #include "tests/gui/window_fixture.h"
 #include "tests/support/board_lines.h"
 
@@ -82,23 +83,31 @@ TEST_F(DetectTest, ASlowReaderKeepsTheWindowDrawingAndDetectDisabled)
     ticker.start(20);
 
     bool disabled_throughout = true;
-    bool partial_log_seen = false;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        const QString text = console->toPlainText();
-        if (!text.contains(">Success!")) {
+        if (!console->toPlainText().contains(">Success!"))
             disabled_throughout = disabled_throughout && !detect->isEnabled();
-            partial_log_seen = partial_log_seen || text.contains("Open device...");
-        }
     });
     watcher.start(10);
     QElapsedTimer clock;
     clock.start();
-    click_detect_and_wait();
+    {
+        // The run is held where it reads the serial number's reply.
+        sim::CallHold serial_number(sim, sim::CallHold::read_at("O-DRIVER.DMP", 0));
+        QTest::mouseClick(detect, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return serial_number.reached(); }, kRunEndsWithin));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return console->toPlainText().contains("Read serial number..."); },
+                                    kRunEndsWithin))
+            << "lines arrive while the run is still going";
+        const int painted_before = paints;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints > painted_before + 5; }, kRunEndsWithin))
+            << "the window keeps painting during the run";
+        EXPECT_FALSE(detect->isEnabled());
+        EXPECT_FALSE(console->toPlainText().contains(">Success!"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return detect->isEnabled(); }, kRunEndsWithin));
     EXPECT_GT(clock.elapsed(), 300);
     EXPECT_TRUE(disabled_throughout);
-    EXPECT_TRUE(partial_log_seen) << "lines arrive while the run is still going";
-    EXPECT_GT(paints, 5) << "the window kept painting during the run";
 }
 
 TEST_F(DetectTest, ASecondPressDuringARunDoesNothing)

@@ -1,8 +1,8 @@
 // The manager over a simulated reader with a rewritable cartridge, for the
 // actions that change it: its dialogs answered, the question before the
 // change answered, and the cartridge and its chips' log read. Every reader a
-// test attaches is checked at its end for a chip erase or a block protect,
-// which the tool must never send.
+// test attaches is checked at its end for a chip erase, a block protect or a
+// sector that is no command, which the tool must never send.
 #pragma once
 
 #include <QFileDialog>
@@ -30,6 +30,7 @@ protected:
             const sim::FlashLog log = reader_->flash_log();
             EXPECT_EQ(log.count(Kind::ChipErase), 0u) << "a chip erase was sent";
             EXPECT_EQ(log.count(Kind::Protect), 0u) << "a block protect was sent";
+            EXPECT_EQ(reader_->non_command_sectors(), 0u) << "a sector that is no command was sent";
         }
         ManagerFixture::TearDown();
     }

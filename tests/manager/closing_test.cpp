@@ -9,11 +9,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "manager/message_dialog.h"
 #include "tests/flash/flash_fixture.h"
 #include "tests/manager/cartridge_change_fixture.h"
-#include "tests/support/reader_hold.h"
+#include "sim/call_hold.h"
 
 namespace orvik::test {
 namespace {
@@ -24,26 +25,26 @@ constexpr int kBlocks = 4;
 class ClosingTest : public CartridgeChangeFixture {
 protected:
     // A write of kBlocks blocks, each needing an erase, held once its first
-    // command went out after the yes: the cartridge is changing.
-    void startAHeldWrite(ReaderHold& hold)
+    // erase went out after the yes: the cartridge is changing.
+    void startAHeldWrite()
     {
         insertFlash(cartridge_image(0x200000));
         open();
         ASSERT_TRUE(waitForReader());
+        hold = std::make_unique<sim::CallHold>(sim, sim::CallHold::nth_erase(*reader_, 1));
         image = homebrew_image(kBlocks * kBlock);
         QFile file(path("homebrew.ngc"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes(image));
         file.close();
-        answerNext<manager::ChangeQuestion>([&hold](manager::ChangeQuestion* question) {
-            hold.arm();
+        answerNext<manager::ChangeQuestion>([](manager::ChangeQuestion* question) {
             for (QAbstractButton* button : question->buttons()) {
                 if (button->accessibleName() == "Write")
                     button->click();
             }
         });
         chooseFile("Write image", path("homebrew.ngc"));
-        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.held(); }, kPatience)) << "the write began";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return hold->reached(); }, kPatience)) << "the write began";
     }
 
     // The next message the window shows, once it shows.
@@ -86,6 +87,7 @@ protected:
     }
 
     std::vector<unsigned char> image;
+    std::unique_ptr<sim::CallHold> hold;
 };
 
 TEST_F(ClosingTest, ACloseDuringAWriteAsksStopsAndShowsWhatItLeft)
@@ -105,8 +107,7 @@ TEST_F(ClosingTest, ACloseDuringAWriteAsksStopsAndShowsWhatItLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        ReaderHold hold(sim, ReaderHold::commandWritten, false);
-        startAHeldWrite(hold);
+        startAHeldWrite();
         if (HasFatalFailure())
             return;
 
@@ -126,7 +127,7 @@ TEST_F(ClosingTest, ACloseDuringAWriteAsksStopsAndShowsWhatItLeft)
         question = nextMessage();
         ASSERT_TRUE(question);
         buttonOf(question, "Stop and close")->click();
-        hold.release();
+        hold->release();
         manager::MessageDialog* result = nextMessage();
         ASSERT_TRUE(result);
         EXPECT_EQ(result->heading(), "Writing stopped.");
@@ -138,6 +139,7 @@ TEST_F(ClosingTest, ACloseDuringAWriteAsksStopsAndShowsWhatItLeft)
         buttonOf(result, "Close the window")->click();
         EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, kPatience));
 
+        hold.reset();
         window.reset();
         sim.detach('E');
         for (const QString& backup : QDir(folder.path()).entryList({"*-before-flash*"}))
@@ -151,10 +153,9 @@ TEST_F(ClosingTest, TheSessionsEndStopsAWriteAndLogsWhatItLeft)
 {
     const QByteArray data_home = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
-    ReaderHold hold(sim, ReaderHold::commandWritten, false);
-    startAHeldWrite(hold);
+    startAHeldWrite();
     // Let go once the stop has been asked for, from inside the wait for the run's end.
-    QTimer::singleShot(0, window.get(), [&hold] { hold.release(); });
+    QTimer::singleShot(0, window.get(), [this] { hold->release(); });
     window->stopForExit("the session ended");
     EXPECT_FALSE(window->runActive());
     EXPECT_FALSE(QApplication::activeModalWidget()) << "nothing waits for a person";

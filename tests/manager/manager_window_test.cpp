@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "sim/call_hold.h"
 #include "tests/manager/manager_fixture.h"
 #include "tests/support/cut_text.h"
 #include "tests/support/reader_held_elsewhere.h"
@@ -108,13 +109,25 @@ TEST_F(ManagerWindowTest, CancelStopsABackupPromptlyAndWritesNothing)
     insertBehindSlowLink(sim::CartridgeModel::flash(cartridge_image(0x400000), {0x98, 0x2F, 0x00, 0x83}));
     open();
     ASSERT_TRUE(waitForReader());
-    backUpTo("stopped.ngc");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return run->progressLine().startsWith("Reading the cartridge"); }, kPatience));
-    const auto asked = std::chrono::steady_clock::now();
-    QTest::mouseClick(run->cancelButton(), Qt::LeftButton);
-    EXPECT_FALSE(run->cancelButton()->isEnabled());
+    // The cartridge's reads; the identity file's are the window's looks at the reader.
+    const auto large_reads = [this] {
+        const auto calls = sim.calls();
+        return std::count_if(calls.begin(), calls.end(), [](const sim::Call& call) {
+            return call.op == sim::Operation::Read && call.size > 1024 && call.path.find("DUMP.ROM") != std::string::npos;
+        });
+    };
+    {
+        // Held after the first MiB is read; Cancel comes while the run is there.
+        sim::CallHold first_mebibyte(sim, sim::CallHold::read_at("DUMP.ROM", 0, 1024));
+        backUpTo("stopped.ngc");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first_mebibyte.reached(); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return run->progressLine().startsWith("Reading the cartridge"); }, kPatience));
+        QTest::mouseClick(run->cancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(run->cancelButton()->isEnabled());
+    }
+    const auto read_before_the_stop = large_reads();
     ASSERT_TRUE(waitForRunEnd());
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s) << "the read in flight (0.5 s), then the stop";
+    EXPECT_EQ(large_reads(), read_before_the_stop) << "the read in flight, then the stop: no other";
     EXPECT_EQ(run->summary(), "Backup stopped.");
     EXPECT_TRUE(run->details().contains("Nothing was written. The cartridge is unchanged.")) << run->details().toStdString();
     EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();
@@ -199,10 +212,14 @@ TEST_F(ManagerWindowTest, ClosingDuringARunStopsItAndThenCloses)
     insertBehindSlowLink(sim::CartridgeModel::flash(cartridge_image(0x400000), {0x98, 0x2F, 0x00, 0x83}));
     open();
     ASSERT_TRUE(waitForReader());
-    backUpTo("closed.ngc");
-    ASSERT_TRUE(window->runActive());
-    EXPECT_FALSE(window->close()) << "not while the run goes on";
-    EXPECT_TRUE(window->isVisible());
+    {
+        sim::CallHold first_mebibyte(sim, sim::CallHold::read_at("DUMP.ROM", 0, 1024));
+        backUpTo("closed.ngc");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first_mebibyte.reached(); }, kPatience));
+        ASSERT_TRUE(window->runActive());
+        EXPECT_FALSE(window->close()) << "not while the run goes on";
+        EXPECT_TRUE(window->isVisible());
+    }
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, kPatience));
     EXPECT_EQ(run->summary(), "Backup stopped.");
     EXPECT_TRUE(entries().isEmpty());

@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "tests/manager/manager_fixture.h"
-#include "tests/support/reader_hold.h"
+#include "sim/call_hold.h"
 
 namespace orvik::test {
 namespace {
@@ -91,9 +91,9 @@ TEST_F(WindowHabitsTest, TheTitleFollowsARunAndEscapeCancelsIt)
     open();
     ASSERT_TRUE(waitForReader());
     EXPECT_EQ(window->windowTitle(), "Orvik Cart Manager");
-    ReaderHold hold(sim, ReaderHold::wholeRead);
+    sim::CallHold hold(sim, sim::CallHold::read_at("DUMP.ROM", 0, 1024));
     backUpTo(path("held.ngc"));
-    ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.held(); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.reached(); }, kPatience));
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->windowTitle().startsWith("Reading the cartridge, "); }, kPatience))
         << window->windowTitle().toStdString();
     EXPECT_TRUE(window->windowTitle().endsWith(" % – Orvik Cart Manager")) << window->windowTitle().toStdString();

@@ -12,7 +12,7 @@
 
 #include "tests/flash/flash_fixture.h"
 #include "tests/manager/cartridge_change_fixture.h"
-#include "tests/support/reader_hold.h"
+#include "sim/call_hold.h"
 
 namespace orvik::test {
 namespace {
@@ -100,16 +100,16 @@ TEST_F(WriteEndingsTest, AReaderThatGoesOrFailsDuringTheWritingIsSaidInPlainWord
         insertFlash(cartridge_image(0x200000));
         open();
         ASSERT_TRUE(waitForReader());
-        ReaderHold hold(sim, ReaderHold::commandWritten, false);
-        answerNext<manager::ChangeQuestion>([&hold](manager::ChangeQuestion* question) {
-            hold.arm();
+        // Held once the first block's erase is in.
+        sim::CallHold hold(sim, sim::CallHold::nth_erase(*reader_, 1));
+        answerNext<manager::ChangeQuestion>([](manager::ChangeQuestion* question) {
             for (QAbstractButton* button : question->buttons()) {
                 if (button->accessibleName() == "Write")
                     button->click();
             }
         });
         chooseFile("Write image", imageFile(homebrew_image(4 * kBlock), folder.path()));
-        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.held(); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.reached(); }, kPatience));
         if (c.unplug)
             sim.detach('E');
         else

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "manager/drop_overlay.h"
+#include "sim/call_hold.h"
 #include "sim/flash_settings.h"
 #include "tests/flash/flash_fixture.h"
 #include "tests/manager/cartridge_change_fixture.h"
@@ -189,11 +190,16 @@ TEST_F(WriteImageTest, CancelDuringTheWriteFinishesTheBlockAndSaysWhatItLeft)
     open();
     ASSERT_TRUE(waitForReader());
     const std::vector<unsigned char> image = homebrew_image(8 * kBlock);
-    answerQuestion("Write");
-    writeThroughDialog(imageFile(image));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return run->progressLine().startsWith("Erasing"); }, kPatience))
-        << run->progressLine().toStdString();
-    QTest::mouseClick(run->cancelButton(), Qt::LeftButton);
+    {
+        // Cancel comes while the first block is erased.
+        sim::CallHold first_erase(sim, sim::CallHold::nth_erase(*reader_, 1));
+        answerQuestion("Write");
+        writeThroughDialog(imageFile(image));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first_erase.reached(); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return run->progressLine().startsWith("Erasing"); }, kPatience))
+            << run->progressLine().toStdString();
+        QTest::mouseClick(run->cancelButton(), Qt::LeftButton);
+    }
     ASSERT_TRUE(waitForRunEnd());
 
     EXPECT_EQ(run->summary(), "Writing stopped.");
@@ -214,7 +220,7 @@ TEST_F(WriteImageTest, CancelDuringTheWriteFinishesTheBlockAndSaysWhatItLeft)
         EXPECT_EQ(as_image, details.contains(QStringLiteral("block %1 (").arg(block / kBlock))) << "block at " << block;
         written += as_image ? 1 : 0;
     }
-    EXPECT_LT(written, 8) << "the stop came before the end";
+    EXPECT_EQ(written, 1) << "the block in progress when the stop came, no other";
     EXPECT_TRUE(std::equal(before.begin() + 8 * kBlock, before.end(), now.begin() + 8 * kBlock));
 }
 

@@ -146,7 +146,9 @@ if [[ -r /dev/fuse && -w /dev/fuse ]]; then
 else
     echo "skip installed orvik-reader-sim and orvik-cart detect: FUSE is not available here (no usable /dev/fuse)"
 fi
-# On the X display, whatever platform the test command chose for the others.
+# On the X display, whatever platform the test command chose for the others,
+# without Qt's GLX integration: the tool draws nothing with OpenGL.
+export QT_XCB_GL_INTEGRATION=none
 check "installed window starts from its menu entry (under Xvfb)" \
     env -u QT_QPA_PLATFORM PATH="$bin:$PATH" xvfb-run -a -s "-screen 0 1024x768x24" "$here/window-shows.sh" "$desktop_file"
 check "installed manager starts from its menu entry (under Xvfb)" \

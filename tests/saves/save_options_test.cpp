@@ -64,7 +64,7 @@ TEST(SaveArguments, UsageErrorsNameTheProblem)
         {{"backup-save", "a.ngf", "--size", "1M"}, "--size is an option of backup."},
         {{"backup-save", "a.ngf", "--clean"}, "Missing value after '--clean'."},
         {{"restore-save", "a.ngf", "--clean", "a.ngc"}, "--clean is an option of backup-save."},
-        {{"restore-save", "a.ngf", "--force"}, "--force is an option of backup and backup-save."},
+        {{"restore-save", "a.ngf", "--force"}, "--force is an option of backup, backup-save and diagnose."},
         {{"backup-save", "a.ngf", "--backup-to", "b.ngf"}, "--backup-to is an option of flash and restore-save."},
     };
     for (const auto& [arguments, error] : cases) {

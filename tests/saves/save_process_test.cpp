@@ -136,13 +136,15 @@ INSTANTIATE_TEST_SUITE_P(Readers, SaveRoundTrip,
                              return std::string(info.param == MountedReader::Form::Files ? "Files" : "Disk");
                          });
 
-// Nothing the tool must never send, and every sequence whole.
+// Nothing the tool must never send, no sector that is no command, and every
+// sequence whole.
 void expect_clean_log(const MountedReader& reader)
 {
     for (const std::string& line : reader.operations()) {
         EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
         EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
         EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
+        EXPECT_NE(line.rfind("non-command sectors", 0), 0u) << line;
     }
 }
 
@@ -241,8 +243,9 @@ TEST_P(RestoreRoundTrip, AnUnpluggedReaderLeavesAReportOfWhatToPutBack)
     std::copy(header.begin(), header.end(), cartridge.begin());
     // The commands before the first erase: the bare command, the identifier
     // read and the reset as the backup sends them, then both again through
-    // the file the run keeps; the erase is the next six.
-    const long before_erase = 1 + 3 + 3 + 3 + 3;
+    // the file the run keeps, each of its files padded to a whole page of
+    // eight sectors; the erase is the next six.
+    const long before_erase = 1 + 3 + 3 + 8 + 8;
     std::vector<std::string> options = k4Mbit;
     options.insert(options.end(), {"--unplug-after-commands", std::to_string(before_erase + 6)});
     const auto reader = mounted(cartridge, options, GetParam());
@@ -264,28 +267,14 @@ TEST_P(RestoreRoundTrip, AnUnpluggedReaderLeavesAReportOfWhatToPutBack)
     EXPECT_EQ(backup[0].data.size(), 0x10000u);
 }
 
-// Waits until the reader's log has a line that begins with start.
-bool logged(const MountedReader& reader, const std::string& start)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (const std::string& line : reader.operations()) {
-            if (line.rfind(start, 0) == 0)
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 TEST_P(RestoreRoundTrip, CtrlCFinishesTheBlockInProgress)
 {
     std::vector<unsigned char> cartridge(0x80000, 0x00);
     const std::vector<unsigned char> header = cartridge_image(0x400);
     std::copy(header.begin(), header.end(), cartridge.begin());
     std::vector<std::string> options = k4Mbit;
-    // A slow reader, so the run is still writing when the signal comes.
-    options.insert(options.end(), {"--latency", "2000"});
+    // Held once block 3 is erased, so the signal comes while it is written.
+    options.insert(options.end(), {"--hold-at", "flash erase chip 0 block 3 "});
     const auto reader = mounted(cartridge, options, GetParam());
     if (!reader->mounted())
         GTEST_SKIP() << reader->why();
@@ -293,8 +282,9 @@ TEST_P(RestoreRoundTrip, CtrlCFinishesTheBlockInProgress)
                                              {0x240000, std::vector<unsigned char>(0x100, 0xa5)}};
     QProcess process;
     start_command(process, *reader, {"restore-save", save(records)});
-    ASSERT_TRUE(logged(*reader, "flash erase chip 0 block 3 "));
+    ASSERT_TRUE(reader->wait_until_held());
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    reader->release();
     const ProcessRun run = finish(process, 120);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("orvik-cart: Stopped after the block in progress was written and verified.\n"))
@@ -308,14 +298,15 @@ TEST_P(RestoreRoundTrip, CtrlCFinishesTheBlockInProgress)
 
 TEST_F(SaveProcessTest, CtrlCDuringTheReadsWritesNothing)
 {
-    // Two chips, whose reads come in parts; every request takes 50 ms.
-    const auto reader = mounted(cartridge_image(0x400000), {"--latency", "50000"});
+    // Two chips, whose reads come in parts.
+    const auto reader = mounted(cartridge_image(0x400000), held_at_first_whole_read());
     if (!reader->mounted())
         GTEST_SKIP() << reader->why();
     QProcess process;
     start(process, *reader, {"save.ngf"});
-    ASSERT_TRUE(reading(*reader));
+    ASSERT_TRUE(reader->wait_until_held());
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    reader->release();
     const ProcessRun run = finish(process);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("orvik-cart: Stopped; nothing was written.\n")) << run.err.toStdString();

@@ -139,9 +139,9 @@ TEST_F(RestoreCliTest, TheReportAndItsJson)
     const CliRun again = run_cli({"restore-save", file, "--json", "--backup-to", path("again.ngf")});
     EXPECT_EQ(again.status, cli::kExitSuccess) << again.err.toStdString();
     const QJsonObject json = json_of(again);
-    EXPECT_EQ(json.keys(), (QStringList{"backup", "backup_layout", "blocks", "bytes_programmed", "changed", "chips",
-                                        "command", "error", "errors", "file", "first_difference", "half_written",
-                                        "layout", "protected_block", "records", "restore", "verdict",
+    EXPECT_EQ(json.keys(), (QStringList{"backup", "backup_layout", "blocks", "busy_status", "bytes_programmed",
+                                        "changed", "chips", "command", "error", "errors", "file", "first_difference",
+                                        "half_written", "layout", "protected_block", "records", "restore", "verdict",
                                         "written_blocks"}));
     EXPECT_EQ(json["command"], "restore-save");
     EXPECT_EQ(json["verdict"], "success");
@@ -196,13 +196,13 @@ TEST_F(RestoreCliTest, RefusedBeforeAnyChangeWithTheRecordNamed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::size_t commands_before = reader->command_files().size();
+        const std::size_t commands_before = reader->command_files_begun();
         const QString file = save_file(c.bytes);
         const CliRun run = run_cli({"restore-save", file});
         EXPECT_EQ(run.status, cli::kExitUsage);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.section('\n', -2, -2), "orvik-cart: " + file + " " + c.why);
-        EXPECT_EQ(reader->command_files().size() > commands_before, c.reaches_the_reader);
+        EXPECT_EQ(reader->command_files_begun() > commands_before, c.reaches_the_reader);
         EXPECT_EQ(reader->flash_log().count(sim::FlashEvent::Kind::Erase), 0u);
         EXPECT_EQ(reader->flash_log().count(sim::FlashEvent::Kind::Program), 0u);
     }

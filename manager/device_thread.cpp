@@ -54,9 +54,13 @@ public:
     }
     void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
     {
-        // Past a wait for the reader: the run has it now.
-        if (thread_.busy_seen_ && thread_.shown_.status == ReaderState::Status::Found)
+        // Past a wait for the reader: the run has it now, whoever had it before.
+        if (thread_.shown_.status == ReaderState::Status::Busy && thread_.shown_.detection.found) {
+            thread_.shown_.status = ReaderState::Status::Found;
             emit thread_.readerChanged(thread_.shown_);
+        } else if (thread_.busy_seen_ && thread_.shown_.status == ReaderState::Status::Found) {
+            emit thread_.readerChanged(thread_.shown_);
+        }
         thread_.busy_seen_ = false;
         emit thread_.progressed(phase, static_cast<qint64>(done), static_cast<qint64>(total),
                                std::chrono::steady_clock::now());

@@ -8,7 +8,11 @@ set -euo pipefail
 
 manager="$1" detector="$2" data="$3"
 if [[ -z "${ORVIK_IDENTITY_XVFB:-}" ]]; then
-    exec env ORVIK_IDENTITY_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+    # Without strict string checks in the AddressSanitizer build, as for the
+    # tours: libxkbcommon-x11 strndup()s names that are not NUL-terminated.
+    options="${ASAN_OPTIONS:-}"
+    exec env ORVIK_IDENTITY_XVFB=1 ASAN_OPTIONS="${options/:strict_string_checks=1/}" \
+        xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 work="$(mktemp -d /tmp/orvik-identity-XXXXXX)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -23,10 +27,26 @@ check() {  # check WHAT COMMAND...
     if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failed=1; fi
 }
 
+# window_of PID TITLE: the window of PID titled TITLE, once it shows; nothing
+# when the program ends first.
+window_of() {
+    local pid="$1" title="$2" window=""
+    while [[ -z "$window" ]] && kill -0 "$pid" 2>/dev/null; do
+        window="$(xdotool search --onlyvisible --pid "$pid" --name "$title" 2>/dev/null | head -1)" || true
+        [[ -n "$window" ]] || sleep 0.2
+    done
+    echo "$window"
+}
+
 # look PID TITLE DESKTOP_FILE: the window of PID titled TITLE as its menu entry sees it.
 look() {
     local pid="$1" title="$2" entry="$3" window class startup
-    window="$(xdotool search --sync --onlyvisible --pid "$pid" --name "$title" | head -1)"
+    window="$(window_of "$pid" "$title")"
+    if [[ -z "$window" ]]; then
+        echo "FAIL $title: the program ended before its window showed"
+        failed=1
+        return
+    fi
     class="$(xprop -id "$window" WM_CLASS)"
     startup="$(sed -n 's/^StartupWMClass=//p' "$data/$entry")"
     echo "     $class"
@@ -38,8 +58,8 @@ look() {
 "$manager" >"$work/manager.log" 2>&1 &
 manager_pid=$!
 look "$manager_pid" "^Orvik Cart Manager$" org.example.orvik_cart_manager.desktop
-check "the manager's WM_CLASS" grep -q '"orvik-cart-manager", "orvik-cart-manager"$' < <(xprop -id \
-    "$(xdotool search --pid "$manager_pid" --name '^Orvik Cart Manager$' | head -1)" WM_CLASS)
+manager_window="$(window_of "$manager_pid" "^Orvik Cart Manager$")"
+check "the manager's WM_CLASS" grep -q '"orvik-cart-manager", "orvik-cart-manager"$' < <(xprop -id "$manager_window" WM_CLASS)
 kill -TERM "$manager_pid"
 status=0
 wait "$manager_pid" || status=$?
@@ -50,4 +70,7 @@ detector_pid=$!
 look "$detector_pid" "^Orvik Driver base dumper detector" org.example.orvik_cart_driver.desktop
 kill -TERM "$detector_pid"
 wait "$detector_pid" 2>/dev/null || true
+if ((failed)); then
+    tail -n 40 "$work/manager.log" "$work/detector.log"
+fi
 exit "$failed"

@@ -79,7 +79,13 @@ void ManagerWindow::writeImage()
 PlannedChange ManagerWindow::plannedChange(const QString& title, const QString& verb, const QString& action,
                                            const QString& source)
 {
-    PlannedChange change{title, verb, action, source, cartridge_panel_->gameName(), cartridge_panel_->blank()};
+    PlannedChange change;
+    change.title = title;
+    change.verb = verb;
+    change.action = action;
+    change.source = source;
+    change.cartridge = cartridge_panel_->gameName();
+    change.blank = cartridge_panel_->blank();
     change.move_backup = [this](const QString& to) { return moveBackup(to); };
     change_.emplace();
     change_->noun = title == tr("Write image") ? tr("A write") : tr("A save restore");

@@ -23,7 +23,12 @@ namespace {
 
 PlannedChange writing(int blocks, std::uint64_t bytes)
 {
-    PlannedChange change{"Write image", "Write", "&Write", "/home/ann/homebrew.ngc", "Cool Cool Jam (Jpn)"};
+    PlannedChange change;
+    change.title = "Write image";
+    change.verb = "Write";
+    change.action = "&Write";
+    change.source = "/home/ann/homebrew.ngc";
+    change.cartridge = "Cool Cool Jam (Jpn)";
     change.blocks_to_erase = blocks;
     change.bytes_to_write = bytes;
     change.backup = "/home/ann/Cool Cool Jam (Jpn)-before-flash.ngc";

@@ -51,11 +51,11 @@ protected:
     manager::MessageDialog* nextMessage()
     {
         manager::MessageDialog* shown = nullptr;
-        QTest::qWaitFor([&shown] {
+        const bool came = QTest::qWaitFor([&shown] {
             shown = qobject_cast<manager::MessageDialog*>(QApplication::activeModalWidget());
             return shown != nullptr;
         }, kPatience);
-        return shown;
+        return came ? shown : nullptr;
     }
 
     static QAbstractButton* buttonOf(manager::MessageDialog* dialog, const QString& name)

@@ -59,8 +59,9 @@ TEST_F(LayoutTest, AJapaneseTitleWiderThanItsPanelWraps)
               QString::fromUtf8(u8"ポケットスポーツシリーズ ベースボール スターズ"));
     EXPECT_EQ(cutAt({560, 800}), "");
     for (auto* label : cartridge->findChildren<manager::WrappedLabel*>()) {
-        if (label->accessibleName() == "Japanese title")
+        if (label->accessibleName() == "Japanese title") {
             EXPECT_GE(label->lineCount(), 2);
+        }
     }
     EXPECT_LE(cartridge->geometry().right(), window->width());
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/error.h"
+
 namespace orvik::backup {
 
 using FlashIdentifier = std::array<unsigned char, 4>;
@@ -21,6 +23,11 @@ struct ChipProbe {
     // Chip 0's "identifier" is the cartridge's own first bytes, as a mask ROM
     // answers: no chip answered. Known once the header has been read.
     bool echoed = false;
+    // A command file of the probe could not be written: what "DUMP.ROM"
+    // showed then is no answer of the chips, so nothing here may be concluded
+    // of the cartridge. reason says why, with the file's name.
+    bool commands_failed = false;
+    platform::Error reason;  // the first command or read that failed
 };
 
 // On the label side's drive: chip 0's identifier read and reset, as the

@@ -4,10 +4,10 @@
 
 #include <QJsonDocument>
 
-#include "backup/known_list.h"
 #include "cli/backup_printer.h"
 #include "cli/cartridge_command.h"
 #include "cli/front_end.h"
+#include "cli/known_lists.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
 #include "cli/save_report.h"
@@ -30,6 +30,8 @@ int exit_status(SaveBackupStatus status)
     case SaveBackupStatus::CleanOtherSize:
     case SaveBackupStatus::CleanOtherGame:
     case SaveBackupStatus::FileExists:
+    case SaveBackupStatus::FileNotReplaceable:
+    case SaveBackupStatus::FileIsClean:
         return kExitUsage;
     default:
         return kExitUnreadable;
@@ -43,10 +45,12 @@ int run_backup_save(const Options& options, const Streams& streams)
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       QStringLiteral("Missing FILE: the save file to write."), QStringLiteral(" See orvik-cart --help."));
+    std::vector<backup::KnownImage> known;
+    if (int refused = 0; !known_images(options, streams, known, refused))
+        return refused;
     CartridgeCommand command(options, streams.err);
     BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
-    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force,
-                                           backup::builtin_known_images()};
+    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force, known};
     const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
     command.run_over();
 

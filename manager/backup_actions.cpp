@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "backup/image_name.h"
-#include "backup/known_image.h"
 #include "manager/backup_words.h"
 #include "manager/cartridge_panel.h"
+#include "manager/known_lists.h"
 #include "manager/log_text.h"
 #include "manager/relayed.h"
 #include "manager/run_panel.h"
@@ -69,9 +69,15 @@ void ManagerWindow::backUpCartridge()
 
 void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> size)
 {
-    // The save dialog has asked whether an existing file may be replaced.
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
+    // The save dialog has asked whether an existing file may be replaced;
+    // never a list of known images the backup reads.
     const QFileInfo target(file);
-    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), backup::builtin_known_images(), {}};
+    const QStringList lists = knownListFiles();
+    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), *known, {},
+                                  std::vector<QString>(lists.begin(), lists.end())};
     startRun(tr("Backing up the cartridge to %1").arg(QDir::toNativeSeparators(file)),
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);
@@ -89,6 +95,7 @@ void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome
     RunEnd end;
     end.reader_gone = device_.readerGoneAfterRun();
     const RunResult result = backupResult(outcome, end);
+    last_backup_ = outcome;
     cartridge_panel_->setBackup(outcome);
     for (const backup::BackupWarning& warning : warnings)
         logLine(tr("Warning: %1").arg(backupWarningText(warning)));
@@ -154,9 +161,12 @@ void ManagerWindow::backUpSaveFrom(const QString& clean)
     if (file.isEmpty())
         return;
     folders_.chose(file);
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), backup::builtin_known_images()};
+    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), *known};
     startRun(tr("Backing up the cartridge's save to %1").arg(QDir::toNativeSeparators(file)),
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);

@@ -46,12 +46,16 @@ RunResult backupResult(const backup::BackupOutcome& outcome, const RunEnd& end)
     const QString nothing = tr(" Nothing was written. The cartridge is unchanged.");
     switch (outcome.status) {
     case BackupStatus::Written: {
-        QString details = tr("%1, CRC-32 %2, SHA-1 %3. ")
+        QString details = tr("%1, CRC-32 %2, MD5 %3, SHA-1 %4, SHA-256 %5. ")
                               .arg(sizeText(outcome.size))
                               .arg(outcome.sums->crc32, 8, 16, QLatin1Char('0'))
-                              .arg(QString::fromStdString(outcome.sums->sha1));
-        details += outcome.verified
-                       ? tr("Verified: the image is %1.").arg(imageText(*outcome.verified))
+                              .arg(QString::fromStdString(outcome.sums->md5), QString::fromStdString(outcome.sums->sha1),
+                                   QString::fromStdString(outcome.sums->sha256));
+        details += outcome.verified ? tr("Verified: the image is %1.").arg(imageText(*outcome.verified))
+                   : outcome.bad_dump
+                       ? tr("Not verified: the image is %1, which its list knows as a bad dump; a second read gave "
+                            "the same bytes.")
+                             .arg(imageText(*outcome.bad_dump))
                        : tr("On no list of known images, as a played cartridge's saves make its image its own; a "
                             "second read gave the same bytes.");
         return {true, tr("Backed up to %1.").arg(fileText(outcome.file)), details};
@@ -74,6 +78,13 @@ RunResult backupResult(const backup::BackupOutcome& outcome, const RunEnd& end)
                 tr("Check that it sits firmly in the reader, then back up again.") + nothing
                     + systemSaid(where + because(outcome.reason))};
     }
+    case BackupStatus::CommandFailed:
+        if (end.reader_gone)
+            return {false, tr("The reader was unplugged."),
+                    tr("Plug it back in and back up again.") + nothing + systemSaid(outcome.reason)};
+        return {false, tr("A command could not be sent to the reader."),
+                tr("Check that the reader is plugged in and that its drive can be written, then back up again.")
+                    + nothing + systemSaid(outcome.reason)};
     case BackupStatus::NoHeader:
         return {false, tr("The cartridge has no valid header."),
                 tr("The slot is empty, or the cartridge is blank or not seated: push it in firmly and press "
@@ -88,6 +99,13 @@ RunResult backupResult(const backup::BackupOutcome& outcome, const RunEnd& end)
     case BackupStatus::FileFailed:
         return {false, tr("%1 could not be written.").arg(fileText(outcome.file)),
                 tr("Back up again into another folder.") + nothing + systemSaid(outcome.reason)};
+    case BackupStatus::FileNotReplaceable:
+        return {false, tr("%1 was kept.").arg(fileText(outcome.file)),
+                tr("Only a file or a link is replaced, and %1: back up under another name.").arg(outcome.reason)
+                    + nothing};
+    case BackupStatus::FileIsInput:
+        return {false, tr("%1 was kept.").arg(fileText(outcome.file)),
+                tr("It is a list of known images the backup reads: back up under another name.") + nothing};
     case BackupStatus::WindowTooShort:
         return {false, tr("DUMP.ROM is shorter than the cartridge."),
                 tr("It ends at %1, before the cartridge's %2 end: the reader serves less than the cartridge "
@@ -112,7 +130,11 @@ QString backupWarningText(const backup::BackupWarning& warning)
         return tr("The size chosen is %1, but the cartridge tells %2; reading %1.")
             .arg(sizeText(warning.given), sizeText(warning.found));
     case backup::BackupWarning::Kind::Crc32Only:
-        return tr("The CRC-32 is that of %1, but the SHA-1 is not: it is not that image.").arg(imageText(warning.image));
+        return tr("The CRC-32 is that of %1, but the %2 is not: it is not that image.")
+            .arg(imageText(warning.image), QLatin1String(backup::strongest_hash(warning.image)));
+    case backup::BackupWarning::Kind::Crc32Alone:
+        return tr("The CRC-32 is that of %1, whose list gives no other hash; a CRC-32 alone cannot verify an image.")
+            .arg(imageText(warning.image));
     }
     return {};
 }

@@ -20,6 +20,7 @@
 #include "manager/cartridge_panel.h"
 #include "manager/change_confirmation.h"
 #include "manager/drop_overlay.h"
+#include "manager/known_lists.h"
 #include "manager/log_text.h"
 #include "manager/run_panel.h"
 #include "manager/save_words.h"
@@ -28,21 +29,6 @@
 namespace orvik::manager {
 
 namespace {
-
-// name in folder, or with " (2)", " (3)"… before its extension, the first
-// that is not taken: a backup never replaces a file, and a second write of a
-// cartridge needs no new name from the person.
-QString freePath(const QString& folder, const QString& name)
-{
-    const QDir dir(folder);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > 0 ? name.left(dot) : name;
-    const QString extension = dot > 0 ? name.mid(dot) : QString();
-    QString path = dir.filePath(name);
-    for (int n = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++n)
-        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
-    return path;
-}
 
 // What a run that writes the cartridge says as its phases begin: reading for
 // the backup, reading again, writing, and comparing with source at the end.
@@ -96,9 +82,14 @@ void ManagerWindow::writeImageFile(const QString& image)
 {
     if (!write_->isEnabled())
         return;
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
     flash::FlashRequest request;
     request.image = image;
-    request.backup = freePath(folders_.backups(image), flash::backup_file_name(cartridge_panel_->report().info));
+    request.known = *known;
+    request.backup =
+        flash::free_path(QDir(folders_.backups(image)).filePath(flash::backup_file_name(cartridge_panel_->report().info)));
     // What will change, and the backup, the run tells once it has planned.
     const PlannedChange change = plannedChange(tr("Write image"), tr("Write"), tr("&Write"), image);
     startRun(tr("Writing %1 onto the cartridge").arg(QDir::toNativeSeparators(image)),
@@ -123,7 +114,8 @@ void ManagerWindow::restoreSave()
     folders_.chose(file);
     saves::RestoreRequest request;
     request.file = file;
-    request.backup = freePath(folders_.backups(file), QFileInfo(saves::restore_backup_name(file)).fileName());
+    request.backup =
+        flash::free_path(QDir(folders_.backups(file)).filePath(QFileInfo(saves::restore_backup_name(file)).fileName()));
     const PlannedChange change = plannedChange(tr("Restore save"), tr("Restore"), tr("&Restore"), file);
     startRun(tr("Restoring %1 onto the cartridge").arg(QDir::toNativeSeparators(file)),
              [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {

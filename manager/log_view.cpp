@@ -8,7 +8,7 @@ namespace orvik::manager {
 namespace {
 
 // The least the log shows, in lines.
-constexpr int kLeastLines = 5;
+constexpr int kLeastLines = 4;
 
 }  // namespace
 

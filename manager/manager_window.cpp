@@ -68,6 +68,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     file->addAction(back_up_save_);
     file->addAction(back_up_save_clean_);
     file->addAction(restore_save_);
+    addListActions(file);
     file->addSeparator();
     file->addAction(detect_);
     file->addSeparator();
@@ -166,6 +167,7 @@ void ManagerWindow::updateActions()
     back_up_save_->setEnabled(flash && cartridge_panel_->hasGame());
     back_up_save_clean_->setEnabled(back_up_save_->isEnabled());
     restore_save_->setEnabled(flash && cartridge_panel_->hasGame());
+    updateListActions(ready);
     detect_->setEnabled(!running_ && !close_when_done_);
     diagnostics_->setEnabled(!running_ && !close_when_done_);
 }

@@ -18,6 +18,7 @@
 #include "manager/run_result.h"
 
 class QAction;
+class QMenu;
 class QMimeData;
 class QPushButton;
 class QSessionManager;
@@ -62,6 +63,16 @@ public slots:
     // Asks for a save file, then restores it onto the cartridge, once the run
     // has backed up the blocks it touches and the person has confirmed.
     void restoreSave();
+    // Asks for an image, then compares the cartridge with it as
+    // compareWithImageFile does.
+    void compareWithImage();
+    // Reads the whole cartridge as a backup does and compares it with image.
+    void compareWithImageFile(const QString& image);
+    // Asks where the last backup's dump report goes, then saves it there.
+    void saveReport();
+    // The last backup's dump report to file; false, once said, when it could not be written.
+    bool saveReportTo(const QString& file);
+    void editKnownLists();
     void detect();
     // Runs the reader diagnosis and shows its report (reader_diagnostics.cpp).
     void readerDiagnostics();
@@ -133,6 +144,10 @@ private:
     void runEnded();
     void updateActions();
     void updateTitle(const QString& progress = {});
+    // The actions of manager_window_lists.cpp: made and added to the menu,
+    // and enabled as the others are (ready: a reader and no run).
+    void addListActions(QMenu* file);
+    void updateListActions(bool ready);
     QPushButton* buttonFor(QAction* action);
     // The size the window opens at.
     QSize defaultSize() const;
@@ -147,6 +162,9 @@ private:
     QAction* back_up_save_;
     QAction* back_up_save_clean_;
     QAction* restore_save_;
+    QAction* compare_;
+    QAction* save_report_;
+    QAction* lists_;
     QAction* detect_;
     QAction* about_;
     QAction* diagnostics_;
@@ -165,6 +183,7 @@ private:
     QString shown_file_;  // the file the last run left, for Show in folder
     QString result_cartridge_;  // the cartridge the result shown is about (CartridgePanel::identity)
     bool adopt_next_cartridge_ = false;  // the next report is of the cartridge a change left
+    std::optional<backup::BackupOutcome> last_backup_;  // for Save report…
     QPointer<MessageDialog> question_;       // the question a run waits for an answer to
     QPointer<MessageDialog> stop_question_;  // whether to stop a change and close
     // Last, so that the thread has ended before anything it reports to goes.

@@ -65,13 +65,13 @@ RunPanel::RunPanel(QWidget* parent) : QWidget(parent)
     grid->addWidget(summary_, 3, 0);
     details_ = plainLabel(this);
     details_->setAccessibleName(tr("Result details"));
-    grid->addWidget(details_, 4, 0);
+    grid->addWidget(details_, 4, 0, 1, 2);
     show_folder_ = new QPushButton(tr("Show in f&older"), this);
     show_folder_->setAccessibleName(tr("Show in folder"));
     show_folder_->setToolTip(tr("Open the folder of the file the run left, in the file manager"));
     show_folder_->hide();
     // Beside the result, in the column Cancel has during a run.
-    grid->addWidget(show_folder_, 3, 1, 2, 1, Qt::AlignTop);
+    grid->addWidget(show_folder_, 3, 1, Qt::AlignVCenter);
     grid->setColumnStretch(0, 1);
     connect(show_folder_, &QPushButton::clicked, this, [this] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file_).absolutePath()));
@@ -131,6 +131,9 @@ void RunPanel::end(const RunResult& result, const QString& file)
     bar_->hide();
     cancel_->hide();
     setLine(progress_, {});
+    // A success says in its own words what was done; a failure keeps what
+    // the run was doing above it.
+    what_->setVisible(!result.success && !what_->text().isEmpty());
     setLine(summary_, result.summary);
     setLine(details_, result.details);
     QPalette palette = summary_->palette();

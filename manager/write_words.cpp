@@ -94,8 +94,10 @@ RunResult unwrittenResult(const flash::FlashOutcome& writing, const QString& sou
     flash::FlashOutcome state = writing;
     if (end.backup_removed)
         state.backup_written = false;
-    details << flash::cartridge_state_lines(
-        state, tr("%1 with %2.").arg(put_back, QDir::toNativeSeparators(writing.backup)));
+    // A system block that may have changed is put back only when asked for.
+    const QString with = writing.system_block_changed() ? tr("%1 with %2, and tick Also write the system block.")
+                                                        : tr("%1 with %2.");
+    details << flash::cartridge_state_lines(state, with.arg(put_back, QDir::toNativeSeparators(writing.backup)));
     if (end.backup_removed)
         details << tr("The backup made before the question was removed again, as nothing was written.");
     return {false, summaryOf(writing, end), details.join(QLatin1Char('\n'))};

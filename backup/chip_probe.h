@@ -29,6 +29,9 @@ struct ChipProbe {
     FlashIdentifier at_second_base{};       // what answered there: for Chip, NoChip and Mirror
     std::optional<FlashIdentifier> second;  // chip 1: for Chip
     std::uint32_t size = 0;  // of the chips recognised; 0 when chip 0 is not one, or the probe is not whole
+    // Chip 0's "identifier" is the cartridge's own first bytes, as a mask ROM
+    // answers: no chip answered. Known once the header has been read.
+    bool echoed = false;
 };
 
 // On the label side's drive: chip 0's identifier read and reset, as the

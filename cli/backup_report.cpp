@@ -257,7 +257,7 @@ QJsonObject backup_json(const backup::BackupOutcome& outcome, const std::vector<
     const bool sized = outcome.size > 0;
     QJsonObject flash;
     if (outcome.chips.read) {
-        flash["chip0"] = identifier_json(outcome.chips.first);
+        flash["chip0"] = outcome.chips.echoed ? QJsonValue() : identifier_json(outcome.chips.first);
         flash["chip1"] = outcome.chips.second ? identifier_json(*outcome.chips.second) : QJsonValue();
         flash["size"] = outcome.chips.size ? QJsonValue(static_cast<qint64>(outcome.chips.size)) : QJsonValue();
     }

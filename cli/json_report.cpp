@@ -58,7 +58,7 @@ QJsonValue flash_json(const cartridge::CartridgeReport& report)
     if (!report.window_read)
         return QJsonValue();
     return QJsonObject{
-        {"identifier", identifier_json(report.flash_identifier)},
+        {"identifier", report.identifier_is_array ? QJsonValue() : QJsonValue(identifier_json(report.flash_identifier))},
         {"recognised", report.flash_recognised},
         {"type", text_or_null(!report.flash_type.isEmpty(), report.flash_type)},
         // The report states 32 Mbit for every flash chip it recognises.

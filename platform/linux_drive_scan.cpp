@@ -35,6 +35,9 @@ namespace {
 // that never ends.
 constexpr std::size_t kLabelLimit = 256;
 constexpr const char* kLabelFile = ".windows-label";
+// The files whose coming, going or change can change what a search finds in
+// a mapped folder.
+constexpr const char* kReaderFiles[] = {"O-DRIVER.DMP", kLabelFile};
 
 std::string read_text(const std::string& path)
 {
@@ -51,6 +54,20 @@ std::string read_all(int fd)
     for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
         text.append(chunk, static_cast<std::size_t>(got));
     return text;
+}
+
+// What stat() says of path, or why it cannot: identity, size and times, so
+// that a folder or file that comes, goes, is replaced or written differs.
+std::string stat_text(const std::string& path)
+{
+    struct stat found {};
+    if (::stat(path.c_str(), &found) != 0)
+        return "error " + std::to_string(errno) + ";";
+    std::ostringstream text;
+    text << found.st_dev << ' ' << found.st_ino << ' ' << found.st_mode << ' ' << found.st_size << ' '
+         << found.st_mtim.tv_sec << '.' << found.st_mtim.tv_nsec << ' ' << found.st_ctim.tv_sec << '.'
+         << found.st_ctim.tv_nsec << ';';
+    return text.str();
 }
 
 std::string first_line(const std::string& text)
@@ -144,8 +161,21 @@ void LinuxPlatform::report_once(const std::string& message)
         std::fprintf(stderr, "%s\n", printable_text(message).c_str());
 }
 
+std::string LinuxPlatform::mapped_state() const
+{
+    std::string state;
+    for (const MappedDrive& mapped : parse_drive_map(*config_.drive_map).drives) {
+        state += mapped.letter + stat_text(mapped.folder);
+        for (const char* name : kReaderFiles)
+            state += stat_text(mapped.folder + "/" + name);
+    }
+    return state;
+}
+
 std::vector<LinuxPlatform::Drive> LinuxPlatform::mapped_drives()
 {
+    // Before the folders are looked at: a change while they are is seen by the next wait.
+    mapped_seen_ = mapped_state();
     const DriveMap map = parse_drive_map(*config_.drive_map);
     for (const DriveMapProblem& problem : map.problems)
         report_once(describe(problem));

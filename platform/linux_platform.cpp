@@ -23,7 +23,7 @@ namespace orvik::platform {
 namespace {
 
 // A mapped folder can become a reader without any mount (a folder filled by
-// hand), so a wait looks again this often.
+// hand), so a wait looks at the mapped folders this often.
 constexpr std::chrono::milliseconds kMappedDriveRecheck{250};
 
 struct OpenFile {
@@ -256,34 +256,65 @@ void LinuxPlatform::unlock_drive(DriveLockHandle lock)
     delete reinterpret_cast<DriveRoot*>(lock);
 }
 
+bool LinuxPlatform::mapped_changed()
+{
+    const std::string state = mapped_state();
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Without a scan before it, the wait begins from what is there now.
+    if (!mapped_seen_)
+        mapped_seen_ = state;
+    return state != *mapped_seen_;
+}
+
 DriveSetWait LinuxPlatform::wait_for_drive_change(std::chrono::milliseconds timeout, Error* error)
 {
+    // Mapped folders are watched by what they are, mounts over them included
+    // (a mount changes the folder's identity); the mount table is not theirs.
     int watch = -1;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (mount_watch_ >= 0)
-            watch = ::fcntl(mount_watch_, F_DUPFD_CLOEXEC, 0);
+    if (!config_.drive_map) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (mount_watch_ >= 0)
+                watch = ::fcntl(mount_watch_, F_DUPFD_CLOEXEC, 0);
+        }
+        if (watch < 0)
+            watch = ::open(config_.mountinfo.c_str(), O_RDONLY | O_CLOEXEC);
+        if (watch < 0) {
+            Error::set_errno(error, errno);
+            return DriveSetWait::Failed;
+        }
     }
-    if (watch < 0)
-        watch = ::open(config_.mountinfo.c_str(), O_RDONLY | O_CLOEXEC);
-    if (watch < 0) {
-        Error::set_errno(error, errno);
-        return DriveSetWait::Failed;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    bool changed = false;
+    int ready = 0;
+    int reason = 0;
+    for (;;) {
+        // A mapped folder that changed since the last scan counts at once;
+        // one that did not keeps the wait going, however often it is looked at.
+        changed = config_.drive_map && mapped_changed();
+        if (changed)
+            break;
+        const auto left = std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(
+                                                                      deadline - std::chrono::steady_clock::now()));
+        const std::chrono::milliseconds slice = config_.drive_map ? std::min(left, kMappedDriveRecheck) : left;
+        // The kernel marks the mount table with POLLPRI once a mount or
+        // unmount has happened since it was opened; without it, the poll
+        // only sleeps, and a signal still ends it.
+        pollfd table{watch, POLLPRI, 0};
+        ready = ::poll(watch >= 0 ? &table : nullptr, watch >= 0 ? 1 : 0, poll_milliseconds(slice));
+        reason = errno;
+        if (ready != 0 || slice >= left)
+            break;
     }
-    const std::chrono::milliseconds slice = config_.drive_map ? std::min(timeout, kMappedDriveRecheck) : timeout;
-    // The kernel marks the mount table with POLLPRI once a mount or unmount
-    // has happened since it was opened.
-    pollfd table{watch, POLLPRI, 0};
-    const int ready = ::poll(&table, 1, poll_milliseconds(slice));
-    const int reason = errno;
-    ::close(watch);
+    if (watch >= 0)
+        ::close(watch);
     if (ready < 0) {
         if (reason == EINTR)
             return DriveSetWait::Interrupted;
         Error::set_errno(error, reason);
         return DriveSetWait::Failed;
     }
-    if (ready == 0 && slice >= timeout)
+    if (ready == 0 && !changed)
         return DriveSetWait::TimedOut;
     // The next look at a drive scans again, also a look at one given letter,
     // which does not ask for the whole set first.

@@ -3,33 +3,39 @@
 // IMAGE --backup-to BACKUP" does: the same requests of the reader (the probe,
 // the chips' check through the kept command file, two whole reads for the
 // backup, each erase and its status reads, the program sequences in command
-// files of the most sectors the reader takes, written over one kept file,
-// the status read after each, each block read back, the resets and the last
-// whole read), with nothing around them.
+// files of the most sectors the reader takes, written over one kept file in
+// whole pages padded with serial-number commands, the status read after each,
+// each block read back, the resets and the last whole read), with nothing
+// around them.
 #include <cstdint>
 #include <thread>
 #include <vector>
 
 #include "bench/floor_io.h"
+#include "device/chip_status.h"
 #include "device/command_file.h"
 #include "device/flash_geometry.h"
 #include "device/flash_sequences.h"
+#include "device/second_chip.h"
 
 namespace {
 
 constexpr std::uint32_t kSecondChipBase = 0x200000;
 constexpr std::size_t kSectorsPerFile = 2048;
+constexpr std::size_t kSectorsPerPage = 8;
 constexpr std::uint32_t kChunk = 1 << 20;
 
 struct Floor {
     const floor_io::Reader& reader;
     int commands = -1;  // the kept "CMD.CMD"
-    std::vector<unsigned char> sectors = std::vector<unsigned char>(kSectorsPerFile * 512);
+    // Page-aligned, as FUSE cuts a write where its memory's pages end.
+    unsigned char* sectors =
+        static_cast<unsigned char*>(::operator new(kSectorsPerFile * 512, std::align_val_t{4096}));
     std::size_t count = 0;  // sectors waiting
 
     void cycle(std::uint32_t address, unsigned char value)
     {
-        unsigned char* sector = sectors.data() + 512 * count++;
+        unsigned char* sector = sectors + 512 * count++;
         std::memset(sector, 0, 512);
         sector[0] = 0x5A;
         sector[1] = 0x08;
@@ -50,17 +56,20 @@ struct Floor {
     // The sectors waiting, in a new command file.
     void send_new()
     {
-        floor_io::write_commands(reader, sectors.data(), 512 * count);
+        floor_io::write_commands(reader, sectors, 512 * count);
         count = 0;
     }
-    // The sectors waiting, over the kept command file.
+    // The sectors waiting, over the kept command file, the last page filled
+    // with serial-number commands.
     void send_kept()
     {
         if (commands < 0) {
             floor_io::check_still_mounted(reader);
             commands = floor_io::open_in_root(reader, "CMD.CMD", O_WRONLY | O_CREAT | O_TRUNC);
         }
-        if (::pwrite(commands, sectors.data(), 512 * count, 0) < 0 || ::fdatasync(commands) != 0)
+        for (; count % kSectorsPerPage != 0; ++count)
+            floor_io::frame(sectors + 512 * count, 0x04F0, nullptr, 0);
+        if (::pwrite(commands, sectors, 512 * count, 0) < 0 || ::fdatasync(commands) != 0)
             floor_io::fail();
         count = 0;
     }
@@ -82,19 +91,23 @@ struct Floor {
         if (!try_read(buffer, size, offset))
             floor_io::fail();
     }
-    // Status reads until two successive bytes agree in DQ6.
-    void wait(std::uint32_t address, bool erase) const
+    // Status reads until the chip is done or has failed, judged as the tool
+    // judges them; done is what the byte at address reads once the operation
+    // has taken, before the unit that holds it as it was before.
+    void wait(std::uint32_t address, unsigned char done, const unsigned char* before, bool erase) const
     {
-        alignas(4096) unsigned char unit[1024];
-        for (;;) {
+        alignas(4096) unsigned char units[2][1024];
+        const unsigned char* previous = nullptr;
+        for (int turn = 0;; turn ^= 1) {
+            unsigned char* unit = units[turn];
             read(unit, 1024, address / 1024 * 1024);
-            bool toggling = true;
-            for (int i = 1; i < 1024 && toggling; ++i)
-                toggling = ((unit[i] ^ unit[i - 1]) & 0x40) != 0;
-            if (!toggling)
+            const orvik::device::ChipState state =
+                orvik::device::chip_status(previous, unit, 1024, address % 1024, done, before).state;
+            if (state == orvik::device::ChipState::Ready || state == orvik::device::ChipState::Failed)
                 return;
-            if (erase)
+            if (erase && state == orvik::device::ChipState::Busy)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            previous = unit;
         }
     }
 };
@@ -128,25 +141,34 @@ int main(int argc, char** argv)
     floor_io::read_unbuffered(reader, "O-DRIVER.DMP", unit, 1024, 0x8000);
     const int lock = floor_io::lock_reader(reader);
     Floor floor{reader};
-    floor_io::frame(floor.sectors.data(), 0x0108, nullptr, 0);
+    floor_io::frame(floor.sectors, 0x0108, nullptr, 0);
     floor.count = 1;
     floor.send_new();
     floor.read(unit, 1024, 0);
 
     // The probe, as the backup makes it: chip 0, and chip 1 behind a 16 Mbit chip 0.
     std::vector<std::pair<std::uint32_t, orvik::device::FlashGeometry>> chips;
+    unsigned char chip0[orvik::device::kIdentifierBytes] = {};
     for (std::uint32_t base = 0; base <= kSecondChipBase; base += kSecondChipBase) {
         floor.unlock(base);
         floor.cycle(base + 0x5555, 0x90);
         floor.send_new();
-        // The window of a 2 MiB cartridge ends before chip 1's base.
+        // The window of a 2 MiB cartridge ends before chip 1's base; where
+        // something answers there, chip 0's window tells a mirror of it.
         const bool answered = floor.try_read(unit, 1024, base);
+        alignas(4096) unsigned char own[1024];
+        if (answered && base > 0)
+            floor.read(own, 1024, 0);
         for (const orvik::device::BusCycle& reset : orvik::device::kReset) {
             floor.cycle(base + static_cast<std::uint32_t>(reset.address), reset.value);
             floor.send_new();
         }
-        if (!answered && base > 0)
+        if (base > 0
+            && (!answered
+                || orvik::device::second_base_answer(unit, own, chip0) != orvik::device::SecondBase::Chip))
             break;
+        if (base == 0)
+            std::memcpy(chip0, unit, sizeof chip0);
         const auto geometry = orvik::device::flash_geometry(unit[1]);
         if (!answered || !geometry)
             return 1;
@@ -208,7 +230,7 @@ int main(int argc, char** argv)
                 floor.unlock(base);
                 floor.cycle(address, 0x30);
                 floor.send_kept();
-                floor.wait(address, true);
+                floor.wait(address, 0xFF, held, true);
                 floor.read(block.data, length, address);
                 held = block.data;
             }
@@ -219,15 +241,15 @@ int main(int argc, char** argv)
                 floor.unlock(base);
                 floor.cycle(base + 0x5555, 0xA0);
                 floor.cycle(address + j, must[j]);
-                last = address + j;
+                last = j;
                 if (floor.count == kSectorsPerFile) {
                     floor.send_kept();
-                    floor.wait(last, false);
+                    floor.wait(address + last, must[last], held + last / 1024 * 1024, false);
                 }
             }
             if (floor.count > 0) {
                 floor.send_kept();
-                floor.wait(last, false);
+                floor.wait(address + last, must[last], held + last / 1024 * 1024, false);
             }
             floor.read(block.data, length, address);
         }

@@ -4,6 +4,7 @@
 
 #include "runs/cartridge_report.h"
 #include "cli/backup_command.h"
+#include "cli/diagnose_command.h"
 #include "cli/flash_command.h"
 #include "cli/front_end.h"
 #include "cli/json_report.h"
@@ -12,6 +13,7 @@
 #include "cli/save_restore_command.h"
 #include "cli/only_drive_platform.h"
 #include "cli/terminal_text.h"
+#include "cli/verify_command.h"
 #include "runs/detection_run.h"
 
 namespace orvik::cli {
@@ -50,8 +52,8 @@ const std::vector<Command>& commands()
          device::DriveSide::Letter, run_detect},
         {"cart", "", 0, "report the cartridge: flash chip, header and game", device::DriveSide::Label, run_cart},
         {"backup", "[FILE]", 1,
-         "copy the whole cartridge to FILE (by default named after the game), checked against lists of "
-         "known images or read twice and compared",
+         "copy the whole cartridge to FILE (by default named as the list that verifies it names it, else after "
+         "the game), checked against lists of known images or read twice and compared",
          device::DriveSide::Label, run_backup},
         {"flash", "IMAGE", 1,
          "write IMAGE, once its header looks like a NEO GEO Pocket program's, onto the rewritable cartridge: the "
@@ -66,6 +68,15 @@ const std::vector<Command>& commands()
          "put the save in FILE (Mednafen's or RACE's layout), or with --for IMAGE Mednafen's save of IMAGE, onto "
          "the cartridge: the blocks it touches saved to a backup save file first, then each written and read back",
          device::DriveSide::Label, run_restore_save},
+        {"verify", "IMAGE", 1,
+         "read the whole cartridge as backup does and compare it with IMAGE: exit 0 the same, 1 different, with "
+         "the blocks that differ",
+         device::DriveSide::Label, run_verify},
+        {"diagnose", "", 0,
+         "check the reader for a bug report, changing nothing on the cartridge: how its drive is reached, each "
+         "command's round trip, the speed of its window, what answers the identifier reads, whether a command file "
+         "written over is carried out",
+         device::DriveSide::Letter, run_diagnose},
     };
     return table;
 }

@@ -31,15 +31,67 @@ bool writing(std::optional<RunPhase> phase)
 
 }  // namespace
 
+FlashPrinter::FlashPrinter(std::FILE* err, ProgressBar* bar, const StopSignals& stop, std::string source)
+    : err_(err), bar_(bar), stop_(stop), source_(std::move(source))
+{
+    stop_.on_request([this](int count) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        say(stop_notice(count));
+    });
+}
+
+FlashPrinter::~FlashPrinter()
+{
+    run_over();
+}
+
+void FlashPrinter::run_over() const
+{
+    stop_.on_request({});
+}
+
+void FlashPrinter::say(const std::string& line)
+{
+    if (bar_)
+        bar_->suspend();
+    write_line(err_, QString::fromStdString(line));
+    if (bar_)
+        bar_->resume();
+}
+
 void FlashPrinter::entry(const Entry& entry)
 {
     if (entry.kind != EntryKind::ReaderBusy)
         return;
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (bar_)
         bar_->suspend();
     write_line(err_, terminal_text(entry));
     if (bar_)
         bar_->resume();
+}
+
+std::string FlashPrinter::stop_notice(int count) const
+{
+    const std::string prefix = "orvik-cart: ";
+    if (phase_ == RunPhase::Comparing)
+        return prefix + "Every block is written; the last comparison with " + source_
+               + " is under way, and the run ends with it.";
+    if (!writing(phase_) || !address_)
+        return prefix + "Stopping; nothing on the cartridge has been changed by this run yet.";
+    const std::string block = "the block at " + address_text(*address_);
+    if (count < 2 || step_ == BlockStep::Programming) {
+        if (step_ == BlockStep::Programming && count >= 2)
+            return prefix + "Stopping now would leave " + block
+                   + " half-programmed, so it is finished and verified first.";
+        return prefix + "Stopping once " + block + " is written and verified; Ctrl-C again stops before it is "
+               + "programmed, where that has not begun.";
+    }
+    if (erasing_)
+        return prefix + "Stopping once the erase of " + block + " has ended, which no chip can cut short; it is "
+               + "then left erased, holding neither what it held nor " + source_
+               + ", and the command printed at the end puts the cartridge back.";
+    return prefix + "Stopping before " + block + " is programmed; it holds what it held.";
 }
 
 std::string FlashPrinter::caption(RunPhase phase) const
@@ -64,13 +116,32 @@ std::string FlashPrinter::caption(RunPhase phase) const
     return std::string(step) + " " + address_text(*address_);
 }
 
+void FlashPrinter::block(std::uint32_t address)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    address_ = address;
+    step_ = BlockStep::Before;
+    erasing_ = false;
+}
+
+bool FlashPrinter::stop_sooner_requested()
+{
+    // Decided here, where the notices can see it: a request from now on
+    // finds the block's programming begun.
+    const std::lock_guard<std::mutex> lock(mutex_);
+    step_ = stop_.requests() >= 2 ? BlockStep::Left : BlockStep::Programming;
+    return step_ == BlockStep::Left;
+}
+
 void FlashPrinter::progress(RunPhase phase, std::uint64_t done, std::uint64_t total)
 {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (writing(phase) && !writing(phase_)) {
         started_ = Clock::now();
         address_.reset();
     }
     phase_ = phase;
+    erasing_ = erasing_ || phase == RunPhase::Erasing;
     if (!bar_)
         return;
     if (!writing(phase)) {

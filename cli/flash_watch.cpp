@@ -123,7 +123,7 @@ int watch_after_flash(const Options& options, const Streams& streams, const flas
         const QString notice = system_block_notice(last);
         if (!notice.isEmpty())
             reports.notice(notice);
-        for (const QString& line : flash_failure_lines(last))
+        for (const QString& line : flash_failure_lines(last, last.backup))
             reports.notice(line);
     }
     if (last.changes_began)

@@ -77,6 +77,11 @@ platform::DriveSetWait OnlyDrivePlatform::wait_for_drive_change(std::chrono::mil
     return inner_.wait_for_drive_change(timeout, error);
 }
 
+platform::DriveFacts OnlyDrivePlatform::drive_facts(const char* root, platform::Error* error)
+{
+    return inner_.drive_facts(root, error);
+}
+
 void OnlyDrivePlatform::begin_run()
 {
     inner_.begin_run();

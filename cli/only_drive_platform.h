@@ -31,6 +31,7 @@ public:
     void unlock_drive(platform::DriveLockHandle lock) override;
     platform::DriveSetWait wait_for_drive_change(std::chrono::milliseconds timeout,
                                                  platform::Error* error = nullptr) override;
+    platform::DriveFacts drive_facts(const char* root, platform::Error* error = nullptr) override;
     void begin_run() override;
     void end_run() override;
 

@@ -148,6 +148,12 @@ QString take_for(const QString& value, Options& options)
     return QString();
 }
 
+QString take_report(const QString& value, Options& options)
+{
+    options.report = value;
+    return QString();
+}
+
 constexpr const char* kWait = "wait";
 
 // --wait takes its number of seconds only when one follows: "--wait" alone,
@@ -210,11 +216,14 @@ const std::vector<OptionSpec>& option_specs()
           "the cartridge's size (512K, 1M, 2M, 4M, or bytes, KiB with K or MiB with M), where neither its flash "
           "chips nor the catalogue tell it",
           "SIZE"},
-         Action::Run, take_size, "backup"},
-        {{QStringList{"force"}, "replace FILE if it exists"}, Action::Run, take_force, "backup backup-save"},
-        {{QStringList{"known-list"}, "known images from FILE too, in the tab-separated format of the built-in list",
+         Action::Run, take_size, "backup verify"},
+        {{QStringList{"force"}, "replace FILE (and the --report file) if it exists and is a file or a link"}, Action::Run, take_force,
+         "backup backup-save diagnose"},
+        {{QStringList{"known-list"},
+          "known images from FILE too, before the built-in list: a Logiqx XML or ClrMamePro DAT, a MAME software "
+          "list, the built-in list's tab-separated format, or a zip holding one; as often as wanted",
           "FILE"},
-         Action::Run, take_known_list, "backup", true},
+         Action::Run, take_known_list, "backup flash backup-save verify", true},
         {{QStringList{"backup-to"},
           "write the backup made before any change to FILE (flash: by default the name backup would choose, with "
           "-before-flash before its extension; restore-save: FILE's name with -before-restore); never replaces a "
@@ -243,6 +252,12 @@ const std::vector<OptionSpec>& option_specs()
           "it from there (without FILE); the cartridge must hold IMAGE's game",
           "IMAGE"},
          Action::Run, take_for, "backup-save restore-save"},
+        {{QStringList{"report"},
+          "write the report to FILE too, whole or not at all; an existing FILE only with --force (backup: the dump "
+          "report, plain text: the reader, the cartridge, the image's hashes, its verification and the reads' time; "
+          "diagnose: its report, as JSON with --json)",
+          "FILE"},
+         Action::Run, take_report, "backup diagnose"},
     };
     return specs;
 }

@@ -39,6 +39,8 @@ struct Options {
     std::optional<std::chrono::milliseconds> settle;  // --settle SECONDS
     // backup-save and restore-save
     QString mednafen_image;  // --for IMAGE
+    // backup and diagnose
+    QString report;  // --report FILE
 };
 
 struct ParsedArguments {

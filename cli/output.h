@@ -1,4 +1,5 @@
-// Text to a C stream, as UTF-8.
+// Text to a C stream: as UTF-8, or to a Windows console as the characters
+// themselves.
 #pragma once
 
 #include <cstdio>

@@ -4,10 +4,10 @@
 
 #include <QJsonDocument>
 
-#include "backup/known_list.h"
 #include "cli/backup_printer.h"
 #include "cli/cartridge_command.h"
 #include "cli/front_end.h"
+#include "cli/known_lists.h"
 #include "cli/mednafen_target.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
@@ -32,6 +32,8 @@ int exit_status(SaveBackupStatus status)
     case SaveBackupStatus::CleanOtherGame:
     case SaveBackupStatus::OtherGame:
     case SaveBackupStatus::FileExists:
+    case SaveBackupStatus::FileNotReplaceable:
+    case SaveBackupStatus::FileIsClean:
         return kExitUsage;
     default:
         return kExitUnreadable;
@@ -46,10 +48,12 @@ int run_backup_save(const Options& options, const Streams& streams)
     if (!target.refusal.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage, target.refusal,
                       QStringLiteral(" See orvik-cart --help."));
+    std::vector<backup::KnownImage> known;
+    if (int refused = 0; !known_images(options, streams, known, refused))
+        return refused;
     CartridgeCommand command(options, streams.err);
     BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
-    const saves::SaveBackupRequest request{target.file, options.clean, options.force, backup::builtin_known_images(),
-                                           target.game_header};
+    const saves::SaveBackupRequest request{target.file, options.clean, options.force, known, target.game_header};
     const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
     command.run_over();
 

@@ -104,10 +104,15 @@ QString usage_text()
                             "command did not reach the reader or its reply could not be read, or the run\n"
                             "was stopped (backup, backup-save: also reads that differ, or a DUMP.ROM\n"
                             "shorter than the cartridge; flash, restore-save: also a failure once writing\n"
-                            "began); 2 a usage error (backup, backup-save: also an existing FILE without\n"
-                            "--force; backup: a size that only --size can tell; flash, restore-save:\n"
+                            "began; diagnose: also a reader the cartridge commands cannot find or read); 2\n"
+                            "a usage error (backup, backup-save: also an existing FILE without --force, one\n"
+                            "--force does not replace or one the command reads, and diagnose an existing\n"
+                            "--report FILE; backup: a size that only --size can tell; flash, restore-save:\n"
                             "anything refused before a change); 3 the output could not be written.\n"
-                            "With --json, standard output holds one JSON object, also for these errors.\n");
+                            "With --json, standard output holds one JSON object, also for these errors.\n"
+                            "Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and\n"
+                            "restore-save finish the block they write, or, at a second Ctrl-C, stop before\n"
+                            "it is programmed where that has not begun.\n");
 }
 
 QString version_text()

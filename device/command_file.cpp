@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "device/file_error.h"
 #include "device/protocol.h"
+#include "device/sector_fields.h"
 #include "platform/platform.h"
 
 namespace orvik::device {
@@ -54,6 +57,21 @@ bool write_whole(platform::Platform& os, platform::FileHandle file, const unsign
     return true;
 }
 
+// What pads a kept command file to whole pages: a command whose whole effect
+// the reader's contract defines (the serial number in "O-DRIVER.DMP") and
+// which nothing that writes the cartridge reads. A zero-filled sector is no
+// command, and how a reader treats one is its own affair.
+const unsigned char* padding_sector()
+{
+    static const auto sector = [] {
+        std::array<unsigned char, kSectorSize> framed{};
+        put_code(framed.data(), kCommandSerialNumber);
+        frame_sectors(framed.data(), kSectorSize);
+        return framed;
+    }();
+    return sector.data();
+}
+
 }  // namespace
 
 std::uint16_t crc16_sector(const unsigned char* data, std::uint32_t length)
@@ -81,6 +99,14 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
     char path[256];
     command_file_path(side, path, sizeof path);
 
+    std::optional<platform::AlignedBuffer> aligned;
+    const unsigned char* data = sectors;
+    if (!platform::is_aligned_for_unbuffered(sectors)) {
+        aligned.emplace(length);
+        std::memcpy(aligned->data(), sectors, length);
+        data = aligned->data();
+    }
+
     platform::Platform& os = platform::current();
     platform::Error reason;
     const platform::FileHandle file = os.create_for_replace(path, &reason);
@@ -90,7 +116,7 @@ std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_
     }
     // The reader acts on the sectors when they reach it, and the reply is read
     // straight after this returns, so all of them must be on the device by then.
-    bool ok = write_whole(os, file, sectors, length, &reason) && os.flush(file, &reason);
+    bool ok = write_whole(os, file, data, length, &reason) && os.flush(file, &reason);
     os.close(file);
     if (!ok)
         report_file_error(error, path, reason);
@@ -109,23 +135,34 @@ void KeptCommandFile::close()
     file_ = platform::kInvalidFile;
 }
 
-bool KeptCommandFile::send(unsigned char* sectors, std::uint32_t length, platform::Error* error)
+bool KeptCommandFile::send(const unsigned char* sectors, std::uint32_t length, platform::Error* error)
 {
-    frame_sectors(sectors, length);
+    // Whole sectors only: the rest of a sector would be a caller's mistake,
+    // and sending the whole ones alone a success that is not one.
+    if (length == 0 || length % kSectorSize != 0)
+        return false;
+    // The file is written in whole pages: a page is written back whole, and
+    // what is left in it of a longer command file before would reach the
+    // reader a second time. The rest of the last page is padding commands.
+    const std::uint32_t padded = (length + kPageSize - 1) / kPageSize * kPageSize;
+    if (padded > capacity_) {
+        pages_ = std::make_unique<platform::AlignedBuffer>(padded);
+        capacity_ = padded;
+    }
+    unsigned char* pages = pages_->data();
+    std::memcpy(pages, sectors, length);
+    frame_sectors(pages, length);
+    for (std::uint32_t at = length; at < padded; at += kSectorSize)
+        std::memcpy(pages + at, padding_sector(), kSectorSize);
+
     char path[256];
     command_file_path(DriveSide::Label, path, sizeof path);
     platform::Platform& os = platform::current();
     platform::Error reason;
     if (file_ == platform::kInvalidFile)
         file_ = os.create_for_replace(path, &reason);
-    // The file is written in whole pages, the rest of the last one zero (no
-    // command): a page is written back whole, and what is left in it of a
-    // longer command file before would reach the reader a second time.
-    const std::uint32_t padded = (length + kPageSize - 1) / kPageSize * kPageSize;
-    page_buffer_.assign(sectors, sectors + length);
-    page_buffer_.resize(padded, 0);
     const bool ok = file_ != platform::kInvalidFile && os.seek(file_, 0, &reason)
-                    && write_whole(os, file_, page_buffer_.data(), padded, &reason) && os.flush(file_, &reason);
+                    && write_whole(os, file_, pages, padded, &reason) && os.flush(file_, &reason);
     if (!ok) {
         report_file_error(error, path, reason);
         close();

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "device/device_context.h"
+#include "platform/aligned_buffer.h"
 #include "platform/error.h"
 #include "platform/platform.h"
 
@@ -20,8 +21,12 @@ void frame_sectors(unsigned char* sectors, std::uint32_t length);
 // Frames every whole 512-byte sector of the buffer in place (mark and CRC),
 // then replaces the side's "CMD.CMD" with all length bytes (in one write, or
 // more where the system takes fewer at a time) and waits until they are on the
-// device. Returns length, or 0 when the file could not be created, written
-// whole or flushed; error then receives "CMD.CMD: " and the system's reason.
+// device. The bytes are written from page-aligned memory (a copy, where
+// sectors is not): a file system that passes writes straight on (FUSE with
+// direct I/O) cuts a write where the memory's pages end, and only aligned
+// pages put those cuts on sector boundaries. Returns length, or 0 when the
+// file could not be created, written whole or flushed; error then receives
+// "CMD.CMD: " and the system's reason.
 std::uint32_t send_commands(DriveSide side, unsigned char* sectors, std::uint32_t length,
                             platform::Error* error = nullptr);
 
@@ -44,22 +49,25 @@ public:
     KeptCommandFile& operator=(const KeptCommandFile&) = delete;
 
     // Frames the sectors, writes all length bytes from the file's start in
-    // as few writes as the system allows, padded with zeros to whole 4 KiB pages, and waits until they
-    // are on the device. The file is created,
-    // or cut to nothing, on the first call, and again after a call that
-    // failed. False, with error set to "CMD.CMD: " and the system's reason,
-    // when the file could not be opened, written or flushed.
-    bool send(unsigned char* sectors, std::uint32_t length, platform::Error* error = nullptr);
-
-private:
-    void close();
+    // as few writes as the system allows, from page-aligned memory, padded to
+    // whole 4 KiB pages with serial-number commands (0x04F0), and waits until
+    // they are on the device. The file is created, or cut to nothing, on the
+    // first call, and again after a call that failed. False, with error set
+    // to "CMD.CMD: " and the system's reason, when the file could not be
+    // opened, written or flushed; false, and nothing sent, for a length
+    // that is no whole number of sectors.
+    bool send(const unsigned char* sectors, std::uint32_t length, platform::Error* error = nullptr);
 
     // The memory page of x86 and of Debian's arm64, and no smaller than a
     // block of the file systems the reader's drive may carry.
     static constexpr std::uint32_t kPageSize = 4096;
 
+private:
+    void close();
+
     platform::FileHandle file_ = platform::kInvalidFile;
-    std::vector<unsigned char> page_buffer_;
+    std::unique_ptr<platform::AlignedBuffer> pages_;
+    std::uint32_t capacity_ = 0;  // of pages_
 };
 
 }  // namespace orvik::device

@@ -9,6 +9,7 @@
 #include "device/protocol.h"
 #include "device/reply_files.h"
 #include "device/sector_fields.h"
+#include "platform/aligned_buffer.h"
 
 namespace orvik::device {
 
@@ -25,7 +26,7 @@ std::uint32_t read_reply(unsigned char* buffer, std::uint32_t count, platform::E
 
 void send_bare_command(platform::Error* error)
 {
-    unsigned char sector[kSectorSize] = {};
+    alignas(platform::kUnbufferedAlignment) unsigned char sector[kSectorSize] = {};
     put_code(sector, kCommandBare);
     send_commands(DriveSide::Label, sector, kSectorSize, error);
 }
@@ -35,7 +36,7 @@ void write_cartridge_bytes(const std::int32_t* addresses, const unsigned char* v
 {
     if (count < 1 || count > kMaxCartridgeWrites)
         return;
-    unsigned char sectors[kMaxCartridgeWrites * kSectorSize] = {};
+    alignas(platform::kUnbufferedAlignment) unsigned char sectors[kMaxCartridgeWrites * kSectorSize] = {};
     for (int i = 0; i < count; ++i)
         encode_bus_write({addresses[i], values[i]}, sectors + i * kSectorSize);
     send_commands(DriveSide::Label, sectors, static_cast<std::uint32_t>(count) * kSectorSize, error);
@@ -43,7 +44,7 @@ void write_cartridge_bytes(const std::int32_t* addresses, const unsigned char* v
 
 int read_serial_number(unsigned char* buffer, std::uint32_t len, platform::Error* error)
 {
-    unsigned char sector[kSectorSize] = {};
+    alignas(platform::kUnbufferedAlignment) unsigned char sector[kSectorSize] = {};
     put_code(sector, kCommandSerialNumber);
     if (send_commands(DriveSide::Letter, sector, kSectorSize, error) == 0)
         return 0;
@@ -52,7 +53,7 @@ int read_serial_number(unsigned char* buffer, std::uint32_t len, platform::Error
 
 std::uint16_t read_board_word(std::uint32_t address, platform::Error* error)
 {
-    unsigned char sector[kSectorSize] = {};
+    alignas(platform::kUnbufferedAlignment) unsigned char sector[kSectorSize] = {};
     put_code(sector, kCommandBoardWord);
     put_bytes(sector + kParameterOffset, address, 4);
     platform::Error command;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "device/chip_status.h"
 #include "device/command_file.h"
 #include "platform/error.h"
 
@@ -27,6 +28,9 @@ struct BlockHooks {
     std::function<void(BlockStep step)> step;
     // Bytes whose program sequences are on the reader now.
     std::function<void(std::uint32_t bytes)> programmed;
+    // Asked before the block is first programmed, after its erase where it
+    // takes one: true leaves it there (End::Abandoned), erased or as it was.
+    std::function<bool()> stop_before_programming;
 };
 
 struct Block {
@@ -41,6 +45,7 @@ struct BlockResult {
         Failed,        // it still differs after the second try, or an erase failed
         Protected,     // it holds what it held before, whatever was sent
         DeviceFailed,  // a command file could not be written or "DUMP.ROM" read
+        Abandoned,     // left before programming, as asked: as it was, or erased (changed)
     };
     End end = End::Written;
     bool erased = false;          // an erase was sent
@@ -49,6 +54,7 @@ struct BlockResult {
     std::uint32_t programmed = 0; // bytes whose program sequences were sent
     bool changed = false;         // something was sent that may have changed the block
     std::uint32_t first_difference = 0;  // Failed: from the block's start, at the last read
+    device::BusyShown busy_shown = device::BusyShown::NotSeen;  // how the status reads showed the chip busy
     platform::Error reason;       // DeviceFailed
 };
 

@@ -10,17 +10,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "backup/known_image.h"
 #include "log/escaped_text.h"
 #include "log/run_lines.h"
 #include "manager/cartridge_panel.h"
 #include "manager/image_questions.h"
+#include "manager/known_lists.h"
 #include "manager/log_text.h"
 #include "manager/run_panel.h"
 #include "manager/watch_reports.h"
@@ -124,12 +123,13 @@ std::function<bool(const flash::ImageCheck&)> ManagerWindow::writeAnyway(const Q
 DeviceThread::Finish ManagerWindow::writeAndWatch(flash::FlashRequest request, std::shared_ptr<const bool> watch,
                                                   EntrySink& reports)
 {
-    const flash::FlashOutcome first = flash::run_flash(request, reports);
+    flash::FlashOutcome first = flash::run_flash(request, reports);
     if (first.status != flash::FlashStatus::Written || !*watch)
-        return [this, first] {
+        return [this, first]() mutable {
             if (first.status == flash::FlashStatus::Written)
                 imageOnCartridge(first.image);
-            changeEnded(writeResult(first));
+            const RunEnd end = changeEnd(first);
+            changeEnded(writeResult(first, end));
         };
     // Said on the window's thread, in the order it happens.
     const auto say = [this](const QString& line, const QString& waiting) {
@@ -150,24 +150,29 @@ DeviceThread::Finish ManagerWindow::writeAndWatch(flash::FlashRequest request, s
     request.any_image = request.any_image || !first.image_check.program();
     request.system_block = request.system_block || first.system_block_written;
     WatchReports observer(reports, request.image, say);
-    const flash::WatchOutcome outcome = flash::watch_image({request, flash::kDefaultSettle}, first, observer);
-    return [this, outcome] {
+    flash::WatchOutcome outcome = flash::watch_image({request, flash::kDefaultSettle}, first, observer);
+    return [this, first, outcome]() mutable {
         imageOnCartridge(outcome.last.image);
-        changeEnded(watchResult(outcome));
+        // The backup holds the cartridge as it was before the watch: kept
+        // once any build changed it, and where the person moved it.
+        first.changes_began = first.changes_began || outcome.writes > 0 || outcome.last.changes_began;
+        const RunEnd end = changeEnd(first);
+        outcome.last.backup = first.backup;
+        changeEnded(watchResult(outcome, end));
     };
 }
 
 bool ManagerWindow::mednafenSave(const QString& refused, QString* image, saves::MednafenSave* save)
 {
-    const QString title = cartridge_panel_->heading();
+    const QString title = cartridge_panel_->gameName();
     QSettings settings;
     *image = settings.value(imageKey(title)).toString();
     if (!QFileInfo(*image).isFile()) {
         *image = QFileDialog::getOpenFileName(this, tr("The image Mednafen runs for %1").arg(escape_controls(title)),
-                                              folder_, tr(kImageFilter));
+                                              folders_.files(), tr(kImageFilter));
         if (image->isEmpty())
             return false;
-        folder_ = QFileInfo(*image).absolutePath();
+        folders_.chose(*image);
         settings.setValue(imageKey(title), *image);
     }
     *save = saves::mednafen_save_for(*image);
@@ -179,7 +184,7 @@ bool ManagerWindow::mednafenSave(const QString& refused, QString* image, saves::
 
 void ManagerWindow::showRefusal(const QString& summary, const QString& details)
 {
-    run_panel_->end({false, summary, details});
+    showResult({false, summary, details});
     logLine(summary + QLatin1Char(' ') + details);
     logLine(kLogRule);
 }
@@ -194,8 +199,11 @@ void ManagerWindow::saveToMednafen()
     const QString folder = QFileInfo(save.path).absolutePath();
     if (!QDir().mkpath(folder))
         return showRefusal(refused, tr("Mednafen's save folder %1 could not be made.").arg(QDir::toNativeSeparators(folder)));
-    const auto start = [this, image, save](bool replace) {
-        backUpSaveTo({save.path, {}, replace, backup::builtin_known_images(), save.header},
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
+    const auto start = [this, image, save, known = *known](bool replace) {
+        backUpSaveTo({save.path, {}, replace, known, save.header},
                      tr("Mednafen loads it when it runs %1.").arg(QDir::toNativeSeparators(image)));
     };
     if (!save.exists)

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "backup/system_path.h"
@@ -26,23 +25,25 @@ QString nameOf(const QString& file)
     return escape_controls(QFileInfo(file).fileName());
 }
 
-// A question with Cancel as its default and Escape answer, and one button that goes on.
-QMessageBox* ask(QWidget* parent, const QString& title, const QString& text, const QString& action,
-                 std::function<void(bool)> answered, QMessageBox::Icon icon = QMessageBox::Warning)
+// A question with Cancel as its default and Escape answer, and one button
+// that goes on; text is split into its sentence and details at the empty line.
+MessageDialog* ask(QWidget* parent, const QString& title, const QString& text, const QString& action,
+                   std::function<void(bool)> answered, MessageDialog::Kind kind = MessageDialog::Kind::Warning)
 {
+    const int split = text.indexOf(QStringLiteral("\n\n"));
     // Plain text: the names are the person's.
-    auto* box = new QMessageBox(icon, title, text, QMessageBox::Cancel, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::PlainText);
-    QPushButton* go = box->addButton(action, QMessageBox::AcceptRole);
+    auto* question = new MessageDialog(kind, title, split < 0 ? text : text.left(split),
+                                       split < 0 ? QString() : text.mid(split + 2), parent);
+    QPushButton* go = question->addButton(action, QDialogButtonBox::AcceptRole);
     go->setAccessibleName(QString(action).remove(QLatin1Char('&')).remove(QStringLiteral("…")));
-    box->setDefaultButton(QMessageBox::Cancel);
-    box->setEscapeButton(QMessageBox::Cancel);
-    QObject::connect(box, &QMessageBox::finished, box,
-                     [box, go, answered = std::move(answered)] { answered(box->clickedButton() == go); });
-    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    box->show();
-    return box;
+    go->setAutoDefault(false);
+    QPushButton* cancel = question->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setDefault(true);
+    cancel->setFocus();
+    QObject::connect(question, &QDialog::finished, question,
+                     [question, go, answered = std::move(answered)] { answered(question->clickedButton() == go); });
+    question->showOver();
+    return question;
 }
 
 }  // namespace
@@ -64,13 +65,13 @@ QString writeAnywayQuestion(const QString& image, const flash::ImageCheck& check
         .arg(nameOf(image), flash::image_faults_text(check));
 }
 
-QMessageBox* askWriteAnyway(QWidget* parent, const QString& image, const flash::ImageCheck& check,
+MessageDialog* askWriteAnyway(QWidget* parent, const QString& image, const flash::ImageCheck& check,
                             std::function<void(bool)> answered)
 {
     return ask(parent, tr("Write image"), writeAnywayQuestion(image, check), tr("Write &anyway"), std::move(answered));
 }
 
-QMessageBox* askRestoreInstead(QWidget* parent, const QString& file, std::function<void(bool)> answered)
+MessageDialog* askRestoreInstead(QWidget* parent, const QString& file, std::function<void(bool)> answered)
 {
     return ask(parent, tr("Write image"),
                tr("%1 is a save file, not an image: written as one, it would overwrite the game's first block.\n\n"
@@ -79,13 +80,13 @@ QMessageBox* askRestoreInstead(QWidget* parent, const QString& file, std::functi
                tr("&Restore save…"), std::move(answered));
 }
 
-QMessageBox* askReplaceSave(QWidget* parent, const QString& image, const QString& save,
+MessageDialog* askReplaceSave(QWidget* parent, const QString& image, const QString& save,
                             std::function<void(bool)> answered)
 {
     return ask(parent, tr("Save to Mednafen"),
                tr("Mednafen already keeps a save for %1 in %2. Replace it with the cartridge's?")
                    .arg(nameOf(image), escape_controls(QDir::toNativeSeparators(save))),
-               tr("&Replace"), std::move(answered), QMessageBox::Question);
+               tr("&Replace"), std::move(answered), MessageDialog::Kind::Information);
 }
 
 }  // namespace orvik::manager

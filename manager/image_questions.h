@@ -10,8 +10,8 @@
 #include <QString>
 
 #include "flash/image_check.h"
+#include "manager/message_dialog.h"
 
-class QMessageBox;
 class QWidget;
 
 namespace orvik::manager {
@@ -26,13 +26,13 @@ QString writeAnywayQuestion(const QString& image, const flash::ImageCheck& check
 // Shown over parent without waiting for it (window-modal); answered is
 // called once: true for "Write anyway", false for Cancel, Escape or the
 // question closed by the program. The question deletes itself.
-QMessageBox* askWriteAnyway(QWidget* parent, const QString& image, const flash::ImageCheck& check,
+MessageDialog* askWriteAnyway(QWidget* parent, const QString& image, const flash::ImageCheck& check,
                             std::function<void(bool)> answered);
 
 // As askWriteAnyway: true to restore file as a save instead.
-QMessageBox* askRestoreInstead(QWidget* parent, const QString& file, std::function<void(bool)> answered);
+MessageDialog* askRestoreInstead(QWidget* parent, const QString& file, std::function<void(bool)> answered);
 // As askWriteAnyway: true to replace the save Mednafen keeps for image, in save.
-QMessageBox* askReplaceSave(QWidget* parent, const QString& image, const QString& save,
+MessageDialog* askReplaceSave(QWidget* parent, const QString& image, const QString& save,
                             std::function<void(bool)> answered);
 
 }  // namespace orvik::manager

@@ -69,15 +69,17 @@ QString rewrittenText(const flash::FlashOutcome& outcome)
         .arg(outcome.bytes_programmed);
 }
 
-RunResult watchResult(const flash::WatchOutcome& outcome)
+RunResult watchResult(const flash::WatchOutcome& outcome, const RunEnd& end)
 {
     const QString again = outcome.writes == 1 ? tr("1 new build was written") : tr("%1 new builds were written").arg(outcome.writes);
-    const QString backup = tr("What the cartridge held before the watch is in %1.")
-                               .arg(escape_controls(QDir::toNativeSeparators(outcome.last.backup)));
+    const QString backup = end.backup_removed
+                               ? tr("The backup made before the question was removed again, as nothing was written.")
+                               : tr("What the cartridge held before the watch is in %1.")
+                                     .arg(escape_controls(QDir::toNativeSeparators(outcome.last.backup)));
     if (outcome.stopped_waiting)
         return {true, tr("Watch ended; the cartridge holds the last build, written and verified."),
                 tr("%1 after the first write.").arg(again) + QLatin1Char(' ') + backup};
-    RunResult result = writeResult(outcome.last);
+    RunResult result = writeResult(outcome.last, end);
     result.details = tr("The watch ended: %1 after the first write, and then this one did not end written.")
                          .arg(again)
                      + QLatin1Char('\n') + result.details;

@@ -15,6 +15,6 @@ QString watchingText(const QString& image);
 QString watchWaitText(const flash::ImageWait& wait, const QString& image);
 // A write again, for the log: "12:04:31 Written again and verified: …".
 QString rewrittenText(const flash::FlashOutcome& outcome);
-RunResult watchResult(const flash::WatchOutcome& outcome);
+RunResult watchResult(const flash::WatchOutcome& outcome, const RunEnd& end = {});
 
 }  // namespace orvik::manager

@@ -43,6 +43,9 @@ bool parse_line(const std::string& line, MountEntry& entry)
     entry.mount_point = unescape(fields[4]);
     entry.fs_type = fields[separator + 1];
     entry.source = unescape(fields[separator + 2]);
+    entry.options = fields[5];
+    if (separator + 3 < fields.size())
+        entry.super_options = unescape(fields[separator + 3]);
     return true;
 }
 

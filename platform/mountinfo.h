@@ -13,6 +13,8 @@ struct MountEntry {
     std::string mount_point;  // where it is mounted, escapes decoded
     std::string fs_type;
     std::string source;       // the mount source, escapes decoded
+    std::string options;      // the mount's own ("rw,nosuid,relatime")
+    std::string super_options;  // the file system's ("rw,fmask=0022,flush"), empty where the line has none
 };
 
 // Lines that do not have the mountinfo shape are skipped.

@@ -8,6 +8,11 @@ namespace {
 std::atomic<Platform*> installed_backend{nullptr};
 }
 
+DriveFacts Platform::drive_facts(const char*, Error*)
+{
+    return {};
+}
+
 Platform& current()
 {
     Platform* backend = installed_backend.load(std::memory_order_acquire);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "platform/error.h"
 
@@ -37,6 +38,17 @@ enum class DriveSetWait {
     TimedOut,
     Interrupted,     // a signal arrived
     Failed,
+};
+
+// How the system reaches a drive, for a report of a problem with it. Each
+// backend fills what it knows; what it does not stays empty, or 0.
+struct DriveFacts {
+    std::string folder;       // where its files are (Linux)
+    std::string file_system;  // "vfat", "fuse.orvik-reader-sim", "FAT32"
+    std::string options;      // how it is mounted: "rw,nosuid,nodev; rw,flush,errors=remount-ro"
+    std::string device;       // "/dev/sdb1", or the volume's name on Windows
+    std::string bus;          // "usb 1-2 (0781:5567 SanDisk Cruzer Blade, 480 Mbit/s)", "scsi", "none"
+    std::uint32_t sector_size = 0;  // logical, in bytes
 };
 
 // Paths are Windows-shaped: a drive letter, a colon, then '\' or '/' and the
@@ -89,6 +101,10 @@ public:
     // a signal arrives. Changes since the last logical_drives() count. After
     // MayHaveChanged, the next call about a drive looks at the drives afresh.
     virtual DriveSetWait wait_for_drive_change(std::chrono::milliseconds timeout, Error* error = nullptr) = 0;
+
+    // What the system tells of how the drive is reached; a backend that
+    // knows nothing of it gives empty facts.
+    virtual DriveFacts drive_facts(const char* root, Error* error = nullptr);
 
     // A run is under way (see RunScope): a backend may keep what it opens per
     // drive until the last run ends. Runs may overlap, on any threads.

@@ -1,11 +1,13 @@
 #include "platform/win32_platform.h"
 
 #include <windows.h>
+#include <winioctl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "platform/aligned_buffer.h"
 #include "platform/drive_path.h"
@@ -106,6 +108,75 @@ HANDLE open_on_drive(const char* path, DWORD access, DWORD share, DWORD disposit
         return INVALID_HANDLE_VALUE;
     }
     return file;
+}
+
+const char* bus_name(STORAGE_BUS_TYPE bus)
+{
+    switch (bus) {
+    case BusTypeUsb:
+        return "usb";
+    case BusTypeAta:
+        return "ata";
+    case BusTypeSata:
+        return "sata";
+    case BusTypeScsi:
+        return "scsi";
+    case BusTypeSd:
+        return "sd";
+    case BusTypeMmc:
+        return "mmc";
+    case BusTypeNvme:
+        return "nvme";
+    case BusTypeVirtual:
+    case BusTypeFileBackedVirtual:
+        return "virtual";
+    default:
+        return nullptr;
+    }
+}
+
+// The string at offset in the descriptor of returned bytes, or empty.
+std::string descriptor_text(const unsigned char* descriptor, DWORD returned, DWORD offset)
+{
+    if (offset == 0 || offset >= returned)
+        return {};
+    const char* text = reinterpret_cast<const char*>(descriptor + offset);
+    std::string found(text, strnlen(text, returned - offset));
+    while (!found.empty() && found.back() == ' ')
+        found.pop_back();
+    return found;
+}
+
+// "usb (SanDisk Cruzer Blade)", from what the storage driver says of the
+// device behind the volume; empty where it says nothing (Wine, for one).
+std::string bus_of_volume(char letter)
+{
+    const char device[] = {'\\', '\\', '.', '\\', letter, ':', '\0'};
+    const HANDLE volume =
+        CreateFileA(device, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (volume == INVALID_HANDLE_VALUE)
+        return {};
+    STORAGE_PROPERTY_QUERY query = {};
+    query.PropertyId = StorageDeviceProperty;
+    query.QueryType = PropertyStandardQuery;
+    alignas(STORAGE_DEVICE_DESCRIPTOR) unsigned char buffer[1024] = {};
+    DWORD returned = 0;
+    std::string bus;
+    if (DeviceIoControl(volume, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query, buffer, sizeof buffer, &returned,
+                        nullptr)
+        && returned >= sizeof(STORAGE_DEVICE_DESCRIPTOR)) {
+        const auto* descriptor = reinterpret_cast<const STORAGE_DEVICE_DESCRIPTOR*>(buffer);
+        const char* name = bus_name(descriptor->BusType);
+        bus = name ? name : "bus type " + std::to_string(static_cast<int>(descriptor->BusType));
+        std::string names = descriptor_text(buffer, returned, descriptor->VendorIdOffset);
+        const std::string product = descriptor_text(buffer, returned, descriptor->ProductIdOffset);
+        if (!product.empty())
+            names += (names.empty() ? "" : " ") + product;
+        if (!names.empty())
+            bus += " (" + names + ")";
+    }
+    CloseHandle(volume);
+    return bus;
 }
 
 }  // namespace
@@ -286,6 +357,33 @@ Platform& native()
 {
     static Win32Platform backend;
     return backend;
+}
+
+DriveFacts Win32Platform::drive_facts(const char* root, Error* error)
+{
+    DriveFacts facts;
+    const auto letter = root_letter(root);
+    if (!letter) {
+        Error::set_win32(error, ERROR_INVALID_DRIVE);
+        return facts;
+    }
+    const char folder[4] = {*letter, ':', '\\', '\0'};
+    char file_system[MAX_PATH + 1] = {};
+    DWORD flags = 0;
+    if (GetVolumeInformationA(folder, nullptr, 0, nullptr, nullptr, &flags, file_system, sizeof file_system)) {
+        facts.file_system = file_system;
+        facts.options = (flags & FILE_READ_ONLY_VOLUME) ? "read-only" : "read-write";
+    } else {
+        Error::set_win32(error, GetLastError());
+    }
+    DWORD sectors_per_cluster = 0, bytes_per_sector = 0, free_clusters = 0, clusters = 0;
+    if (GetDiskFreeSpaceA(folder, &sectors_per_cluster, &bytes_per_sector, &free_clusters, &clusters))
+        facts.sector_size = bytes_per_sector;
+    char volume[MAX_PATH + 1] = {};
+    if (GetVolumeNameForVolumeMountPointA(folder, volume, sizeof volume))
+        facts.device = volume;
+    facts.bus = bus_of_volume(*letter);
+    return facts;
 }
 
 }  // namespace orvik::platform

@@ -22,6 +22,7 @@ public:
     LockAttempt try_lock_drive(const char* root, DriveLockHandle* lock, Error* error = nullptr) override;
     void unlock_drive(DriveLockHandle lock) override;
     DriveSetWait wait_for_drive_change(std::chrono::milliseconds timeout, Error* error = nullptr) override;
+    DriveFacts drive_facts(const char* root, Error* error = nullptr) override;
 };
 
 }  // namespace orvik::platform

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "backup/known_image.h"
 #include "flash/flash_outcome.h"
 #include "log/run_sink.h"
 
@@ -30,6 +31,9 @@ struct FlashRequest {
     // for a question may stay open while the cartridge is swapped. Not set:
     // no question.
     std::function<bool(FlashPlan&)> confirm;
+    // Name the backup, where none is given, after the entry of these lists
+    // that vouches for what the cartridge holds.
+    std::vector<backup::KnownImage> known = {};
     // Written even where it does not look like a NEO GEO Pocket program
     // (flash/image_check.h), a save file among them: a backup of whatever
     // the cartridge held must go back as it is.

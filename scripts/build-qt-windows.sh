@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Cross-builds the part of Debian's Qt 5 that the tool needs (QtCore, QtGui,
-# QtWidgets, qtmain and the "windows" platform and "windowsvista" style
-# plugins) for 64-bit Windows with Debian's mingw-w64, and prints the folder
+# QtWidgets with its Fusion style, qtmain and the "windows" platform and
+# "windowsvista" style plugins) for 64-bit Windows with Debian's mingw-w64, and prints the folder
 # it is installed in.
 #   scripts/build-qt-windows.sh [--print-prefix | --check]
 # The source is the same version as the Linux Qt the project builds with,
 # fetched with apt-get source (which checks the archive's signature) through a
 # private apt configuration, so the machine's own sources stay as they are.
-# The result lives in a cache folder named by the Qt and compiler versions; a
-# cache that is there and whole is used as it is. --print-prefix prints that
+# The result lives in a cache folder named by the Qt and compiler versions and
+# by how it is built; a cache that is there and whole is used as it is. --print-prefix prints that
 # folder without building; --check succeeds only when the cache is whole. The build's output goes to a log file beside it.
 set -euo pipefail
 
@@ -16,9 +16,6 @@ triplet=x86_64-w64-mingw32
 qt_version=$(dpkg-query -W -f='${source:Version}' qtbase5-dev)
 compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/orvik"
-prefix="$cache_root/qt-$qt_version-$triplet-posix-gcc-$compiler_version"
-log="$prefix.log"
-stamp="$prefix/orvik-qt-complete"
 
 # What the build is made of: a cache built another way is built again.
 configure_options=(
@@ -41,7 +38,9 @@ configure_options=(
     -no-feature-dial -no-feature-lcdnumber -no-feature-fontcombobox -no-feature-fontdialog
     -no-feature-colordialog -no-feature-wizard -no-feature-toolbox -no-feature-splashscreen
     -no-feature-keysequenceedit -no-feature-datawidgetmapper -no-feature-syntaxhighlighter
-    -no-feature-dockwidget -no-feature-style-fusion
+    -no-feature-dockwidget
+    # The Fusion style stays: the manager draws with it, in a dark palette,
+    # where Windows is set to dark apps.
     -nomake examples -nomake tests
 )
 # The libraries (with the host tools they need) and the plugins built, and
@@ -50,6 +49,11 @@ libraries=(sub-corelib sub-gui sub-widgets sub-winmain sub-platformsupport)
 plugins=(platforms/windows styles/windowsvista)
 installed=(corelib gui widgets winmain "${plugins[@]/#/plugins/}" tools/moc tools/rcc tools/uic)
 recipe="${configure_options[*]} | ${libraries[*]} | ${installed[*]}"
+# Named by the recipe too, so that builds of two recipes (two branches on one
+# machine) each keep theirs instead of building over the other's.
+prefix="$cache_root/qt-$qt_version-$triplet-posix-gcc-$compiler_version-$(sha256sum <<<"$recipe" | cut -c1-12)"
+log="$prefix.log"
+stamp="$prefix/orvik-qt-complete"
 
 if [[ "${1:-}" == --print-prefix ]]; then
     echo "$prefix"

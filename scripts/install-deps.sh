@@ -14,8 +14,12 @@ packages=(
     # mkfs.vfat, where the kernel has vfat).
     mount util-linux e2fsprogs dosfstools
     xvfb xauth
+    # The manager's tour closes its window as a window manager does (libxcb).
+    libxcb1-dev
     # The icon's fixed sizes and the manual pages are made at build time.
     librsvg2-bin help2man
+    # An image's hashes (libgcrypt) and zipped lists of known images (zlib).
+    libgcrypt20-dev zlib1g-dev
 )
 if [[ "$purpose" == test || "$purpose" == package ]]; then
     # The Debian package: CPack finds its dependencies with dpkg-shlibdeps,
@@ -24,13 +28,20 @@ if [[ "$purpose" == test || "$purpose" == package ]]; then
 fi
 if [[ "$purpose" == test || "$purpose" == windows ]]; then
     # The Windows build: mingw-w64; Qt's source from apt-get source
-    # (the archive key, dpkg-source, xz) built with make and perl; the zip and the installer.
-    packages+=(mingw-w64 g++-mingw-w64-x86-64-posix debian-archive-keyring dpkg-dev xz-utils make perl zip nsis)
+    # (the archive key, dpkg-source, xz) built with make and perl; the
+    # programs' icons (icotool); the zip and the installer; signing them.
+    packages+=(mingw-w64 g++-mingw-w64-x86-64-posix debian-archive-keyring dpkg-dev xz-utils make perl icoutils zip nsis
+        osslsigncode)
+    # The hashes' and the zip reader's libraries for Windows.
+    packages+=(libgcrypt-mingw-w64-dev libz-mingw-w64-dev)
 fi
 if [[ "$purpose" == test ]]; then
     # Wine to run the Windows build's tests and the release; xdotool to find
     # its window on Xvfb, xwd and netpbm to take a picture of it, unzip.
     packages+=(wine wine64 xdotool x11-apps netpbm unzip)
+    # The release's checks: the programs' resources read with pefile, a
+    # throw-away signing certificate made with openssl.
+    packages+=(python3-pefile openssl)
     # The fuzzers: clang with libFuzzer and the sanitizer runtimes.
     packages+=(clang libclang-rt-14-dev)
     # The package checks: the menu entry's and the metadata's validators,

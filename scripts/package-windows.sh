@@ -10,10 +10,51 @@
 #                                   entries, an uninstaller
 # where NAME is orvik-cart-driver-VERSION-windows-x86_64. The programs are
 # the front ends the build installs; each window program gets a Start-menu
-# entry, the manager's first.
-#   scripts/package-windows.sh
+# entry, the manager's first. The DLLs are stripped, as the programs are,
+# and the text files have Windows' line ends.
+#   scripts/package-windows.sh [--sign CERT KEY] [--timestamp URL]
+# Signing is off unless asked for: with --sign, or ORVIK_SIGN_CERT and
+# ORVIK_SIGN_KEY in the environment (and ORVIK_SIGN_PASS_FILE,
+# ORVIK_SIGN_TIMESTAMP; packaging/windows/sign.sh says what each is), the
+# programs, the Qt DLLs built for them, the installer and its uninstaller are
+# signed with osslsigncode.
 set -euo pipefail
+
+usage() {
+    echo "usage: scripts/package-windows.sh [--sign CERT KEY] [--timestamp URL]" >&2
+    exit 2
+}
+while (($#)); do
+    case "$1" in
+        --sign)
+            (($# >= 3)) || usage
+            export ORVIK_SIGN_CERT="$2" ORVIK_SIGN_KEY="$3"
+            shift 3 ;;
+        --timestamp)
+            (($# >= 2)) || usage
+            export ORVIK_SIGN_TIMESTAMP="$2"
+            shift 2 ;;
+        *)
+            usage ;;
+    esac
+done
+signing=
+if [[ -n "${ORVIK_SIGN_CERT:-}${ORVIK_SIGN_KEY:-}" ]]; then
+    # Checked now, not after the build; named from this folder on.
+    for file in "${ORVIK_SIGN_CERT:-}" "${ORVIK_SIGN_KEY:-}" ${ORVIK_SIGN_PASS_FILE:+"$ORVIK_SIGN_PASS_FILE"}; do
+        [[ -n "$file" && -r "$file" ]] || {
+            echo "package-windows: signing needs a certificate and a key that can be read (${file:-one is not given})" >&2
+            exit 2
+        }
+    done
+    ORVIK_SIGN_CERT="$(realpath "$ORVIK_SIGN_CERT")"
+    ORVIK_SIGN_KEY="$(realpath "$ORVIK_SIGN_KEY")"
+    [[ -z "${ORVIK_SIGN_PASS_FILE:-}" ]] || export ORVIK_SIGN_PASS_FILE="$(realpath "$ORVIK_SIGN_PASS_FILE")"
+    export ORVIK_SIGN_CERT ORVIK_SIGN_KEY
+    signing=packaging/windows/sign.sh
+fi
 cd "$(dirname "$0")/.."
+[[ -z "$signing" ]] || signing="$PWD/$signing"
 
 scripts/install-deps.sh windows
 qt="$(scripts/build-qt-windows.sh)"
@@ -29,7 +70,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cm
     -DORVIK_BUILD_TESTS=OFF -DORVIK_CORE_ONLY=OFF -DORVIK_FUZZ=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_SANITIZE= >/dev/null
 cmake --build "$build"
 
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version="$(cache_value CMAKE_PROJECT_VERSION)"
+export ORVIK_SIGN_NAME="$(cache_value ORVIK_PRODUCT)" ORVIK_SIGN_URL="$(cache_value ORVIK_HOMEPAGE)"
 qt_version="$(sed -n 's/^set(PACKAGE_VERSION \(.*\))$/\1/p' "$qt/lib/cmake/Qt5Core/Qt5CoreConfigVersion.cmake")"
 name="orvik-cart-driver-$version-windows-x86_64"
 release="$PWD/$build/$name"
@@ -41,18 +84,24 @@ cp "$build"/stage/bin/*.exe "$release/"
 cp "$qt/plugins/platforms/qwindows.dll" "$release/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$release/styles/"
 
-# The DLLs the programs and plugins load, and those these load, from Qt and
-# from MinGW's runtime; Windows' own are found in neither and stay out.
+# The DLLs the programs and plugins load, and those these load, from Qt, from
+# MinGW's runtime and from Debian's mingw-w64 libraries (zlib, libgcrypt and
+# libgpg-error, whose DLLs lie in the triplet's bin/); Windows' own are found
+# in none of them and stay out.
 dll_path() {
     local path
     if [[ -f "$qt/bin/$1" ]]; then
         echo "$qt/bin/$1"
     elif path="$($triplet-g++-posix -print-file-name="$1")" && [[ "$path" == /* && -f "$path" ]]; then
         realpath "$path"
+    elif [[ -f "/usr/$triplet/bin/$1" ]]; then
+        echo "/usr/$triplet/bin/$1"
     fi
 }
 runtime_packages=()
-queue=("$release"/*.exe "$release"/platforms/*.dll "$release"/styles/*.dll)
+# What is built here, to be signed: the programs, Qt's DLLs and its plugins.
+built=("$release"/*.exe "$release"/platforms/*.dll "$release"/styles/*.dll)
+queue=("${built[@]}")
 while ((${#queue[@]})); do
     file="${queue[0]}"
     queue=("${queue[@]:1}")
@@ -62,9 +111,16 @@ while ((${#queue[@]})); do
         [[ -n "$path" ]] || continue
         cp "$path" "$release/$dll"
         queue+=("$release/$dll")
-        [[ "$path" == "$qt"/* ]] || runtime_packages+=("$(dpkg -S "$path" | cut -d: -f1)")
+        if [[ "$path" == "$qt"/* ]]; then
+            built+=("$release/$dll")
+        else
+            runtime_packages+=("$(dpkg -S "$path" | cut -d: -f1)")
+        fi
     done
 done
+# MinGW's runtime DLLs come with their debug sections (libstdc++-6.dll:
+# 24 MB, 2 MB without); Qt's are linked stripped.
+find "$release" -name '*.dll' -exec "$triplet-strip" {} +
 
 cp COPYING "$release/licences/COPYING.txt"
 for licence in "$qt"/licences/*; do
@@ -89,8 +145,16 @@ Orvik Cart Driver is free software under the GNU General Public License,
 version 3 or later (licences\\COPYING.txt). It uses Qt $qt_version, under the
 GNU Lesser General Public License, version 3: licences\\qt\\ holds its licence
 texts and says where its source is; you may replace its DLLs with your own
-build. The MinGW-w64 runtime DLLs' licences are in licences\\mingw-w64\\.
+build. It uses libgcrypt and libgpg-error (libgcrypt-20.dll, libgpg-error-0.dll)
+under the GNU Lesser General Public License, version 2.1 or later, and zlib
+(zlib1.dll) under its own licence; their licences and those of the MinGW-w64
+runtime DLLs are in licences\\mingw-w64\\.
 EOF
+
+# Notepad before Windows 10's update of October 2018 shows a text file with
+# Unix line ends as one line.
+find "$release" -name '*.txt' -exec sed -i 's/\r*$/\r/' {} +
+[[ -z "$signing" ]] || "$signing" "${built[@]}"
 
 (cd "$build" && zip -q -r -X "$name.zip" "$name")
 
@@ -124,6 +188,7 @@ for exe in "${programs[@]}"; do
     fi
 done
 echo 'RMDir "$SMPROGRAMS\${NAME}"' >>"$nsis/uninstall.nsh"
-makensis -V2 -DVERSION="$version" -DOUTFILE="$PWD/$build/$name-setup.exe" \
-    -DINSTALL="$nsis/install.nsh" -DUNINSTALL="$nsis/uninstall.nsh" packaging/windows/installer.nsi
-echo "Windows release: $build/$name.zip, $build/$name-setup.exe"
+makensis -V2 -DRELEASE="$PWD/$build/packaging/windows/release.nsh" -DOUTFILE="$PWD/$build/$name-setup.exe" \
+    -DINSTALL="$nsis/install.nsh" -DUNINSTALL="$nsis/uninstall.nsh" ${signing:+-DSIGN="$signing"} \
+    packaging/windows/installer.nsi
+echo "Windows release${signing:+, signed}: $build/$name.zip, $build/$name-setup.exe"

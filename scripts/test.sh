@@ -150,9 +150,14 @@ step_release() {
         echo "the release step waited $((SECONDS - started)) s for Qt for Windows"
     fi
     local started=$SECONDS
-    scripts/package-windows.sh
+    # Signed as a publisher signs it, with a certificate made for this run alone.
+    local signing=build-windows/test-signing
+    mkdir -p "$signing"
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Orvik Cart Driver test signing" \
+        -addext extendedKeyUsage=codeSigning -keyout "$signing/key.pem" -out "$signing/certificate.pem" 2>/dev/null
+    scripts/package-windows.sh --sign "$signing/certificate.pem" "$signing/key.pem"
     echo "Windows release built in $((SECONDS - started)) s"
-    scripts/wine-release-tests.sh build build-windows
+    scripts/wine-release-tests.sh build build-windows "$signing/certificate.pem"
 }
 
 for step in "${all_steps[@]}"; do

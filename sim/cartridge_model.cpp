@@ -41,10 +41,20 @@ CartridgeModel CartridgeModel::empty_slot()
     return CartridgeModel(Kind::Empty, {}, {});
 }
 
-void CartridgeModel::configure_chips(const ChipTimes& times, const FlashFaults& faults)
+void CartridgeModel::configure_chips(const ChipTimes& times, const FlashFaults& faults, StatusReads status_reads)
 {
     for (FlashChip& chip : chips_)
-        chip.configure(times, faults);
+        chip.configure(times, faults, status_reads);
+}
+
+void CartridgeModel::set_mirroring_bus(bool mirroring)
+{
+    mirroring_bus_ = mirroring;
+}
+
+bool CartridgeModel::mirrors() const
+{
+    return mirroring_bus_ && kind_ != Kind::Empty && image_.size() <= kChipSpan;
 }
 
 bool CartridgeModel::in_identifier_mode() const
@@ -59,6 +69,8 @@ bool CartridgeModel::in_flash_chip(std::uint32_t address) const
 
 std::uint32_t CartridgeModel::size() const
 {
+    if (mirrors())
+        return device::kLargestCartridge;
     return kind_ == Kind::Empty ? kEmptySlotSize : static_cast<std::uint32_t>(image_.size());
 }
 
@@ -79,6 +91,25 @@ std::size_t CartridgeModel::read(std::uint64_t address, unsigned char* out, std:
     if (address >= size())
         return 0;
     const auto delivered = static_cast<std::size_t>(std::min<std::uint64_t>(count, size() - address));
+    if (!mirrors())
+        return read_chips(address, out, delivered, now);
+    // The image answers again wherever the undecoded lines are set, as the
+    // chip answers at the addresses of a larger one.
+    for (std::size_t done = 0; done < delivered;) {
+        const std::uint64_t mapped = (address + done) % image_.size();
+        const auto piece = static_cast<std::size_t>(std::min<std::uint64_t>(delivered - done, image_.size() - mapped));
+        read_chips(mapped, out + done, piece, now);
+        done += piece;
+    }
+    return delivered;
+}
+
+std::size_t CartridgeModel::read_chips(std::uint64_t address, unsigned char* out, std::size_t count, ReaderTime now)
+{
+    const std::uint64_t own_size = kind_ == Kind::Empty ? kEmptySlotSize : image_.size();
+    if (address >= own_size)
+        return 0;
+    const auto delivered = static_cast<std::size_t>(std::min<std::uint64_t>(count, own_size - address));
     if (kind_ == Kind::Empty) {
         std::memset(out, 0xFF, delivered);
         return delivered;
@@ -103,7 +134,7 @@ std::size_t CartridgeModel::read(std::uint64_t address, unsigned char* out, std:
 
 void CartridgeModel::write(std::uint32_t address, unsigned char value, ReaderTime now, FlashLog& log)
 {
-    if (FlashChip* chip = chip_for(address))
+    if (FlashChip* chip = chip_for(mirrors() ? address % kChipSpan : address))
         chip->write(address, value, now, array_of(*chip), log);
 }
 

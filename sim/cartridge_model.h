@@ -25,8 +25,13 @@ public:
     static CartridgeModel mask_rom(std::vector<unsigned char> image);
     static CartridgeModel empty_slot();
 
-    // The chips' busy times and faults; faults outside every chip do nothing.
-    void configure_chips(const ChipTimes& times, const FlashFaults& faults);
+    // The chips' busy times and faults, and how their status shows through a
+    // read; faults outside every chip do nothing.
+    void configure_chips(const ChipTimes& times, const FlashFaults& faults, StatusReads status_reads);
+    // A bus that does not decode the address line of chip 1's base: a
+    // cartridge of one chip then answers there too, reads and commands alike,
+    // and the window is that of two chips. Nothing for a cartridge of two.
+    void set_mirroring_bus(bool mirroring);
 
     Kind kind() const { return kind_; }
     // Whether any chip answers its identifier in place of the array.
@@ -47,8 +52,12 @@ private:
     // The chip whose addresses these are, or null.
     FlashChip* chip_for(std::uint32_t address);
     ChipArray array_of(const FlashChip& chip);
+    // read, without the mirror.
+    std::size_t read_chips(std::uint64_t address, unsigned char* out, std::size_t count, ReaderTime now);
+    bool mirrors() const;
 
     Kind kind_;
+    bool mirroring_bus_ = false;
     std::vector<unsigned char> image_;
     std::vector<FlashChip> chips_;
 };

@@ -39,7 +39,7 @@ public:
     FlashChip(int index, std::uint32_t base, FlashIdentifier id);
 
     // The faults whose blocks lie in this chip apply to it; the others not.
-    void configure(const ChipTimes& times, const FlashFaults& faults);
+    void configure(const ChipTimes& times, const FlashFaults& faults, StatusReads status_reads);
 
     std::uint32_t base() const { return base_; }
     const device::FlashGeometry& geometry() const { return geometry_; }
@@ -68,6 +68,7 @@ private:
         FlashEvent::Outcome outcome = FlashEvent::Outcome::Ok;
         std::uint32_t first = 0, end = 0;  // the chip offsets that answer status
         ReaderTime until;
+        unsigned status_reads = 0;  // reads answered with status so far
     };
 
     FlashEvent event(FlashEvent::Kind kind, std::uint32_t address, unsigned char value) const;
@@ -85,6 +86,7 @@ private:
     FlashIdentifier id_;
     device::FlashGeometry geometry_;
     ChipTimes times_;
+    StatusReads status_reads_ = StatusReads::PerByte;
     std::set<std::size_t> protected_;
     std::set<std::size_t> failing_erases_;
     std::map<std::size_t, int> failing_programs_;  // programs left to fail; -1 for every one

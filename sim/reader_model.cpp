@@ -17,6 +17,19 @@ constexpr std::size_t kReplyArea = 2 * kReadUnit;
 constexpr std::size_t kIdentityArea = 2 * kReadUnit;
 constexpr std::uint32_t kDemoCartridgeSize = 0x200000;
 
+bool is_contract_command(const DecodedSector& sector)
+{
+    switch (sector.code) {
+    case kCommandBare:
+    case kCommandCartridgeWrite:
+    case kCommandSerialNumber:
+    case kCommandBoardWord:
+        return sector.status == SectorStatus::Valid;
+    default:
+        return false;
+    }
+}
+
 bool same_name(const std::string& a, const char* b)
 {
     const std::size_t length = std::strlen(b);
@@ -75,7 +88,8 @@ ReaderModel::ReaderModel(ReaderConfig config)
       timing_(config_.link)
 {
     config_.identity_block.resize(kIdentityArea, 0);
-    config_.cartridge.configure_chips(config_.chip_times, config_.flash_faults);
+    config_.cartridge.configure_chips(config_.chip_times, config_.flash_faults, config_.status_reads);
+    config_.cartridge.set_mirroring_bus(config_.mirroring_bus);
 }
 
 std::optional<ReaderModel::File> ReaderModel::file_named(const std::string& name)
@@ -195,6 +209,7 @@ ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const
     if (files_.empty())
         begin_command_file_locked();
     const auto end = static_cast<std::size_t>(offset + count);
+    const std::size_t written_before = command_.size();
     if (command_.size() < end)
         command_.resize(end, 0);
     if (count > 0)
@@ -204,7 +219,11 @@ ReaderModel::Written ReaderModel::write_command_file(std::uint64_t offset, const
     // a sector written again as on a new one: a command file written over in
     // place reaches it as sectors do on its disk.
     for (std::size_t at = offset / kSectorSize; (at + 1) * kSectorSize <= end; ++at) {
+        if (config_.ignores_rewritten_sectors && at * kSectorSize < written_before)
+            continue;
         const DecodedSector sector = decode_sector(command_.data() + at * kSectorSize);
+        if (!is_contract_command(sector))
+            ++non_commands_;
         if (sector.status != SectorStatus::Valid) {
             if (rejected_.size() < kKeptRejected)
                 rejected_.push_back(sector);
@@ -320,6 +339,12 @@ std::vector<DecodedSector> ReaderModel::rejected_sectors() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return rejected_;
+}
+
+std::uint64_t ReaderModel::non_command_sectors() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return non_commands_;
 }
 
 bool ReaderModel::cartridge_in_identifier_mode() const

@@ -41,6 +41,13 @@ struct ReaderConfig {
     // The flash chips' busy times and faults.
     ChipTimes chip_times;
     FlashFaults flash_faults;
+    // How the reader shows a busy chip's status in the bytes of one read.
+    StatusReads status_reads = StatusReads::PerByte;
+    // Chip 1's base not decoded: a cartridge of one chip answers there again.
+    bool mirroring_bus = false;
+    // Sectors written over in the same "CMD.CMD" are not carried out again:
+    // a reader that takes only a new command file.
+    bool ignores_rewritten_sectors = false;
     // Command sectors carried out before the reader is gone; -1 for never.
     long unplug_after_commands = -1;
 
@@ -117,6 +124,10 @@ public:
     std::vector<DecodedSector> rejected_sectors() const;
     static constexpr std::size_t kKeptRejected = 1024;
     std::size_t rejected_count() const;
+    // Sectors of "CMD.CMD" that are none of the contract's commands: no mark,
+    // a wrong CRC, or a code outside 0x0108, 0x0208, 0x04F0 and 0xE2F0. How a
+    // real reader takes one is its own affair, so the tool must send none.
+    std::uint64_t non_command_sectors() const;
     bool cartridge_in_identifier_mode() const;
     // What the cartridge holds, for checks made while a run may be using it:
     // unlike a read of DUMP.ROM, it neither depends on nor disturbs the mode
@@ -157,6 +168,7 @@ private:
     RequestTiming timing_;
     ReaderTime last_arrival_{};
     long commands_carried_out_ = 0;
+    std::uint64_t non_commands_ = 0;
     FlashLog flash_log_;
 };
 

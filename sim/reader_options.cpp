@@ -177,6 +177,8 @@ std::string reader_options_help()
            "  --mask-rom             a mask ROM cartridge, which ignores flash commands\n"
            "  --flash-id MM,DD,B2,TT flash identifier bytes, hexadecimal [98,2f,00,83]\n"
            "  --second-flash-id MM,DD,B2,TT  chip 1's identifier, for an image larger than 2 MiB [as chip 0]\n"
+           "  --mirroring-bus        the bus leaves chip 1's base undecoded: a cartridge of one chip answers\n"
+           "                         there again, reads and commands alike, in a window of 4 MiB\n"
            "Flash chips (ADDRESS is a cartridge address, hexadecimal, of any byte of the block):\n"
            "  --program-time US      how long a byte program keeps the chip busy [0]\n"
            "  --erase-time US        how long a block or chip erase keeps the chip busy [2000]\n"
@@ -184,6 +186,10 @@ std::string reader_options_help()
            "                         (--program-time and --erase-time win)\n"
            "  --protect-block ADDRESS    programs and erases of the block change nothing (repeatable)\n"
            "  --erase-fails ADDRESS      an erase of the block fails: half-erased, DQ5 set until a reset\n"
+           "  --status-per-read      a busy chip's status is read once for each read of DUMP.ROM: the same\n"
+           "                         status in every byte, DQ6 changing from read to read [from byte to byte]\n"
+           "  --status-per-sector    a busy chip's status is read once for each 512-byte sector of a read of\n"
+           "                         DUMP.ROM: twice for 1 KiB, so DQ6 at one byte reads the same each time\n"
            "  --program-fails ADDRESS[,times=N]  programs in the block do not take [every time]\n"
            "Faults (FILE is O-DRIVER.DMP, DUMP.ROM or CMD.CMD; ,skip=N lets N operations pass first,\n"
            "        ,times=N strikes N times only):\n"
@@ -194,6 +200,8 @@ std::string reader_options_help()
            "  --short-read FILE,bytes=N[,...]  reads deliver at most N bytes\n"
            "  --short-write FILE,bytes=N[,...] writes take at most N bytes\n"
            "  --read-only            CMD.CMD cannot be created or written (EACCES)\n"
+           "  --ignore-rewrites      sectors of CMD.CMD written over in place are not carried out again: only a\n"
+           "                         new command file is\n"
            "  --delay MS             wait before every operation\n"
            "  --unplug-after N       after N opens, reads and writes of the reader's files, everything fails\n"
            "  --unplug-after-commands N  after N command sectors carried out, everything fails\n"
@@ -208,6 +216,7 @@ std::string reader_options_help()
            "  --hold-at TEXT         hold the first operation whose log line begins with TEXT, once logged (with\n"
            "                         a line \"held\" after it), until the file given by --release-when exists\n"
            "  --release-when FILE    see --hold-at\n"
+           "  --keep-cartridge FILE  when the program ends, write what the cartridge's chips hold to FILE\n"
            "  --help                 this text\n";
 }
 
@@ -234,14 +243,16 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
         const std::string& option = arguments[i];
         const bool has_value = i + 1 < arguments.size();
         const std::string value = has_value ? arguments[i + 1] : std::string();
-        static const std::vector<std::string> flags = {"--help", "--mask-rom", "--empty-slot", "--read-only"};
+        static const std::vector<std::string> flags = {"--help",      "--mask-rom",      "--empty-slot",
+                                                       "--read-only", "--mirroring-bus", "--status-per-read",
+                                                       "--status-per-sector", "--ignore-rewrites"};
         static const std::vector<std::string> valued = {
             "--identity",  "--serial",    "--board",      "--board-words", "--label",
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
             "--fail-flush", "--short-read", "--short-write", "--delay",    "--unplug-after", "--log",
             "--second-flash-id", "--flip-bit", "--latency", "--bandwidth", "--program-time", "--erase-time",
             "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands",
-            "--hold-at", "--release-when"};
+            "--hold-at", "--release-when", "--keep-cartridge"};
         if (option.rfind("--", 0) != 0) {
             parsed.positional.push_back(option);
             continue;
@@ -311,6 +322,14 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.faults.push_back(fault);
         } else if (option == "--read-only") {
             options.read_only = true;
+        } else if (option == "--mirroring-bus") {
+            options.reader.mirroring_bus = true;
+        } else if (option == "--ignore-rewrites") {
+            options.reader.ignores_rewritten_sectors = true;
+        } else if (option == "--status-per-read") {
+            options.reader.status_reads = StatusReads::PerRead;
+        } else if (option == "--status-per-sector") {
+            options.reader.status_reads = StatusReads::PerSector;
         } else if (option == "--delay") {
             if (!parse_number(value, 10, 600000, number))
                 return fail("--delay wants milliseconds: " + value);
@@ -338,6 +357,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.hold_at = value;
         } else if (option == "--release-when") {
             options.release_when = value;
+        } else if (option == "--keep-cartridge") {
+            options.keep_cartridge = value;
         } else if (option == "--program-time" || option == "--erase-time") {
             if (!parse_number(value, 10, kLongestBusyTime, number))
                 return fail(option + " wants microseconds, at most " + std::to_string(kLongestBusyTime) + ": " + value);
@@ -378,6 +399,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
     std::vector<unsigned char> cartridge = image ? *image : ReaderConfig::demo_cartridge_image();
     if (second_flash_id && cartridge.size() <= device::kSecondChipBase)
         return fail("--second-flash-id needs a cartridge image larger than one 16 Mbit chip (2 MiB)");
+    if (options.reader.mirroring_bus && (empty_slot || cartridge.size() > device::kSecondChipBase))
+        return fail("--mirroring-bus needs a cartridge of one chip: an image of 2 MiB or less");
     if (empty_slot)
         options.reader.cartridge = CartridgeModel::empty_slot();
     else if (mask_rom)

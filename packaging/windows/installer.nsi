@@ -2,17 +2,20 @@
 ; it, without administrator rights, with Start-menu entries and an
 ; uninstaller that takes away exactly what was installed.
 ; scripts/package-windows.sh makes it, and defines:
-;   VERSION      the version
+;   RELEASE      the product's name, version, copyright and icon (the build's
+;                release.nsh)
 ;   OUTFILE      the installer to write
 ;   INSTALL      a list of the files to install and the Start-menu entries
 ;   UNINSTALL    the same files, entries and folders, to take away
+;   SIGN         where they are signed: the command that signs a file
 ; /S installs silently; the uninstaller takes /S too.
 
 ; 64-bit: the programs are, and wine64 alone runs a 64-bit installer.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
-!define NAME "Orvik Cart Driver"
+!include "${RELEASE}"
+!define NAME "${PRODUCT}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvikCartDriver"
 
 Name "${NAME}"
@@ -20,6 +23,28 @@ OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\${NAME}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+ManifestDPIAware true
+ManifestLongPathAware true
+
+; What Explorer shows of the installer and, NSIS copying them, the uninstaller.
+VIProductVersion "${VERSION_NUMBERS}"
+VIFileVersion "${VERSION_NUMBERS}"
+VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileDescription" "${PRODUCT} ${VERSION} Setup"
+VIAddVersionKey /LANG=0 "CompanyName" "${COMPANY}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
+
+!ifdef SIGN
+    ; The uninstaller is signed before it goes into the installer, and the
+    ; installer once it is written.
+    !uninstfinalize '"${SIGN}" "%1"' = 0
+    !finalize '"${SIGN}" "%1"' = 0
+!endif
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 
 !include "MUI2.nsh"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -42,6 +67,7 @@ Section "Install"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${COMPANY}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\orvik-cart-manager.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

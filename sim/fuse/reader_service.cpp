@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace orvik::sim {
 
@@ -33,7 +35,8 @@ ReaderService::ReaderService(const ReaderSimOptions& options, const ReaderModel&
       delay_ms_(options.delay_ms),
       unplug_after_(options.unplug_after),
       hold_at_(options.hold_at),
-      release_when_(options.release_when)
+      release_when_(options.release_when),
+      keep_cartridge_(options.keep_cartridge)
 {
     for (const Fault& fault : options.faults)
         faults_.add(fault);
@@ -50,6 +53,13 @@ ReaderService::~ReaderService()
 {
     if (log_)
         std::fclose(log_);
+    if (keep_cartridge_.empty())
+        return;
+    const std::vector<unsigned char> held = model_.cartridge_contents();
+    if (std::FILE* kept = std::fopen(keep_cartridge_.c_str(), "wb")) {
+        std::fwrite(held.data(), 1, held.size(), kept);
+        std::fclose(kept);
+    }
 }
 
 bool ReaderService::serve(bool counts)
@@ -100,6 +110,11 @@ void ReaderService::note_flash_events()
         const FlashLog added = model_.flash_log_since(flash_logged_);
         for (const FlashEvent& event : added.events())
             held = write_line_locked(flash_log_line(event)) || held;
+        const std::uint64_t non_commands = model_.non_command_sectors();
+        if (non_commands > non_commands_logged_)
+            held = write_line_locked("non-command sectors " + std::to_string(non_commands - non_commands_logged_))
+                   || held;
+        non_commands_logged_ = non_commands;
     }
     if (held)
         hold();

@@ -1,10 +1,11 @@
 // What stands between the tool and a simulated reader's model on every
 // operation, whatever form the reader is served in: the configured delay, the
 // unplug count and the model's own unplug, the injected faults, and the
-// operation log.
+// operation log; and, when the program ends, the cartridge kept.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -34,7 +35,9 @@ public:
              int result);
     // A line of the log in words of its own.
     void note(const std::string& line);
-    // A line for each thing the flash chips were asked to do since the last call.
+    // A line for each thing the flash chips were asked to do since the last
+    // call, and one for the sectors of "CMD.CMD" since then that were no
+    // command of the contract ("non-command sectors N"), where there were any.
     void note_flash_events();
 
 private:
@@ -50,10 +53,12 @@ private:
     std::mutex mutex_;  // the fault plan and the log
     FaultPlan faults_;
     FlashLog::Mark flash_logged_;
+    std::uint64_t non_commands_logged_ = 0;
     std::FILE* log_ = nullptr;
     const std::string hold_at_;
     const std::string release_when_;
     bool held_ = false;
+    const std::string keep_cartridge_;
 };
 
 }  // namespace orvik::sim

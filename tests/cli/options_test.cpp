@@ -105,8 +105,9 @@ TEST(ParseArguments, BusyWait)
         const cli::ParsedArguments parsed = cli::parse_arguments(QStringList{"orvik-cart"} + c.arguments);
         EXPECT_EQ(parsed.action, c.error.isEmpty() ? Action::Run : Action::UsageError);
         EXPECT_EQ(parsed.error, c.error);
-        if (c.error.isEmpty())
+        if (c.error.isEmpty()) {
             EXPECT_EQ(parsed.options.busy_wait, c.busy_wait);
+        }
     }
 }
 
@@ -138,10 +139,10 @@ TEST(ParseArguments, AUsageErrorKeepsTheCommandAndJson)
 TEST(ParseArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
-        {{"--json"}, "Missing command: detect, cart, backup, flash, backup-save or restore-save."},
-        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash, backup-save or restore-save."},
-        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash, backup-save or restore-save."},
+        {{}, "Missing command: detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
+        {{"--json"}, "Missing command: detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
+        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
+        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
         {{"detect", "cart"}, "Unexpected argument 'cart'."},
         {{"detect", "--frob"}, "Unknown option 'frob'."},
         {{"--frob", "--help"}, "Unknown option 'frob'."},

@@ -17,6 +17,7 @@
 #include "device/reply_files.h"
 #include "platform/drive_map.h"
 #include "platform/linux_platform.h"
+#include "platform/linux_drive_facts.h"
 #include "platform/mountinfo.h"
 #include "platform/scoped_backend.h"
 #include "tests/core/temp_tree.h"
@@ -132,6 +133,47 @@ TEST_F(RemovableMountsTest, ABareMountPointIsNotTheDrive)
     EXPECT_FALSE(fs::exists(bare.root() / "CMD.CMD"));
 }
 
+// What a report says of a drive: the mount the folder is in (the deepest of
+// its file system's), its options, and from sysfs the disk's sector size and
+// the USB device it hangs on.
+TEST_F(RemovableMountsTest, DriveFactsTellTheMountItsDeviceAndItsBus)
+{
+    const std::string usb = "sys/devices/pci0000:00/0000:00:14.0/usb1/1-2";
+    const std::string disk = usb + "/1-2:1.0/host6/target6:0:0/6:0:0:0/block/sdb";
+    tree.write(usb + "/idVendor", "0781\n");
+    tree.write(usb + "/idProduct", "5567\n");
+    tree.write(usb + "/manufacturer", "SanDisk\n");
+    tree.write(usb + "/product", "Cruzer Blade\n");
+    tree.write(usb + "/speed", "480\n");
+    tree.write(disk + "/queue/logical_block_size", "512\n");
+    tree.write(disk + "/sdb1/partition", "1\n");
+    tree.link("sys/dev/block/8:18", tree.root() / disk / "sdb1");
+    const std::string table = "27 1 8:1 / / rw,relatime - ext4 /dev/sda1 rw\n"
+                              "41 27 8:18 / /media/user/NGP rw,nosuid,nodev - vfat /dev/sdb1 rw,uid=1000,flush\n"
+                              "42 41 8:18 /sub /media/user/NGP/deeper rw - vfat /dev/sdb1 rw,sync\n"
+                              "50 27 0:52 / /tmp/reader rw - fuse.orvik-reader-sim orvik-reader-sim rw\n";
+    const std::string sysfs = (tree.root() / "sys").string();
+
+    const platform::DriveFacts facts = platform::linux_drive_facts("/media/user/NGP", makedev(8, 18), table, sysfs);
+    EXPECT_EQ(facts.folder, "/media/user/NGP");
+    EXPECT_EQ(facts.file_system, "vfat");
+    EXPECT_EQ(facts.options, "rw,nosuid,nodev; rw,uid=1000,flush");
+    EXPECT_EQ(facts.device, "/dev/sdb1");
+    EXPECT_EQ(facts.sector_size, 512u) << "the disk's, for its partition";
+    EXPECT_EQ(facts.bus, "usb 1-2 (0781:5567 SanDisk Cruzer Blade, 480 Mbit/s)");
+
+    EXPECT_EQ(platform::linux_drive_facts("/media/user/NGP/deeper/x", makedev(8, 18), table, sysfs).options,
+              "rw; rw,sync")
+        << "the deepest mount the folder is in";
+    const platform::DriveFacts fuse = platform::linux_drive_facts("/tmp/reader", makedev(0, 52), table, sysfs);
+    EXPECT_EQ(fuse.file_system, "fuse.orvik-reader-sim");
+    EXPECT_EQ(fuse.bus, "none") << "no block device";
+    EXPECT_EQ(fuse.sector_size, 0u);
+    const platform::DriveFacts unknown = platform::linux_drive_facts("/elsewhere", makedev(8, 99), table, sysfs);
+    EXPECT_EQ(unknown.file_system, "");
+    EXPECT_EQ(unknown.bus, "") << "a device sysfs does not have";
+}
+
 TEST(Mountinfo, DecodesEscapesAndSkipsMalformedLines)
 {
     const auto entries = platform::parse_mountinfo(
@@ -144,6 +186,8 @@ TEST(Mountinfo, DecodesEscapesAndSkipsMalformedLines)
     EXPECT_EQ(entries[0].mount_point, "/media/a b\tc");
     EXPECT_EQ(entries[0].source, "/dev/sd\\b1");
     EXPECT_EQ(entries[0].fs_type, "vfat");
+    EXPECT_EQ(entries[0].options, "rw");
+    EXPECT_EQ(entries[0].super_options, "rw");
     EXPECT_EQ(entries[1].major, 259u);
     EXPECT_EQ(entries[1].minor, 3u);
 }

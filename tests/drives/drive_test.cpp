@@ -33,6 +33,7 @@
 #include "device/reader_lock.h"
 #include "device/reply_files.h"
 #include "platform/platform.h"
+#include "platform/system_description.h"
 
 namespace orvik::test {
 namespace {
@@ -145,6 +146,31 @@ TEST_F(DriveTest, FlashProbeThroughTheRealCalls)
     unsigned char unaligned[1025];
     ASSERT_EQ(device::read_cartridge_window(unaligned + 1, 1024, 0), 1024u);
     EXPECT_EQ(std::memcmp(unaligned + 1, " LICENSED BY SNK", 16), 0) << "back in array read";
+}
+
+// What the reader diagnosis says of the system and of how a drive is reached.
+TEST_F(DriveTest, TheSystemAndTheDriveAsTheBackendTellsThem)
+{
+    const std::string system = platform::system_description();
+#ifdef _WIN32
+    EXPECT_EQ(system.rfind("Windows ", 0), 0u) << system;
+    EXPECT_NE(system.find(", under Wine "), std::string::npos) << system;
+#else
+    EXPECT_NE(system.find("Linux "), std::string::npos) << system;
+#endif
+    platform::Error error;
+    const platform::DriveFacts facts = platform::current().drive_facts(root(reader).c_str(), &error);
+    EXPECT_FALSE(error.is_set()) << error.text();
+    EXPECT_FALSE(facts.file_system.empty());
+#ifdef _WIN32
+    EXPECT_EQ(facts.options, "read-write");
+    EXPECT_GT(facts.sector_size, 0u);
+#else
+    EXPECT_EQ(facts.file_system.rfind("fuse", 0), 0u) << facts.file_system;
+    EXPECT_EQ(facts.bus, "none") << "no block device beneath";
+#endif
+    platform::Error missing;
+    EXPECT_TRUE(platform::current().drive_facts("Y:", &missing).file_system.empty());
 }
 
 TEST_F(DriveTest, FilesThatAreNotThereOrNotWritable)

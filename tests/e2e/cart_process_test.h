@@ -41,13 +41,15 @@ inline std::vector<unsigned char> cartridge_in(const MountedReader& reader, std:
 }
 
 // The reader's log holds no command the tool must never send (a chip erase,
-// a block protect), and every sequence arrived whole.
+// a block protect), no sector that is no command, and every sequence arrived
+// whole.
 inline void expect_clean_log(const MountedReader& reader)
 {
     for (const std::string& line : reader.operations()) {
         EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
         EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
         EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
+        EXPECT_NE(line.rfind("non-command sectors", 0), 0u) << line;
     }
 }
 
@@ -97,7 +99,8 @@ protected:
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    ProcessRun finish(QProcess& process, int seconds = 60) const
+    // Generous: a sanitizer build on a loaded machine runs many times slower.
+    ProcessRun finish(QProcess& process, int seconds = 300) const
     {
         EXPECT_TRUE(process.waitForFinished(seconds * 1000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

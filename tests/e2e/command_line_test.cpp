@@ -1,11 +1,15 @@
 // orvik-cart against orvik-reader-sim: a reader that takes part of each
 // write of the command file gets the rest in further writes; one that takes
-// nothing fails the run, which says so and exits 1.
+// nothing fails the run, which says so and exits 1. And diagnose, through
+// FUSE and through a kernel file system over the reader as a disk.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <string>
 
@@ -20,16 +24,21 @@ struct DetectRun {
     QByteArray err;
 };
 
-DetectRun detect(const MountedReader& reader)
+DetectRun run_json(const MountedReader& reader, const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ORVIK_DRIVES", QString::fromStdString("E=" + reader.mount_point()));
     process.setProcessEnvironment(environment);
-    process.start(ORVIK_CART_EXECUTABLE, {"detect", "--json"});
-    EXPECT_TRUE(process.waitForFinished(60000));
+    process.start(ORVIK_CART_EXECUTABLE, arguments + QStringList{"--json"});
+    EXPECT_TRUE(process.waitForFinished(120000));
     return {process.exitCode(), QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
             process.readAllStandardError()};
+}
+
+DetectRun detect(const MountedReader& reader)
+{
+    return run_json(reader, {"detect"});
 }
 
 TEST(ShortWrites, EverySectorReachesTheReaderOrTheRunFails)
@@ -60,6 +69,61 @@ TEST(ShortWrites, EverySectorReachesTheReaderOrTheRunFails)
         }
     }
 }
+
+class DiagnoseThrough : public ::testing::TestWithParam<MountedReader::Form> {};
+
+TEST_P(DiagnoseThrough, TheRealDriveIsDescribedAndTheReaderReady)
+{
+    const bool disk = GetParam() == MountedReader::Form::Disk;
+    for (const bool mirroring : {false, true}) {
+        SCOPED_TRACE(mirroring ? "a bus that mirrors" : "two chips' window");
+        MountedReader reader(mirroring ? std::vector<std::string>{"--mirroring-bus"} : std::vector<std::string>{},
+                             GetParam());
+        if (!reader.mounted()) {
+            if (reader.not_allowed_here())
+                GTEST_SKIP() << "the reader cannot be mounted here: " << reader.why();
+            FAIL() << reader.why();
+        }
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString report = folder.filePath("report.json");
+        const DetectRun run = run_json(reader, {"diagnose", "--report", report});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.json["readiness"], "ready") << run.json["summary"].toString().toStdString();
+        EXPECT_EQ(run.json["errors"], QJsonArray()) << run.err.toStdString();
+        const QJsonObject facts = run.json["reader"].toObject();
+        EXPECT_EQ(facts["folder"], QString::fromStdString(reader.mount_point()));
+        const std::string file_system = facts["file_system"].toString().toStdString();
+        if (disk) {
+            EXPECT_TRUE(file_system == "vfat" || file_system == "ext4") << file_system;
+            EXPECT_EQ(facts["bus"], "virtual") << "a loop device";
+            EXPECT_EQ(facts["sector_size"], 512);
+        } else {
+            EXPECT_EQ(file_system.rfind("fuse", 0), 0u) << file_system;
+            EXPECT_EQ(facts["bus"], "none");
+        }
+        for (const QJsonValue& trip : run.json["round_trips"].toArray())
+            EXPECT_GT(trip["tries"].toInt(), 0) << trip["code"].toString().toStdString();
+        EXPECT_EQ(run.json["reads"].toArray().size(), 6) << "1 KiB to 1 MiB";
+        const QJsonObject cartridge = run.json["cartridge"].toObject();
+        EXPECT_EQ(cartridge["second_base"], mirroring ? "mirror" : "nothing");
+        EXPECT_EQ(cartridge["rewritten_command_file_carried_out"], true);
+        QFile written(report);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QJsonDocument::fromJson(written.readAll()).object()["readiness"], "ready");
+        for (const std::string& line : reader.operations()) {
+            EXPECT_NE(line.rfind("flash erase", 0), 0u) << line;
+            EXPECT_NE(line.rfind("flash program", 0), 0u) << line;
+            EXPECT_NE(line.rfind("non-command sectors", 0), 0u) << line;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, DiagnoseThrough,
+                         ::testing::Values(MountedReader::Form::Files, MountedReader::Form::Disk),
+                         [](const ::testing::TestParamInfo<MountedReader::Form>& info) {
+                             return std::string(info.param == MountedReader::Form::Files ? "Fuse" : "BlockLevel");
+                         });
 
 }  // namespace
 }  // namespace orvik::test

@@ -23,10 +23,11 @@ constexpr unsigned char kDq7 = 0x80, kDq6 = 0x40, kDq5 = 0x20;
 
 // A cartridge, the log of its chips, and a clock the test moves.
 struct Bench {
-    explicit Bench(sim::CartridgeModel model, sim::ChipTimes times = {0us, 0us}, const sim::FlashFaults& faults = {})
+    explicit Bench(sim::CartridgeModel model, sim::ChipTimes times = {0us, 0us}, const sim::FlashFaults& faults = {},
+                   sim::StatusReads status_reads = sim::StatusReads::PerByte)
         : cartridge(std::move(model))
     {
-        cartridge.configure_chips(times, faults);
+        cartridge.configure_chips(times, faults, status_reads);
     }
 
     void send(const Cycles& cycles)
@@ -200,6 +201,87 @@ TEST(FlashChip, StatusInsideTheBusyBlockAndDataOutside)
         const bool erased = c.sent.size() == erase_cycles(0, 0).size();
         EXPECT_EQ(bench.at(0x30001), erased ? 0xFF : image[0x30001]) << "data again";
     }
+}
+
+// A reader that serves a request of "DUMP.ROM" from one bus read of the chip.
+TEST(FlashChip, StatusReadOncePerRequestIsTheSameInEveryByte)
+{
+    const std::vector<unsigned char> image = patterned_image(0x200000);
+    Bench bench(sim::CartridgeModel::flash(image), {50us, 50us}, {}, sim::StatusReads::PerRead);
+    bench.send(erase_cycles(0, 0x30000));
+    const std::vector<unsigned char> first = bench.read(0x2FFFE, 1024);
+    EXPECT_EQ(first[0], image[0x2FFFE]) << "data outside the busy block";
+    EXPECT_EQ(first[1], image[0x2FFFF]);
+    for (std::size_t i = 2; i < first.size(); ++i)
+        ASSERT_EQ(first[i], first[2]) << "one status for the whole read, " << i;
+    EXPECT_EQ(first[2] & kDq7, 0) << "DQ7 reads 0 during an erase";
+    const std::vector<unsigned char> second = bench.read(0x30000, 1024);
+    EXPECT_NE(second[0] & kDq6, first[2] & kDq6) << "DQ6 changes from one read to the next";
+    EXPECT_EQ(second, std::vector<unsigned char>(1024, second[0]));
+    bench.now += 50us;
+    EXPECT_EQ(bench.read(0x30000, 1024), std::vector<unsigned char>(1024, 0xFF));
+}
+
+// A reader that makes a bus read for each 512-byte sector of a request: DQ6
+// changes between the halves of a read of 1 KiB, and reads the same at any
+// one byte from one such read to the next.
+TEST(FlashChip, StatusReadOncePerSectorIsTheSameInEachSector)
+{
+    const std::vector<unsigned char> image = patterned_image(0x200000);
+    Bench bench(sim::CartridgeModel::flash(image), {50us, 50us}, {}, sim::StatusReads::PerSector);
+    bench.send(erase_cycles(0, 0x30000));
+    const std::vector<unsigned char> first = bench.read(0x30000, 1024);
+    EXPECT_EQ(std::vector<unsigned char>(first.begin(), first.begin() + 512), std::vector<unsigned char>(512, first[0]));
+    EXPECT_EQ(std::vector<unsigned char>(first.begin() + 512, first.end()), std::vector<unsigned char>(512, first[512]));
+    EXPECT_NE(first[0] & kDq6, first[512] & kDq6) << "a bus read for each sector";
+    EXPECT_EQ(first[0] & kDq7, 0) << "DQ7 reads 0 during an erase";
+    EXPECT_EQ(bench.read(0x30000, 1024), first) << "an even number of bus reads since";
+    bench.now += 50us;
+    EXPECT_EQ(bench.read(0x30000, 1024), std::vector<unsigned char>(1024, 0xFF));
+}
+
+// A chip busy for a number of status reads, not for a time: the clock does
+// not end the erase, the reads do.
+TEST(FlashChip, BusyForANumberOfStatusReads)
+{
+    const std::vector<unsigned char> image = patterned_image(0x200000);
+    sim::ChipTimes times{0us, 0us};
+    times.busy_reads = 3;
+    Bench bench(sim::CartridgeModel::flash(image), times, {}, sim::StatusReads::PerRead);
+    bench.send(erase_cycles(0, 0x30000));
+    bench.now += 3600s;
+    EXPECT_EQ(bench.read(0x40000, 4), std::vector<unsigned char>(image.begin() + 0x40000, image.begin() + 0x40004))
+        << "a read outside the busy block is no status read";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bench.at(0x30000) & kDq7, 0) << "status read " << i;
+    EXPECT_EQ(bench.at(0x30000), 0xFF);
+}
+
+// A bus that leaves chip 1's base undecoded: chip 0 answers there too.
+TEST(FlashChip, AMirroringBusShowsTheOneChipAgainAtChipOnesBase)
+{
+    const std::vector<unsigned char> image = patterned_image(0x200000);
+    Bench bench(sim::CartridgeModel::flash(image));
+    bench.cartridge.set_mirroring_bus(true);
+    EXPECT_EQ(bench.cartridge.size(), 0x400000u) << "the window of two chips";
+    EXPECT_EQ(bench.read(kChip1, 0x200000), image);
+    EXPECT_EQ(bench.read(kChip1 - 2, 4),
+              (std::vector<unsigned char>{image[0x1FFFFE], image[0x1FFFFF], image[0], image[1]}));
+
+    const Cycles at_chip1 = {{kChip1 + 0x5555, 0xAA}, {kChip1 + 0x2AAA, 0x55}, {kChip1 + 0x5555, 0x90}};
+    bench.send(at_chip1);
+    EXPECT_EQ(bench.read(0, 4), (std::vector<unsigned char>{0x98, 0x2F, 0x00, 0x83})) << "chip 0 took the sequence";
+    EXPECT_EQ(bench.read(kChip1, 4), bench.read(0, 4));
+    bench.send(kReset);
+    bench.send(program_cycles(kChip1, kChip1 + 0x1234, 0x00));
+    EXPECT_EQ(bench.at(0x1234), 0x00) << "a program there changes chip 0";
+    EXPECT_EQ(bench.kinds(), (std::vector<Kind>{Kind::IdentifierRead, Kind::Reset, Kind::Program}));
+
+    const std::vector<unsigned char> four = patterned_image(0x400000);
+    Bench two(sim::CartridgeModel::flash(four));
+    two.cartridge.set_mirroring_bus(true);
+    two.send(at_chip1);
+    EXPECT_EQ(two.read(0, 2), (std::vector<unsigned char>{four[0], four[1]})) << "a cartridge of two chips has no mirror";
 }
 
 TEST(FlashChip, AFailedEraseLeavesTheBlockHalfErasedAndSaysSoUntilAReset)

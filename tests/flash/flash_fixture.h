@@ -1,7 +1,8 @@
 // A rewritable cartridge in a simulated reader on drive E, images to write
 // onto it, and a folder for them and for the backups. Every reader a test
-// attaches is checked at its end for a chip erase or a block protect, which
-// the tool must never send, whatever happened.
+// attaches is checked at its end for a chip erase, a block protect or a
+// sector that is no command of the reader's contract, which the tool must
+// never send, whatever happened.
 #pragma once
 
 #include <QFile>
@@ -55,6 +56,9 @@ struct FlashCartridge {
     sim::ChipTimes times;
     long unplug_after_commands = -1;
     bool mask_rom = false;
+    sim::StatusReads status_reads = sim::StatusReads::PerByte;
+    bool mirroring_bus = false;
+    bool ignores_rewritten_sectors = false;
 };
 
 class FlashFixture : public BackupFixture {
@@ -65,6 +69,7 @@ protected:
             const sim::FlashLog log = reader->flash_log();
             EXPECT_EQ(log.count(sim::FlashEvent::Kind::ChipErase), 0u) << "a chip erase was sent";
             EXPECT_EQ(log.count(sim::FlashEvent::Kind::Protect), 0u) << "a block protect was sent";
+            EXPECT_EQ(reader->non_command_sectors(), 0u) << "a sector that is no command was sent";
         }
         BackupFixture::TearDown();
     }
@@ -78,6 +83,9 @@ protected:
         config.flash_faults = cartridge.faults;
         config.chip_times = cartridge.times;
         config.unplug_after_commands = cartridge.unplug_after_commands;
+        config.status_reads = cartridge.status_reads;
+        config.mirroring_bus = cartridge.mirroring_bus;
+        config.ignores_rewritten_sectors = cartridge.ignores_rewritten_sectors;
         auto reader = attach_reader('E', config);
         readers_.push_back(reader);
         return reader;

@@ -1,5 +1,5 @@
-// The reader options that shape the flash chips: busy times, faults, and the
-// reader gone after a number of commands.
+// The reader options that shape the flash chips: busy times, faults, the
+// reader gone after a number of commands, and how the reader reaches them.
 #include <gtest/gtest.h>
 
 #include "sim/reader_options.h"
@@ -50,6 +50,21 @@ TEST(FlashOptions, Faults)
     EXPECT_EQ(parse_reader_options({}).options.reader.unplug_after_commands, -1);
 }
 
+TEST(FlashOptions, HowTheReaderReachesTheChips)
+{
+    const sim::ReaderConfig plain = parse_reader_options({}).options.reader;
+    EXPECT_EQ(plain.status_reads, sim::StatusReads::PerByte);
+    EXPECT_FALSE(plain.mirroring_bus);
+    EXPECT_FALSE(plain.ignores_rewritten_sectors);
+    const auto parsed = parse_reader_options({"--status-per-read", "--mirroring-bus", "--ignore-rewrites"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_EQ(parsed.options.reader.status_reads, sim::StatusReads::PerRead);
+    EXPECT_TRUE(parsed.options.reader.mirroring_bus);
+    EXPECT_TRUE(parsed.options.reader.ignores_rewritten_sectors);
+    EXPECT_EQ(parsed.options.reader.cartridge.size(), 0x200000u) << "the bus is the reader's; the cartridge as given";
+    EXPECT_EQ(parse_reader_options({"--status-per-sector"}).options.reader.status_reads, sim::StatusReads::PerSector);
+}
+
 TEST(FlashOptions, MistakesAreNamed)
 {
     struct Case {
@@ -70,6 +85,7 @@ TEST(FlashOptions, MistakesAreNamed)
         {{"--program-fails", "1234,times=0"}, "--program-fails wants ADDRESS[,times=N]"},
         {{"--program-fails", "1234,often=2"}, "--program-fails wants ADDRESS[,times=N]"},
         {{"--unplug-after-commands", "-1"}, "--unplug-after-commands wants a count"},
+        {{"--empty-slot", "--mirroring-bus"}, "--mirroring-bus needs a cartridge of one chip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -82,7 +98,8 @@ TEST(FlashOptions, TheHelpNamesThem)
 {
     const std::string help = sim::reader_options_help();
     for (const char* option : {"--program-time", "--erase-time", "--chip-times", "--protect-block", "--erase-fails",
-                               "--program-fails", "--unplug-after-commands"})
+                               "--program-fails", "--unplug-after-commands", "--status-per-read", "--status-per-sector",
+                               "--mirroring-bus", "--ignore-rewrites"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -2,8 +2,8 @@
 // mounted with FUSE and against the reader as a disk under a kernel file
 // system on a loop device: every case of writing a cartridge, its faults, a
 // stop request, and what each leaves: the backup whole, the cartridge as the
-// output says, and never a chip erase, a block protect or a broken sequence
-// in the reader's log.
+// output says, and never a chip erase, a block protect, a broken sequence or
+// a sector that is no command in the reader's log.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <QDir>
@@ -63,7 +64,7 @@ protected:
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    static ProcessRun finish(QProcess& process, int seconds = 120)
+    static ProcessRun finish(QProcess& process, int seconds = 300)
     {
         EXPECT_TRUE(process.waitForFinished(seconds * 1000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -78,14 +79,23 @@ protected:
         return finish(process);
     }
 
-    // The reader's log holds no command the tool must never send, and, at
-    // block level, every sequence arrived whole and in order.
+    // The reader's log holds no command the tool must never send and no
+    // sector that is none, and, at block level, every sequence arrived whole
+    // and in order.
     static void expect_clean_log(const MountedReader& reader)
     {
         for (const std::string& line : reader.operations()) {
+            // Command files are written from page-aligned memory: FUSE passes
+            // a write on in pieces that end where the memory's pages end.
+            unsigned long long offset = 0, size = 0;
+            if (std::sscanf(line.c_str(), "write CMD.CMD offset=%llu size=%llu", &offset, &size) == 2) {
+                EXPECT_EQ(offset % 512, 0u) << line;
+                EXPECT_EQ(size % 512, 0u) << line;
+            }
             EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
             EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
             EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
+            EXPECT_NE(line.rfind("non-command sectors", 0), 0u) << line;
         }
     }
 
@@ -189,8 +199,9 @@ TEST_P(FlashProcessTest, FailuresSayWhatTheyLeftAndTheBackupIsWhole)
     };
     // The commands before block 0's erase: the bare command, the identifier
     // read and the reset as the backup sends them, then both again through the
-    // file the run keeps; the erase is the next six, its first program the next.
-    const long before_erase = 1 + 3 + 3 + 3 + 3;
+    // file the run keeps, each of its files padded to a whole page of eight
+    // sectors; the erase is the next six, its first program the next file.
+    const long before_erase = 1 + 3 + 3 + 8 + 8;
     struct Case {
         const char* name;
         std::vector<std::string> options;
@@ -211,7 +222,7 @@ TEST_P(FlashProcessTest, FailuresSayWhatTheyLeftAndTheBackupIsWhole)
          "", {0x00000, 0x10000, 0x20000, 0x30000, 0x40000, 0x50000, 0x60000, 0x70000, 0x78000, 0x7A000}, {}},
         {"unplugged mid-erase", with({"--unplug-after-commands", std::to_string(before_erase + 6)}), 1,
          "writing stopped at once", {}, 0x00000, true},
-        {"unplugged mid-program", with({"--unplug-after-commands", std::to_string(before_erase + 6 + 401)}), 1,
+        {"unplugged mid-program", with({"--unplug-after-commands", std::to_string(before_erase + 8 + 401)}), 1,
          "writing stopped at once", {}, 0x00000, true},
     };
     for (const Case& c : cases) {

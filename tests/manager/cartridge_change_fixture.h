@@ -1,12 +1,14 @@
 // The manager over a simulated reader with a rewritable cartridge, for the
 // actions that change it: its dialogs answered, the question before the
 // change answered, and the cartridge and its chips' log read. Every reader a
-// test attaches is checked at its end for a chip erase or a block protect,
-// which the tool must never send.
+// test attaches is checked at its end for a chip erase, a block protect or a
+// sector that is no command, which the tool must never send.
 #pragma once
 
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QCheckBox>
+
+#include "manager/change_confirmation.h"
 
 #include <memory>
 #include <vector>
@@ -28,6 +30,7 @@ protected:
             const sim::FlashLog log = reader_->flash_log();
             EXPECT_EQ(log.count(Kind::ChipErase), 0u) << "a chip erase was sent";
             EXPECT_EQ(log.count(Kind::Protect), 0u) << "a block protect was sent";
+            EXPECT_EQ(reader_->non_command_sectors(), 0u) << "a sector that is no command was sent";
         }
         ManagerFixture::TearDown();
     }
@@ -55,17 +58,20 @@ protected:
     }
 
     // Answers the question before the change with its button named answer
-    // ("Write", "Restore" or "Cancel"), once asked; keeps its text in
-    // question, and which actions were enabled meanwhile in enabled_while_asked.
-    void answerQuestion(const QString& answer)
+    // ("Write", "Restore" or "Cancel"), once asked, the backup kept when keep;
+    // keeps its text in question, and which actions were enabled meanwhile in
+    // enabled_while_asked.
+    void answerQuestion(const QString& answer, bool keep = false)
     {
-        answerNext<QMessageBox>([this, answer](QMessageBox* box) {
+        answerNext<manager::ChangeQuestion>([this, answer, keep](manager::ChangeQuestion* box) {
             question = box->text();
             enabled_while_asked.clear();
             for (QPushButton* action : window->findChildren<QPushButton*>()) {
-                if (action->isEnabled() && action->window() == window.get() && action->accessibleName() != "Cancel")
+                if (action->isVisible() && action->isEnabled() && action->window() == window.get()
+                    && action->accessibleName() != "Cancel")
                     enabled_while_asked << action->accessibleName();
             }
+            box->keepBox()->setChecked(keep);
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text().remove('&') == answer)
                     button->click();

@@ -11,12 +11,12 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <functional>
 
+#include "manager/message_dialog.h"
 #include "saves/mednafen_save.h"
 #include "saves/save_file.h"
 #include "tests/flash/flash_fixture.h"
@@ -28,27 +28,9 @@ namespace {
 
 constexpr std::uint32_t kBlock = 0x10000;
 
+// What the window remembers stays in the fixture's settings folder.
 class DeveloperActionsTest : public CartridgeChangeFixture {
 protected:
-    void SetUp() override
-    {
-        CartridgeChangeFixture::SetUp();
-        ASSERT_TRUE(settings_folder.isValid());
-        // What the window remembers stays in the test's folder.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder.path());
-        QSettings().clear();
-    }
-
-    QAction* action(const QString& text) const
-    {
-        for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->text() == text)
-                return action;
-        }
-        ADD_FAILURE() << "no action " << text.toStdString();
-        return nullptr;
-    }
-
     QString log() const { return window->findChild<QPlainTextEdit*>()->toPlainText(); }
 
     QString writeFile(const QString& name, const QByteArray& bytes)
@@ -71,14 +53,18 @@ protected:
         QApplication::sendEvent(window.get(), &event);
     }
 
-    // Answers the next message box with its button of that name, keeps its
-    // text in text, and then waits for the box after it with then.
+    // Answers the next question with its button of that name, keeps its
+    // text in text, and then waits for the question after it with then.
     void answerBox(const QString& answer, QString* text = nullptr, std::function<void()> then = {})
     {
-        answerNext<QMessageBox>([answer, text, then](QMessageBox* box) {
+        answerNext<manager::MessageDialog>([answer, text, then](manager::MessageDialog* box) {
             if (text)
                 *text = box->text();
-            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel)) << "Cancel is the default";
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->accessibleName() == "Cancel") {
+                    EXPECT_TRUE(qobject_cast<QPushButton*>(button)->isDefault()) << "Cancel is the default";
+                }
+            }
             for (QAbstractButton* button : box->buttons()) {
                 if (button->accessibleName() == answer || button->text().remove('&') == answer)
                     button->click();
@@ -88,8 +74,6 @@ protected:
                 then();
         });
     }
-
-    QTemporaryDir settings_folder;
 };
 
 // A PNG handed to Write image, through the open dialog or dropped: a second
@@ -206,13 +190,12 @@ TEST_F(DeveloperActionsTest, WriteAgainWheneverTheFileChanges)
     two[kBlock + 0x10] = static_cast<unsigned char>(~two[kBlock + 0x10]);
     const QString image = writeFile("homebrew.ngc", bytes(one));
     bool offered = false;
-    answerNext<QMessageBox>([&](QMessageBox* box) {
-        for (QCheckBox* option : box->findChildren<QCheckBox*>()) {
-            if (option->accessibleName() == "Write again whenever the file changes") {
-                offered = !option->isChecked();
-                option->setChecked(true);
-            }
-        }
+    answerNext<manager::ChangeQuestion>([&](manager::ChangeQuestion* box) {
+        QCheckBox* option = box->watchBox();
+        ASSERT_TRUE(option);
+        EXPECT_EQ(option->accessibleName(), "Write again whenever the file changes");
+        offered = !option->isChecked();
+        option->setChecked(true);
         for (QAbstractButton* button : box->buttons()) {
             if (button->text() == "&Write")
                 button->click();

@@ -2,8 +2,10 @@
 // look at: the panels, the buttons by their accessible names, the dialogs.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +26,13 @@ constexpr int kPatience = 20000;
 
 class ManagerFixture : public BackupFixture {
 protected:
+    void SetUp() override
+    {
+        BackupFixture::SetUp();
+        // The folders the window remembers are the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder.path());
+        QSettings().clear();
+    }
     void TearDown() override
     {
         window.reset();
@@ -59,6 +68,16 @@ protected:
         ADD_FAILURE() << "no button named " << accessible_name.toStdString();
         return nullptr;
     }
+    // A menu's action by its text, mnemonic and all.
+    QAction* action(const QString& text) const
+    {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->text() == text)
+                return action;
+        }
+        ADD_FAILURE() << "no action " << text.toStdString();
+        return nullptr;
+    }
 
     bool readerFound() const { return reader->heading().startsWith(QStringLiteral("Reader found")); }
     bool waitForReader() { return QTest::qWaitFor([this] { return readerFound() && cartridge->hasGame(); }, kPatience); }
@@ -80,6 +99,7 @@ protected:
         timer->start();
     }
 
+    QTemporaryDir settings_folder;  // apart from the folder, whose entries tests count
     std::unique_ptr<manager::ManagerWindow> window;
     manager::ReaderPanel* reader = nullptr;
     manager::CartridgePanel* cartridge = nullptr;

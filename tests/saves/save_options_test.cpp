@@ -74,10 +74,10 @@ TEST(SaveArguments, UsageErrorsNameTheProblem)
     const std::pair<QStringList, QString> cases[] = {
         {{"backup-save", "a.ngf", "b.ngf"}, "Unexpected argument 'b.ngf'."},
         {{"backup", "--clean", "a.ngc"}, "--clean is an option of backup-save."},
-        {{"backup-save", "a.ngf", "--size", "1M"}, "--size is an option of backup."},
+        {{"backup-save", "a.ngf", "--size", "1M"}, "--size is an option of backup and verify."},
         {{"backup-save", "a.ngf", "--clean"}, "Missing value after '--clean'."},
         {{"restore-save", "a.ngf", "--clean", "a.ngc"}, "--clean is an option of backup-save."},
-        {{"restore-save", "a.ngf", "--force"}, "--force is an option of backup and backup-save."},
+        {{"restore-save", "a.ngf", "--force"}, "--force is an option of backup, backup-save and diagnose."},
         {{"backup-save", "a.ngf", "--backup-to", "b.ngf"}, "--backup-to is an option of flash and restore-save."},
         {{"flash", "a.ngc", "--for", "a.ngc"}, "--for is an option of backup-save and restore-save."},
         {{"backup-save", "--for"}, "Missing value after '--for'."},

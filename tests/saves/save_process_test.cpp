@@ -231,8 +231,9 @@ TEST_P(RestoreRoundTrip, AnUnpluggedReaderLeavesAReportOfWhatToPutBack)
     std::copy(header.begin(), header.end(), cartridge.begin());
     // The commands before the first erase: the bare command, the identifier
     // read and the reset as the backup sends them, then both again through
-    // the file the run keeps; the erase is the next six.
-    const long before_erase = 1 + 3 + 3 + 3 + 3;
+    // the file the run keeps, each of its files padded to a whole page of
+    // eight sectors; the erase is the next six.
+    const long before_erase = 1 + 3 + 3 + 8 + 8;
     std::vector<std::string> options = k4Mbit;
     options.insert(options.end(), {"--unplug-after-commands", std::to_string(before_erase + 6)});
     const auto reader = mounted(cartridge, options, GetParam());
@@ -272,7 +273,7 @@ TEST_P(RestoreRoundTrip, CtrlCFinishesTheBlockInProgress)
     ASSERT_TRUE(reader->wait_until_held());
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     reader->release();
-    const ProcessRun run = finish(process, 120);
+    const ProcessRun run = finish(process);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("orvik-cart: Stopped after the block in progress was written and verified.\n"))
         << run.err.toStdString();

@@ -139,9 +139,9 @@ TEST_F(RestoreCliTest, TheReportAndItsJson)
     const CliRun again = run_cli({"restore-save", file, "--json", "--backup-to", path("again.ngf")});
     EXPECT_EQ(again.status, cli::kExitSuccess) << again.err.toStdString();
     const QJsonObject json = json_of(again);
-    EXPECT_EQ(json.keys(), (QStringList{"backup", "backup_layout", "blocks", "bytes_programmed", "changed", "chips",
-                                        "command", "error", "errors", "file", "first_difference", "half_written",
-                                        "layout", "protected_block", "records", "restore", "verdict",
+    EXPECT_EQ(json.keys(), (QStringList{"backup", "backup_layout", "blocks", "busy_status", "bytes_programmed",
+                                        "changed", "chips", "command", "error", "errors", "file", "first_difference",
+                                        "half_written", "layout", "protected_block", "records", "restore", "verdict",
                                         "written_blocks"}));
     EXPECT_EQ(json["command"], "restore-save");
     EXPECT_EQ(json["verdict"], "success");

@@ -65,8 +65,8 @@ mkdir -p out
 # Xvfb has no GPU, and the tool draws nothing with OpenGL.
 export QT_XCB_GL_INTEGRATION=none
 echo "Running the window under Xvfb: Detect, then the cartridge report and the About dialog."
-xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/orvik-window-tour" "${tour_options[@]}" out
+scripts/with-xvfb.sh 1024x768x24 "$build/tools/orvik-window-tour" "${tour_options[@]}" out
 # The manager's tour has a simulated reader of its own, in the process, to
 # plug in and pull out.
 echo "Running the manager under Xvfb: a reader plugged in, a backup, an unplug."
-env -u ORVIK_DRIVES xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/orvik-manager-tour" out
+env -u ORVIK_DRIVES scripts/with-xvfb.sh 1024x768x24 "$build/tools/orvik-manager-tour" out

@@ -111,7 +111,7 @@ step_asan() {
         # those checks report.
         work="$(mktemp -d /tmp/orvik-asan-window-XXXXXX)"
         QT_QPA_PLATFORM= ASAN_OPTIONS="${ASAN_OPTIONS/:strict_string_checks=1/}" \
-            xvfb-run -a -s "-screen 0 1024x768x24" tools/orvik-window-tour --simulated "$work" >"$work/tour.log" 2>&1 \
+            ../scripts/with-xvfb.sh 1024x768x24 tools/orvik-window-tour --simulated "$work" >"$work/tour.log" 2>&1 \
             || { cat "$work/tour.log"; echo "the window under Xvfb failed in the AddressSanitizer build" >&2; exit 1; }
         rm -rf "$work"
     )

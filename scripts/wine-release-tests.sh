@@ -116,7 +116,7 @@ mount_reader reader --cartridge "$work/japanese.ngp" || skip "no FUSE mount coul
 map_drive e "$work/reader" floppy
 drives_settled
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do
     [[ -s "$work/display" ]] && break

@@ -12,7 +12,7 @@ if [[ -z "${ORVIK_IDENTITY_XVFB:-}" ]]; then
     # tours: libxkbcommon-x11 strndup()s names that are not NUL-terminated.
     options="${ASAN_OPTIONS:-}"
     exec env ORVIK_IDENTITY_XVFB=1 ASAN_OPTIONS="${options/:strict_string_checks=1/}" \
-        xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+        "$(dirname "$0")/../../scripts/with-xvfb.sh" 1280x800x24 "$0" "$@"
 fi
 work="$(mktemp -d /tmp/orvik-identity-XXXXXX)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -60,7 +60,7 @@ manager_pid=$!
 look "$manager_pid" "^Orvik Cart Manager$" org.example.orvik_cart_manager.desktop
 manager_window="$(window_of "$manager_pid" "^Orvik Cart Manager$")"
 check "the manager's WM_CLASS" grep -q '"orvik-cart-manager", "orvik-cart-manager"$' < <(xprop -id "$manager_window" WM_CLASS)
-kill -TERM "$manager_pid"
+kill -TERM "$manager_pid" 2>/dev/null || true
 status=0
 wait "$manager_pid" || status=$?
 check "SIGTERM ends the manager cleanly (exit $status)" test "$status" -eq 0
@@ -68,7 +68,8 @@ check "SIGTERM ends the manager cleanly (exit $status)" test "$status" -eq 0
 "$detector" >"$work/detector.log" 2>&1 &
 detector_pid=$!
 look "$detector_pid" "^Orvik Driver base dumper detector" org.example.orvik_cart_driver.desktop
-kill -TERM "$detector_pid"
+# It may have ended already: look has said so, and its log follows.
+kill -TERM "$detector_pid" 2>/dev/null || true
 wait "$detector_pid" 2>/dev/null || true
 if ((failed)); then
     tail -n 40 "$work/manager.log" "$work/detector.log"

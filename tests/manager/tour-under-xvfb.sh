@@ -14,4 +14,4 @@ export QT_QPA_PLATFORM=
 # does not depend on the machine's GL stack (whose libraries keep allocations
 # to the end, which LeakSanitizer reports).
 export QT_XCB_GL_INTEGRATION=none
-exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+exec "$(dirname "$0")/../../scripts/with-xvfb.sh" 1920x1080x24 "$@"

@@ -150,9 +150,9 @@ fi
 # without Qt's GLX integration: the tool draws nothing with OpenGL.
 export QT_XCB_GL_INTEGRATION=none
 check "installed window starts from its menu entry (under Xvfb)" \
-    env -u QT_QPA_PLATFORM PATH="$bin:$PATH" xvfb-run -a -s "-screen 0 1024x768x24" "$here/window-shows.sh" "$desktop_file"
+    env -u QT_QPA_PLATFORM PATH="$bin:$PATH" "$here/../../scripts/with-xvfb.sh" 1024x768x24 "$here/window-shows.sh" "$desktop_file"
 check "installed manager starts from its menu entry (under Xvfb)" \
-    env -u QT_QPA_PLATFORM PATH="$bin:$PATH" xvfb-run -a -s "-screen 0 1024x768x24" \
+    env -u QT_QPA_PLATFORM PATH="$bin:$PATH" "$here/../../scripts/with-xvfb.sh" 1024x768x24 \
     "$here/window-shows.sh" "$manager_desktop_file" "Orvik Cart Manager"
 
 echo "package: $passed passed, $failed failed"

@@ -281,4 +281,9 @@ ParsedArguments parse_arguments(const QStringList& arguments)
     return parsed;
 }
 
+bool asks_for_json(const QStringList& arguments)
+{
+    return parse_arguments(arguments).options.json;
+}
+
 }  // namespace orvik::cli

@@ -1,6 +1,8 @@
 #include <QApplication>
 
+#include "manager/interface_font.h"
 #include "manager/manager_window.h"
+#include "translations/interface_language.h"
 #ifdef Q_OS_WIN
 #include "manager/windows_dark_mode.h"
 #endif
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("orvik-cart-manager"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvik Cart Manager"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvik_cart_manager"));
+    const orvik::Translations translations(orvik::interface_locale());
+    orvik::manager::fitFontToLanguage(translations.language());
     orvik::manager::ManagerWindow window;
     window.show();
     return application.exec();

@@ -7,6 +7,8 @@ purpose="${1:-test}"
 packages=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools
+    # The translations: lupdate and lrelease, and their CMake macros.
+    qttools5-dev qttools5-dev-tools
     libgtest-dev libgmock-dev googletest
     libfuse3-dev fuse3
     # The block-level reader: loop devices, a kernel file system and its
@@ -43,6 +45,8 @@ if [[ "$purpose" == test ]]; then
     packages+=(desktop-file-utils appstream lintian x11-utils)
     # A Latin-1 locale built for the letter checks.
     packages+=(locales)
+    # The manager in Japanese: its font, and Qt's own translations.
+    packages+=(fonts-ipafont-gothic qttranslations5-l10n)
     # A real client of save files: the save tests run Mednafen headless.
     packages+=(mednafen)
 fi
@@ -50,8 +54,9 @@ if [[ "$purpose" == bench ]]; then
     packages+=(libbenchmark-dev zlib1g-dev x11-utils strace)
 fi
 if [[ "$purpose" == run ]]; then
-    # Japanese game titles in the log.
-    packages+=(fonts-ipafont-gothic)
+    # Japanese game titles in the log and the Japanese interface; Qt's own
+    # translations for the standard dialogs.
+    packages+=(fonts-ipafont-gothic qttranslations5-l10n)
 fi
 
 missing=()

@@ -56,18 +56,18 @@ Translations::Translations(const QLocale& locale)
 {
     load_catalogue_resources();
     QLocale::setDefault(locale);
+    // English is the sources' own language: it needs no catalogue.
     language_ = kEnglish;
     for (const QString& name : candidates(locale)) {
-        if (QFile::exists(kCatalogues + QStringLiteral("orvik_%1.qm").arg(name))) {
+        const QString catalogue = kCatalogues + QStringLiteral("orvik_%1.qm").arg(name);
+        if (QFile::exists(catalogue) && tool_.load(catalogue)) {
             language_ = name;
-            break;
+            QCoreApplication::installTranslator(&tool_);
+            if (load_qt(qt_, name))
+                QCoreApplication::installTranslator(&qt_);
+            return;
         }
     }
-    // English is the sources' own; its catalogue holds only plural forms.
-    tool_.load(QStringLiteral("orvik_") + language_, kCatalogues);
-    QCoreApplication::installTranslator(&tool_);
-    if (language_ != kEnglish && load_qt(qt_, language_))
-        QCoreApplication::installTranslator(&qt_);
 }
 
 }  // namespace orvik

@@ -20,6 +20,7 @@
 #include "cli/progress_bar.h"
 #include "cli/refusal.h"
 #include "cli/terminal_text.h"
+#include "cli/words.h"
 #include "files/input_file.h"
 #include "log/system_error.h"
 
@@ -43,7 +44,7 @@ std::optional<std::vector<backup::KnownImage>> read_list(const QString& name, QS
         return std::nullopt;
     }
     if (text.size() > kLargestList) {
-        why = QStringLiteral("larger than %1 MiB, so not a list of known images").arg(kLargestList >> 20);
+        why = CommandLine::tr("larger than %L1 MiB, so not a list of known images").arg(kLargestList >> 20);
         return std::nullopt;
     }
     backup::KnownList list = backup::parse_known_list(text);
@@ -62,7 +63,7 @@ std::optional<std::vector<backup::KnownImage>> known_images(const QStringList& f
     for (const QString& name : files) {
         const auto list = read_list(name, why);
         if (!list) {
-            why = QStringLiteral("--known-list %1: %2").arg(name, why);
+            why = CommandLine::tr("--known-list %1: %2").arg(name, why);
             return std::nullopt;
         }
         known.insert(known.end(), list->begin(), list->end());
@@ -107,11 +108,11 @@ int run_backup(const Options& options, const Streams& streams)
     const bool to_output = options.arguments.value(0) == QLatin1String(kStandardOutput);
     if (to_output && options.json)
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("FILE - writes the image to standard output, which --json needs for its object."));
+                      CommandLine::tr("FILE - writes the image to standard output, which --json needs for its object."));
     if (to_output && is_terminal(streams.out->stream()))
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("FILE - writes the image to standard output, which is a terminal here; "
-                                     "send it to a file or a program."));
+                      CommandLine::tr("FILE - writes the image to standard output, which is a terminal here; "
+                                      "send it to a file or a program."));
     QString why;
     const auto known = known_images(options.known_lists, why);
     if (!known)

@@ -11,6 +11,7 @@
 #include "cli/output.h"
 #include "cli/refusal.h"
 #include "cli/stop_signals.h"
+#include "cli/words.h"
 
 namespace orvik::cli {
 
@@ -18,8 +19,8 @@ int run_flash(const Options& options, const Streams& streams)
 {
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("Missing IMAGE: the image file to write."),
-                      QStringLiteral(" See orvik-cart --help."));
+                      CommandLine::tr("Missing IMAGE: the image file to write."),
+                      CommandLine::tr(" See orvik-cart --help."));
     CartridgeCommand command(options, streams.err);
     FlashPrinter printer(streams.err, command.bar(), *streams.stop);
     // No confirm: the command itself is the person's go-ahead.

@@ -12,6 +12,7 @@
 #include "cli/stop_signals.h"
 #include "cli/terminal_text.h"
 #include "cli/usage.h"
+#include "cli/words.h"
 #include "device/discovery.h"
 #include "device/reader_lock.h"
 
@@ -45,7 +46,7 @@ int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
         out.text(version_text());
         return kExitSuccess;
     case ParsedArguments::Action::UsageError:
-        return refuse(parsed.options, out, err, kExitUsage, parsed.error, QStringLiteral(" See orvik-cart --help."));
+        return refuse(parsed.options, out, err, kExitUsage, parsed.error, CommandLine::tr(" See orvik-cart --help."));
     case ParsedArguments::Action::Run:
         break;
     }
@@ -55,7 +56,7 @@ int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
     if (options.busy_wait)
         device::set_reader_busy_wait(*options.busy_wait);
     if (options.wait && wait_for_reader(options, stop, err) == ReaderWait::Interrupted)
-        return refuse(options, out, err, kExitUnreadable, QStringLiteral("stopped while waiting for a reader."));
+        return refuse(options, out, err, kExitUnreadable, CommandLine::tr("stopped while waiting for a reader."));
     IdentityLinesTo identity_lines(err);
     DriveExplainer explainer(options.verbose ? err : nullptr);
     const int status = options.command->run(options, Streams{&out, err, &explainer, &stop});
@@ -71,7 +72,7 @@ int run_front_end(const QStringList& arguments, std::FILE* out, std::FILE* err)
     const int status = run(parse_arguments(arguments), output, err);
     if (output.error() == 0)
         return status;
-    write_line(err, QStringLiteral("orvik-cart: could not write the output: %1")
+    write_line(err, CommandLine::tr("orvik-cart: could not write the output: %1")
                         .arg(QString::fromLocal8Bit(std::strerror(output.error()))));
     return kExitUnwritten;
 }

@@ -12,6 +12,7 @@
 #include "cli/refusal.h"
 #include "cli/save_report.h"
 #include "cli/terminal_text.h"
+#include "cli/words.h"
 #include "runs/save_backup_run.h"
 
 namespace orvik::cli {
@@ -42,7 +43,7 @@ int run_backup_save(const Options& options, const Streams& streams)
 {
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("Missing FILE: the save file to write."), QStringLiteral(" See orvik-cart --help."));
+                      CommandLine::tr("Missing FILE: the save file to write."), CommandLine::tr(" See orvik-cart --help."));
     CartridgeCommand command(options, streams.err);
     BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
     const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force,

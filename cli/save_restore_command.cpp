@@ -11,6 +11,7 @@
 #include "cli/refusal.h"
 #include "cli/save_report.h"
 #include "cli/stop_signals.h"
+#include "cli/words.h"
 #include "runs/save_restore_run.h"
 
 namespace orvik::cli {
@@ -19,8 +20,8 @@ int run_restore_save(const Options& options, const Streams& streams)
 {
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("Missing FILE: the save file to put onto the cartridge."),
-                      QStringLiteral(" See orvik-cart --help."));
+                      CommandLine::tr("Missing FILE: the save file to put onto the cartridge."),
+                      CommandLine::tr(" See orvik-cart --help."));
     CartridgeCommand command(options, streams.err);
     FlashPrinter printer(streams.err, command.bar(), *streams.stop, "the save");
     // No confirm: the command itself is the person's go-ahead.

@@ -4,6 +4,19 @@
 
 namespace orvik {
 
+namespace {
+
+// The window's paragraphs are its own; the text of the verdict is what a
+// terminal and the manager show.
+struct Gui {
+    Q_DECLARE_TR_FUNCTIONS(Gui)
+};
+struct RunLines {
+    Q_DECLARE_TR_FUNCTIONS(RunLines)
+};
+
+}  // namespace
+
 QString separatorLine()
 {
     return QStringLiteral("<hr><br>");
@@ -12,18 +25,18 @@ QString separatorLine()
 QString verdictLine(int err)
 {
     if (err == 0)
-        return QCoreApplication::translate("Gui", "<p>>Failure!</p>");
+        return Gui::tr("<p>>Failure!</p>");
     if (err == 1)
-        return QCoreApplication::translate("Gui", "<p>>Success!</p>");
+        return Gui::tr("<p>>Success!</p>");
     return QString();
 }
 
 QString verdictText(int err)
 {
     if (err == 0)
-        return QStringLiteral(">Failure!");
+        return RunLines::tr(">Failure!");
     if (err == 1)
-        return QStringLiteral(">Success!");
+        return RunLines::tr(">Success!");
     return QString();
 }
 

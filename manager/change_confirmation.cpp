@@ -8,15 +8,17 @@
 #include <QPushButton>
 
 #include "log/escaped_text.h"
+#include "manager/mnemonic.h"
 #include "manager/progress_text.h"
 
 namespace orvik::manager {
 
 namespace {
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ChangeConfirmation", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ QString changeDetails(const PlannedChange& change)
     else
         details = change.blocks_to_erase == 1
                       ? tr("1 block will be erased and %1 written.").arg(sizeText(change.bytes_to_write))
-                      : tr("%1 blocks will be erased and %2 written.")
+                      : tr("%L1 blocks will be erased and %2 written.")
                             .arg(change.blocks_to_erase)
                             .arg(sizeText(change.bytes_to_write));
     details += QLatin1Char(' ')
@@ -65,7 +67,7 @@ QMessageBox* askChange(QWidget* parent, const PlannedChange& change, std::functi
         box->setCheckBox(system_block);
     }
     QPushButton* go = box->addButton(change.action, QMessageBox::AcceptRole);
-    go->setAccessibleName(QString(change.action).remove(QLatin1Char('&')));
+    go->setAccessibleName(withoutMnemonic(change.action));
     box->setDefaultButton(QMessageBox::Cancel);
     box->setEscapeButton(QMessageBox::Cancel);
     // Not exec(): the window and its run go on while the question is open.

@@ -29,6 +29,7 @@
 #include "manager/cartridge_panel.h"
 #include "manager/change_confirmation.h"
 #include "manager/log_text.h"
+#include "manager/mnemonic.h"
 #include "manager/reader_panel.h"
 #include "manager/relayed.h"
 #include "manager/run_panel.h"
@@ -56,10 +57,10 @@ struct SizeChoice {
     std::uint32_t bytes;
 };
 constexpr SizeChoice kSizes[] = {
-    {QT_TR_NOOP("512 KiB (4 Mbit)"), 0x80000},
-    {QT_TR_NOOP("1 MiB (8 Mbit)"), 0x100000},
-    {QT_TR_NOOP("2 MiB (16 Mbit)"), 0x200000},
-    {QT_TR_NOOP("4 MiB (32 Mbit)"), 0x400000},
+    {QT_TRANSLATE_NOOP("orvik::manager::ManagerWindow", "512 KiB (4 Mbit)"), 0x80000},
+    {QT_TRANSLATE_NOOP("orvik::manager::ManagerWindow", "1 MiB (8 Mbit)"), 0x100000},
+    {QT_TRANSLATE_NOOP("orvik::manager::ManagerWindow", "2 MiB (16 Mbit)"), 0x200000},
+    {QT_TRANSLATE_NOOP("orvik::manager::ManagerWindow", "4 MiB (32 Mbit)"), 0x400000},
 };
 
 QString nativePath(const QString& file)
@@ -209,7 +210,7 @@ ManagerWindow::~ManagerWindow() = default;
 QPushButton* ManagerWindow::buttonFor(QAction* action)
 {
     auto* button = new QPushButton(action->text(), this);
-    button->setAccessibleName(action->text().remove(QLatin1Char('&')).remove(QStringLiteral("…")));
+    button->setAccessibleName(withoutMnemonic(action->text()).remove(QStringLiteral("…")));
     button->setAccessibleDescription(action->toolTip());
     button->setToolTip(action->toolTip());
     button->setEnabled(action->isEnabled());

@@ -15,9 +15,10 @@ namespace {
 using saves::RestoreStatus;
 using saves::SaveBackupStatus;
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("SaveWords", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 QString fileText(const QString& file)
@@ -27,7 +28,7 @@ QString fileText(const QString& file)
 
 QString recordsText(std::size_t records)
 {
-    return records == 1 ? tr("1 record") : tr("%1 records").arg(records);
+    return records == 1 ? tr("1 record") : tr("%L1 records").arg(records);
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ RunResult restoreResult(const saves::RestoreOutcome& outcome)
         const flash::BlockCounts counts = flash::block_counts(outcome.writing);
         return {true, tr("Save restored and verified."),
                 tr("%1 (%2) is on the cartridge. Blocks: %3 erased and programmed, %4 programmed alone, %5 already "
-                   "as the save; %6 bytes programmed.\nThe blocks as they were before are in %7.")
+                   "as the save; %L6 bytes programmed.\nThe blocks as they were before are in %7.")
                     .arg(file, recordsText(outcome.records))
                     .arg(counts.erased)
                     .arg(counts.programmed)

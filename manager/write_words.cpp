@@ -12,9 +12,10 @@ namespace {
 
 using flash::FlashStatus;
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("WriteWords", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 QString fileText(const QString& file)
@@ -57,7 +58,7 @@ RunResult writeResult(const flash::FlashOutcome& outcome)
     const flash::BlockCounts counts = flash::block_counts(outcome);
     QStringList details = {
         tr("%1 is on the cartridge. Blocks: %2 erased and programmed, %3 programmed alone, %4 already as the "
-           "image; %5 bytes programmed.")
+           "image; %L5 bytes programmed.")
             .arg(fileText(outcome.image))
             .arg(counts.erased)
             .arg(counts.programmed)

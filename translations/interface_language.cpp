@@ -55,7 +55,8 @@ QLocale interface_locale()
 Translations::Translations(const QLocale& locale)
 {
     load_catalogue_resources();
-    QLocale::setDefault(locale);
+    // Qt's system C locale would group digits, which C's own never does.
+    QLocale::setDefault(locale.language() == QLocale::C ? QLocale::c() : locale);
     // English is the sources' own language: it needs no catalogue.
     language_ = kEnglish;
     for (const QString& name : candidates(locale)) {

@@ -6,11 +6,12 @@ namespace orvik {
 
 namespace {
 
-// The window's paragraphs are its own; the text of the verdict is what a
-// terminal and the manager show.
-struct Gui {
-    Q_DECLARE_TR_FUNCTIONS(Gui)
-};
+// The window's paragraphs, which only the window shows: it loads no
+// translation, so the catalogues leave them out.
+const char* const kFailureParagraph = "<p>>Failure!</p>";
+const char* const kSuccessParagraph = "<p>>Success!</p>";
+
+// The text of the verdict, which a terminal and the manager show.
 struct RunLines {
     Q_DECLARE_TR_FUNCTIONS(RunLines)
 };
@@ -25,9 +26,9 @@ QString separatorLine()
 QString verdictLine(int err)
 {
     if (err == 0)
-        return Gui::tr("<p>>Failure!</p>");
+        return QCoreApplication::translate("Gui", kFailureParagraph);
     if (err == 1)
-        return Gui::tr("<p>>Success!</p>");
+        return QCoreApplication::translate("Gui", kSuccessParagraph);
     return QString();
 }
 

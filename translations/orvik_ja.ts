@@ -1,0 +1,1747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>BackupReport</name>
+    <message>
+        <source>its flash chips</source>
+        <translation>フラッシュチップ</translation>
+    </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>カタログ</translation>
+    </message>
+    <message>
+        <source>%L1 bytes (%L2 KiB)</source>
+        <translation>%L1 バイト (%L2 KiB)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>「%1」(%2)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 list</source>
+        <translation>%2 リストの %1</translation>
+    </message>
+    <message>
+        <source>File: %1
+</source>
+        <translation>ファイル: %1
+</translation>
+    </message>
+    <message>
+        <source>Size: %1, from %2
+</source>
+        <translation>サイズ: %1、%2による
+</translation>
+    </message>
+    <message>
+        <source>CRC-32: %1
+</source>
+        <translation>CRC-32: %1
+</translation>
+    </message>
+    <message>
+        <source>SHA-1: %1
+</source>
+        <translation>SHA-1: %1
+</translation>
+    </message>
+    <message>
+        <source>Verified: the image is %1.
+</source>
+        <translation>検証: このイメージは %1 です。
+</translation>
+    </message>
+    <message>
+        <source>Verified: no. No list of known images has this image; a second read gave the same bytes.
+A cartridge that has been played keeps its saves in its own flash, so its image may match no list.
+</source>
+        <translation>検証: 一致なし。既知イメージのどのリストにもこのイメージはありませんが、2 回目の読み込みで同じバイト列が得られました。
+遊んだことのあるカートリッジは自身のフラッシュにセーブを保存するため、そのイメージはどのリストとも一致しないことがあります。
+</translation>
+    </message>
+    <message>
+        <source>The reader could not be had: %1.</source>
+        <translation>リーダーを使用できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.</source>
+        <translation>リーダーが見つかりません: ボリュームラベルと O-DRIVER.DMP がともに NGP または GEN で始まるリムーバブルドライブがありません。</translation>
+    </message>
+    <message>
+        <source>DUMP.ROM could not be read%1.</source>
+        <translation>DUMP.ROM を読み込めませんでした%1。</translation>
+    </message>
+    <message>
+        <source>Reading DUMP.ROM failed at offset %1%2; nothing was written.</source>
+        <translation>DUMP.ROM の読み込みがオフセット %1 で失敗しました%2。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge has no valid header: the slot is empty, or the cartridge is blank or not seated.</source>
+        <translation>カートリッジに有効なヘッダーがありません: スロットが空か、カートリッジが未書き込みか、しっかり差し込まれていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s size is unknown: no flash chip answered and the catalogue does not list this game. Give it with --size (512K, 1M, 2M or 4M).</source>
+        <translation>カートリッジのサイズが不明です: フラッシュチップが応答せず、カタログにもこのゲームがありません。--size (512K、1M、2M、4M のいずれか) で指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 exists; give --force to replace it.</source>
+        <translation>%1 はすでにあります。置き換えるには --force を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>DUMP.ROM ends at %1, before the cartridge&apos;s %2 end; nothing was written.</source>
+        <translation>DUMP.ROM が %1 で終わっており、カートリッジの終端 (%2) に届きません。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Two reads of the cartridge differ, first at offset %1, so the image cannot be trusted; nothing was written. Cleaning the cartridge&apos;s contacts may help.</source>
+        <translation>カートリッジを 2 回読み込んだ結果がオフセット %1 から食い違うため、このイメージは信頼できません。何も書き込まれていません。カートリッジの端子を掃除すると直ることがあります。</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>中止しました。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>--size gives %1, but the size from %2 is %3; reading %1.</source>
+        <translation>--size は %1 ですが、%2によるサイズは %3 です。%1 を読み込みます。</translation>
+    </message>
+    <message>
+        <source>The CRC-32 is that of %1, but the SHA-1 is not: it is not that image.</source>
+        <translation>CRC-32 は %1 と同じですが SHA-1 が異なります。そのイメージではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>larger than %L1 MiB, so not a list of known images</source>
+        <translation>%L1 MiB を超えているため、既知イメージのリストではありません</translation>
+    </message>
+    <message>
+        <source>--known-list %1: %2</source>
+        <translation>--known-list %1: %2</translation>
+    </message>
+    <message>
+        <source>FILE - writes the image to standard output, which --json needs for its object.</source>
+        <translation>FILE に - を指定するとイメージを標準出力に書き出しますが、--json では標準出力を JSON オブジェクトに使います。</translation>
+    </message>
+    <message>
+        <source>FILE - writes the image to standard output, which is a terminal here; send it to a file or a program.</source>
+        <translation>FILE に - を指定するとイメージを標準出力に書き出しますが、標準出力が端末になっています。ファイルかプログラムに渡してください。</translation>
+    </message>
+    <message>
+        <source>No list of known images has this image: reading the cartridge again to compare.</source>
+        <translation>既知イメージのどのリストにもこのイメージがありません。比較のためカートリッジをもう一度読み込みます。</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>orvik-cart: stopped%1.</source>
+        <translation>orvik-cart: 中止しました%1。</translation>
+    </message>
+    <message>
+        <source>orvik-cart: the run is incomplete: %1</source>
+        <translation>orvik-cart: 実行が完了していません: %1</translation>
+    </message>
+    <message>
+        <source>%1 exists; give --force to replace it.</source>
+        <translation>%1 はすでにあります。置き換えるには --force を指定してください。</translation>
+    </message>
+    <message>
+        <source>orvik-cart: the report could not be written to %1: %2</source>
+        <translation>orvik-cart: レポートを %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>orvik-cart: stopped.</source>
+        <translation>orvik-cart: 中止しました。</translation>
+    </message>
+    <message>
+        <source>Missing IMAGE: the image file to write.</source>
+        <translation>IMAGE がありません: 書き込むイメージファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source> See orvik-cart --help.</source>
+        <translation>orvik-cart --help を参照してください。</translation>
+    </message>
+    <message>
+        <source>stopped while waiting for a reader.</source>
+        <translation>リーダーを待っている間に中止しました。</translation>
+    </message>
+    <message>
+        <source>orvik-cart: could not write the output: %1</source>
+        <translation>orvik-cart: 出力を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>orvik-cart: %1; looking again every 250 ms</source>
+        <translation>orvik-cart: %1。250 ミリ秒ごとに探し直します</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to write.</source>
+        <translation>FILE がありません: 書き出すセーブファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to put onto the cartridge.</source>
+        <translation>FILE がありません: カートリッジに書き戻すセーブファイルを指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>No reader was found: check that it is plugged in and its drive mounted (on Linux, a removable drive, or a folder given with ORVIK_DRIVES), then run the check again.</source>
+        <translation>リーダーが見つかりませんでした。リーダーが接続され、そのドライブがマウントされていること (Linux ではリムーバブルドライブ、または ORVIK_DRIVES で指定したフォルダー) を確かめてから、もう一度チェックしてください。</translation>
+    </message>
+    <message>
+        <source>Another program kept the reader busy the whole time: let it finish, then run the check again.</source>
+        <translation>チェックの間ずっと、別のプログラムがリーダーを使用していました。その処理が終わってから、もう一度チェックしてください。</translation>
+    </message>
+    <message>
+        <source>The check was stopped before its end; what it found is below.</source>
+        <translation>チェックは最後まで行われずに中止されました。それまでにわかったことは下にあります。</translation>
+    </message>
+    <message>
+        <source>The reader was found but does not answer every command (the errors below say why): nothing can be read from it.</source>
+        <translation>リーダーは見つかりましたが、応答しないコマンドがあります (理由は下のエラーを参照)。リーダーから何も読み込めません。</translation>
+    </message>
+    <message>
+        <source>Detect finds this reader, but the cartridge commands find another drive first: only one reader may be attached, or give the drive with --drive.</source>
+        <translation>検出ではこのリーダーが見つかりますが、カートリッジのコマンドは先に別のドライブを見つけます。リーダーは 1 台だけ接続するか、--drive でドライブを指定してください。</translation>
+    </message>
+    <message>
+        <source>Detect finds this reader, but the cartridge commands do not: its volume label and its identity must both begin with NGP or GEN.</source>
+        <translation>検出ではこのリーダーが見つかりますが、カートリッジのコマンドでは見つかりません。ボリュームラベルと識別情報がどちらも NGP または GEN で始まっている必要があります。</translation>
+    </message>
+    <message>
+        <source>The reader answers its commands, but DUMP.ROM could not be read (the errors below say why): backups would fail.</source>
+        <translation>リーダーはコマンドに応答しますが、DUMP.ROM を読み込めませんでした (理由は下のエラーを参照)。バックアップは失敗します。</translation>
+    </message>
+    <message>
+        <source>The reader works, but no cartridge header could be read: put the cartridge in again, its contacts clean. An empty slot or a blank cartridge reads this way too.</source>
+        <translation>リーダーは動作していますが、カートリッジのヘッダーを読み込めませんでした。端子をきれいにして、カートリッジを差し直してください。スロットが空の場合や未書き込みのカートリッジでも、このように読まれます。</translation>
+    </message>
+    <message>
+        <source>This reader is ready for backups; writing untested: the chip did not answer the identifier read (a mask ROM cartridge answers so).</source>
+        <translation>このリーダーでバックアップできます。書き込みは未確認です: チップが ID の読み出しに応答しませんでした (マスク ROM のカートリッジはこう応答します)。</translation>
+    </message>
+    <message>
+        <source>This reader is ready for backups; writing untested: a command file or a read failed while the chips were asked through the file a write keeps open.</source>
+        <translation>このリーダーでバックアップできます。書き込みは未確認です: 書き込み時と同じく開いたままのファイルでチップに問い合わせている間に、コマンドファイルか読み込みが失敗しました。</translation>
+    </message>
+    <message>
+        <source>This reader is ready for backups; writing would be refused: it did not carry out a command file written over in place, which writing relies on.</source>
+        <translation>このリーダーでバックアップできますが、書き込みは拒否されます: 書き込みに必要な、その場で上書きしたコマンドファイルをリーダーが実行しませんでした。</translation>
+    </message>
+    <message>
+        <source>This reader is ready for backups and for writing. Its bus shows chip 0 again at 0x200000, which the tool tells from a second chip.</source>
+        <translation>このリーダーでバックアップも書き込みもできます。このリーダーのバスは 0x200000 にもチップ 0 を映しますが、本ツールは 2 個目のチップと区別します。</translation>
+    </message>
+    <message>
+        <source>This reader is ready for backups and for writing.</source>
+        <translation>このリーダーでバックアップも書き込みもできます。</translation>
+    </message>
+</context>
+<context>
+    <name>DriveSearch</name>
+    <message>
+        <source>drive %1: </source>
+        <translation>ドライブ %1: </translation>
+    </message>
+    <message>
+        <source>passed over: nothing is there</source>
+        <translation>対象外: 何もありません</translation>
+    </message>
+    <message>
+        <source>passed over: not a removable drive</source>
+        <translation>対象外: リムーバブルドライブではありません</translation>
+    </message>
+    <message>
+        <source>passed over: its volume label could not be read</source>
+        <translation>対象外: ボリュームラベルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>passed over: its volume label &quot;%1&quot; lacks the reader&apos;s tag (NGP or GEN)</source>
+        <translation>対象外: ボリュームラベル「%1」にリーダーのタグ (NGP または GEN) がありません</translation>
+    </message>
+    <message>
+        <source>passed over: no identity file</source>
+        <translation>対象外: 識別ファイルがありません</translation>
+    </message>
+    <message>
+        <source>passed over: its identity file lacks the reader&apos;s tag (NGP or GEN)</source>
+        <translation>対象外: 識別ファイルにリーダーのタグ (NGP または GEN) がありません</translation>
+    </message>
+    <message>
+        <source>taken as the reader</source>
+        <translation>リーダーとして使用</translation>
+    </message>
+    <message>
+        <source>no drive was there to examine</source>
+        <translation>調べるドライブがありませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>DumpThread</name>
+    <message>
+        <source>Open device...</source>
+        <translation>デバイスを開いています...</translation>
+    </message>
+    <message>
+        <source>Can not open device.</source>
+        <translation>デバイスを開けません。</translation>
+    </message>
+    <message>
+        <source>Find: </source>
+        <translation>検出: </translation>
+    </message>
+    <message>
+        <source>Firmware: </source>
+        <translation>ファームウェア: </translation>
+    </message>
+    <message>
+        <source>Read serial number...</source>
+        <translation>シリアル番号を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>SN: </source>
+        <translation>シリアル番号: </translation>
+    </message>
+    <message>
+        <source>FW: </source>
+        <translation>FW: </translation>
+    </message>
+</context>
+<context>
+    <name>FlashReport</name>
+    <message>
+        <source>give the backup another name with --backup-to</source>
+        <translation>--backup-to でバックアップに別の名前を付けてください</translation>
+    </message>
+    <message>
+        <source>Image: %1, %L2 bytes
+</source>
+        <translation>イメージ: %1、%L2 バイト
+</translation>
+    </message>
+    <message>
+        <source>Chips: %1
+</source>
+        <translation>チップ: %1
+</translation>
+    </message>
+    <message>
+        <source>Backup: %1
+</source>
+        <translation>バックアップ: %1
+</translation>
+    </message>
+    <message>
+        <source>Blocks: %1 erased and programmed, %2 programmed, %3 skipped (already as the image)</source>
+        <translation>ブロック: 消去して書き込み %1、書き込みのみ %2、スキップ %3 (すでにイメージと同じ)</translation>
+    </message>
+    <message>
+        <source>, %1 left alone (system block)</source>
+        <translation>、そのまま %1 (システムブロック)</translation>
+    </message>
+    <message>
+        <source>
+Bytes programmed: %L1
+</source>
+        <translation>
+書き込んだバイト数: %L1
+</translation>
+    </message>
+    <message>
+        <source>Written and verified.
+</source>
+        <translation>書き込みと検証が完了しました。
+</translation>
+    </message>
+    <message>
+        <source>the image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source> Give --system-block to write it too.</source>
+        <translation>これも書き込むには --system-block を指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>FlashWords</name>
+    <message>
+        <source>chip %1 block %2 (%3-%4)</source>
+        <translation>チップ %1 ブロック %2 (%3-%4)</translation>
+    </message>
+    <message>
+        <source>chip %1 %2, %L3 KiB</source>
+        <translation>チップ %1 %2、%L3 KiB</translation>
+    </message>
+    <message>
+        <source>The reader could not be had: %1.</source>
+        <translation>リーダーを使用できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.</source>
+        <translation>リーダーが見つかりません: ボリュームラベルと O-DRIVER.DMP がともに NGP または GEN で始まるリムーバブルドライブがありません。</translation>
+    </message>
+    <message>
+        <source>The image could not be read: %1.</source>
+        <translation>イメージを読み込めませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is nothing to write.</source>
+        <translation>%1 は空です。書き込むものがありません。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cartridge (%L2 KiB).</source>
+        <translation>%1 はどのカートリッジ (%L2 KiB) よりも大きいサイズです。</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 bytes, more than the cartridge&apos;s flash chips hold (%L3 bytes).</source>
+        <translation>%1 は %L2 バイトで、カートリッジのフラッシュチップの容量 (%L3 バイト) を超えています。</translation>
+    </message>
+    <message>
+        <source>DUMP.ROM could not be read%1; nothing was changed.</source>
+        <translation>DUMP.ROM を読み込めませんでした%1。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge has no flash chip that can be written: chip %1 answered %2, which is no known flash chip (a mask ROM cartridge answers its own bytes). Nothing was changed.</source>
+        <translation>このカートリッジには書き込めるフラッシュチップがありません: チップ %1 の応答は %2 で、既知のフラッシュチップではありません (マスク ROM のカートリッジは自身のバイト列を返します)。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>A flash chip did not answer the identifier read and the reset as it did a moment before, so the reader or the chip does not take the commands writing needs. Nothing was changed.</source>
+        <translation>フラッシュチップが ID の読み出しとリセットに、直前と同じようには応答しませんでした。リーダーかチップが、書き込みに必要なコマンドを受け付けません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>%1 exists; %2. Nothing was changed.</source>
+        <translation>%1 はすでにあります。%2。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: %1. Nothing was changed.</source>
+        <translation>バックアップを書き出せませんでした: %1。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Two reads of the cartridge differ, first at offset %1, so no backup of it can be trusted. Nothing was changed; cleaning the cartridge&apos;s contacts may help.</source>
+        <translation>カートリッジを 2 回読み込んだ結果がオフセット %1 から食い違うため、そのバックアップは信頼できません。何も変更されていません。カートリッジの端子を掃除すると直ることがあります。</translation>
+    </message>
+    <message>
+        <source>Stopped after the block in progress was written and verified.</source>
+        <translation>書き込み中のブロックの書き込みと検証を終えてから中止しました。</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was changed.</source>
+        <translation>中止しました。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The reader failed%1 while the written range was read for the last comparison.</source>
+        <translation>書き込んだ範囲を最後の比較のために読み込んでいる間に、リーダーが失敗しました%1。</translation>
+    </message>
+    <message>
+        <source>The reader failed%1; writing stopped at once.</source>
+        <translation>リーダーが失敗しました%1。書き込みはただちに中止されました。</translation>
+    </message>
+    <message>
+        <source>%1 still differs from %2 at %3 after a second try; the chip was reset and writing stopped.</source>
+        <translation>再試行しても %1 は %3 で%2と食い違っています。チップをリセットし、書き込みを中止しました。</translation>
+    </message>
+    <message>
+        <source>%1 is write-protected: it ignored every erase and program. Writing stopped; the block holds what it held.</source>
+        <translation>%1 は書き込み禁止です: 消去と書き込みをすべて無視しました。書き込みを中止しました。このブロックの内容は元のままです。</translation>
+    </message>
+    <message>
+        <source>The last comparison of the written range found the cartridge differs from %1 at %2.</source>
+        <translation>書き込んだ範囲の最後の比較で、カートリッジが %2 で%1と食い違っていることがわかりました。</translation>
+    </message>
+    <message>
+        <source>The change was not confirmed; nothing was changed.</source>
+        <translation>変更は確認されませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge no longer holds what was backed up, first at offset %1: it was changed or replaced while the question was open. Nothing was changed.</source>
+        <translation>カートリッジの内容がオフセット %1 からバックアップしたときと違っています: 確認の間にカートリッジが変更されたか、差し替えられました。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The backup is in %1.</source>
+        <translation>バックアップは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>Blocks written: none.</source>
+        <translation>書き込んだブロック: なし。</translation>
+    </message>
+    <message>
+        <source>Blocks written: %1.</source>
+        <translation>書き込んだブロック: %1。</translation>
+    </message>
+    <message>
+        <source>May be half-written: %1; erase and write it again.</source>
+        <translation>書き込みが途中の可能性があります: %1。消去して、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Every other block holds what it held before.</source>
+        <translation>ほかのブロックはすべて元の内容のままです。</translation>
+    </message>
+    <message>
+        <source>To put the cartridge back as it was: %1</source>
+        <translation>カートリッジを元に戻すには: %1</translation>
+    </message>
+    <message>
+        <source>The image differs from the cartridge in the system block, which the console tests at every boot; it was left as it is.</source>
+        <translation>イメージはシステムブロック (本体が起動のたびに確認するブロック) がカートリッジと異なります。システムブロックはそのままにしました。</translation>
+    </message>
+</context>
+<context>
+    <name>Gui</name>
+    <message>
+        <source>Can not found device.</source>
+        <translation>デバイスが見つかりません。</translation>
+    </message>
+    <message>
+        <source>--Device information--</source>
+        <translation>--デバイス情報--</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>デバイス: </translation>
+    </message>
+    <message>
+        <source>Can not Detected Cartridge info.</source>
+        <translation>カートリッジの情報を検出できません。</translation>
+    </message>
+    <message>
+        <source>--Flash cart information--</source>
+        <translation>--フラッシュカートリッジ情報--</translation>
+    </message>
+    <message>
+        <source>Flash type: Brisek.</source>
+        <translation>フラッシュの種類: Brisek。</translation>
+    </message>
+    <message>
+        <source>Flash type: Orvik V1.</source>
+        <translation>フラッシュの種類: Orvik V1。</translation>
+    </message>
+    <message>
+        <source>Flash size: 32mbit.</source>
+        <translation>フラッシュのサイズ: 32 Mbit。</translation>
+    </message>
+    <message>
+        <source>Can not detected cartridge info
+</source>
+        <translation>カートリッジの情報を検出できません
+</translation>
+    </message>
+    <message>
+        <source>Cartridge is blank or no cartridge!</source>
+        <translation>カートリッジが未書き込みか、差し込まれていません!</translation>
+    </message>
+    <message>
+        <source>--Game cart information--</source>
+        <translation>--ゲームカートリッジ情報--</translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation>タイトル (英語): </translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>タイトル: </translation>
+    </message>
+    <message>
+        <source>SIZE: </source>
+        <translation>サイズ: </translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>System: </source>
+        <translation>システム: </translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>モノクロ</translation>
+    </message>
+</context>
+<context>
+    <name>LogNotices</name>
+    <message>
+        <source>Waiting for a reader...</source>
+        <translation>リーダーを待っています...</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another run; waiting up to 1 second...</source>
+        <translation>リーダーは別の処理で使用中です。最大 1 秒待ちます...</translation>
+    </message>
+    <message>
+        <source>The reader is busy with another run; waiting up to %L1 seconds...</source>
+        <translation>リーダーは別の処理で使用中です。最大 %L1 秒待ちます...</translation>
+    </message>
+</context>
+<context>
+    <name>OptionWords</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Bad drive &apos;%1&apos;: expected one letter from A to Z.</source>
+        <translation>ドライブ &apos;%1&apos; が正しくありません: A から Z までの 1 文字を指定してください。</translation>
+    </message>
+    <message>
+        <source>Bad wait &apos;%1&apos;: expected a number of seconds, or nothing to wait until a reader appears.</source>
+        <translation>待ち時間 &apos;%1&apos; が正しくありません: 秒数を指定するか、リーダーが現れるまで待つには何も指定しないでください。</translation>
+    </message>
+    <message>
+        <source>Bad busy wait &apos;%1&apos;: expected a number of seconds from 0 to %L2.</source>
+        <translation>使用中の待ち時間 &apos;%1&apos; が正しくありません: 0 から %L2 までの秒数を指定してください。</translation>
+    </message>
+    <message>
+        <source>Bad size &apos;%1&apos;: expected 512K, 1M, 2M, 4M, or bytes that are a multiple of 1024, up to 4M.</source>
+        <translation>サイズ &apos;%1&apos; が正しくありません: 512K、1M、2M、4M、または 4M までの 1024 の倍数のバイト数を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Missing command: %1.</source>
+        <translation>コマンドがありません: %1 のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>Unknown command &apos;%1&apos;: expected %2.</source>
+        <translation>不明なコマンド &apos;%1&apos;: %2 のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>余分な引数 &apos;%1&apos; があります。</translation>
+    </message>
+    <message>
+        <source>An empty argument (&apos;&apos;) names nothing.</source>
+        <translation>空の引数 (&apos;&apos;) は何も指しません。</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 が 2 回以上指定されています。</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of %2.</source>
+        <translation>--%1 は %2 のオプションです。</translation>
+    </message>
+</context>
+<context>
+    <name>RunLines</name>
+    <message>
+        <source>&gt;Failure!</source>
+        <translation>&gt;失敗!</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveReport</name>
+    <message>
+        <source>Records: none.
+</source>
+        <translation>レコード: なし。
+</translation>
+    </message>
+    <message>
+        <source>  %1  %L2 bytes
+</source>
+        <translation>  %1  %L2 バイト
+</translation>
+    </message>
+    <message>
+        <source>Records: %L1, %L2 bytes, at console addresses:
+</source>
+        <translation>レコード: %L1 個、%L2 バイト。本体のアドレス:
+</translation>
+    </message>
+    <message>
+        <source>chip %1 block %2 (%L3 KiB at %4)</source>
+        <translation>チップ %1 ブロック %2 (%4 から %L3 KiB)</translation>
+    </message>
+    <message>
+        <source>Taken: the blocks games usually save to, whole: %1.
+A game that saves elsewhere needs --clean IMAGE, an image of the same game without a save.
+</source>
+        <translation>取得: ゲームが通常セーブに使うブロックの全体: %1。
+ほかの場所にセーブするゲームには、--clean IMAGE (同じゲームのセーブのないイメージ) が必要です。
+</translation>
+    </message>
+    <message>
+        <source>Clean image: %1, %2.
+</source>
+        <translation>クリーンイメージ: %1、%2。
+</translation>
+    </message>
+    <message>
+        <source>on no list of known images</source>
+        <translation>既知イメージのどのリストにもありません</translation>
+    </message>
+    <message>
+        <source>The cartridge holds the clean image&apos;s bytes outside its system blocks: it holds no save.
+</source>
+        <translation>カートリッジのシステムブロック以外の内容はクリーンイメージと同じです。セーブはありません。
+</translation>
+    </message>
+    <message>
+        <source>A system block differs from the clean image; a save never takes it.
+</source>
+        <translation>システムブロックがクリーンイメージと異なりますが、セーブには含めません。
+</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s</source>
+        <translation>Mednafen</translation>
+    </message>
+    <message>
+        <source>RACE&apos;s</source>
+        <translation>RACE</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 is not a save file: %2. Nothing was sent to the cartridge.</source>
+        <translation>%1 はセーブファイルではありません: %2。カートリッジには何も送っていません。</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the cartridge: %2. Nothing was changed.</source>
+        <translation>%1 はこのカートリッジに合いません: %2。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>the save</source>
+        <translation>セーブ</translation>
+    </message>
+    <message>
+        <source>Save file: %1, %2 layout, 1 record
+</source>
+        <translation>セーブファイル: %1、%2 形式、1 レコード
+</translation>
+    </message>
+    <message>
+        <source>Save file: %1, %2 layout, %L3 records
+</source>
+        <translation>セーブファイル: %1、%2 形式、%L3 レコード
+</translation>
+    </message>
+    <message>
+        <source>Chips: %1
+</source>
+        <translation>チップ: %1
+</translation>
+    </message>
+    <message>
+        <source>Backup: %1, %2 layout, the blocks below as they were
+</source>
+        <translation>バックアップ: %1、%2 形式、下のブロックの元の内容
+</translation>
+    </message>
+    <message>
+        <source>Blocks: %1
+</source>
+        <translation>ブロック: %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Of them: %1 erased and programmed, %2 programmed, %3 skipped (already as the save)
+</source>
+        <translation>内訳: 消去して書き込み %1、書き込みのみ %2、スキップ %3 (すでにセーブと同じ)
+</translation>
+    </message>
+    <message>
+        <source>Bytes programmed: %L1
+</source>
+        <translation>書き込んだバイト数: %L1
+</translation>
+    </message>
+    <message>
+        <source>Written and verified.
+</source>
+        <translation>書き込みと検証が完了しました。
+</translation>
+    </message>
+    <message>
+        <source>File: %1
+</source>
+        <translation>ファイル: %1
+</translation>
+    </message>
+    <message>
+        <source>Cartridge: %1, %2 in its flash chips
+</source>
+        <translation>カートリッジ: %1、フラッシュチップに %2
+</translation>
+    </message>
+    <message>
+        <source>Verified: the image is %1.
+</source>
+        <translation>検証: このイメージは %1 です。
+</translation>
+    </message>
+    <message>
+        <source>Verified: no list of known images has this image; a second read gave the same bytes.
+</source>
+        <translation>検証: 既知イメージのどのリストにもこのイメージはありませんが、2 回目の読み込みで同じバイト列が得られました。
+</translation>
+    </message>
+    <message>
+        <source>No flash chip answered: the cartridge is a mask ROM or its chip is unknown, so it holds no save.</source>
+        <translation>フラッシュチップが応答しませんでした: このカートリッジはマスク ROM か、チップが不明なため、セーブはありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 has %L2 bytes and the cartridge %L3: it is not an image of this cartridge.</source>
+        <translation>%1 は %L2 バイト、カートリッジは %L3 バイトです。このカートリッジのイメージではありません。</translation>
+    </message>
+    <message>
+        <source>%1 has another header than the cartridge: it is an image of another game or version.</source>
+        <translation>%1 のヘッダーはカートリッジと異なります。別のゲームか、別のバージョンのイメージです。</translation>
+    </message>
+    <message>
+        <source>No save file Mednafen loads can hold this save: %1; nothing was written.</source>
+        <translation>このセーブは、Mednafen が読み込めるどのセーブファイルにも収まりません: %1。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 exists; give --force to replace it.</source>
+        <translation>%1 はすでにあります。置き換えるには --force を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>中止しました。何も書き込まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>find the reader; report its label, firmware, serial number and board</source>
+        <translation>リーダーを探し、ラベル、ファームウェア、シリアル番号、基板を表示する</translation>
+    </message>
+    <message>
+        <source>report the cartridge: flash chip, header and game</source>
+        <translation>カートリッジを調べる: フラッシュチップ、ヘッダー、ゲーム</translation>
+    </message>
+    <message>
+        <source>copy the whole cartridge to FILE (by default named after the game), checked against lists of known images or read twice and compared</source>
+        <translation>カートリッジ全体を FILE (省略時はゲーム名) にコピーし、既知イメージのリストと照合するか、2 回読み込んで比較する</translation>
+    </message>
+    <message>
+        <source>write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
+        <translation>書き換え可能なカートリッジに IMAGE を書き込む: 先にカートリッジ全体をバックアップし、異なるブロックだけを書き込んで、それぞれ読み戻して比較する</translation>
+    </message>
+    <message>
+        <source>copy the save on the cartridge to FILE, a save file that Mednafen loads: the pages that differ from --clean IMAGE, or else the blocks games usually save to</source>
+        <translation>カートリッジのセーブを、Mednafen が読み込めるセーブファイル FILE にコピーする: --clean IMAGE と異なるページ、指定がなければゲームが通常セーブに使うブロック</translation>
+    </message>
+    <message>
+        <source>put the save in FILE (Mednafen&apos;s or RACE&apos;s layout) onto the cartridge: the blocks it touches saved to a backup save file first, then each written and read back</source>
+        <translation>FILE のセーブ (Mednafen 形式または RACE 形式) をカートリッジに書き戻す: 先に対象ブロックをバックアップのセーブファイルに保存してから、それぞれ書き込んで読み戻す</translation>
+    </message>
+    <message>
+        <source>check the reader for a bug report, changing nothing on the cartridge: how its drive is reached, each command&apos;s round trip, the speed of its window, what answers the identifier reads, whether a command file written over is carried out</source>
+        <translation>不具合報告のためにリーダーを調べる (カートリッジは何も変更しない): ドライブへのアクセス方法、各コマンドの往復時間、ウィンドウの速度、ID の読み出しへの応答、上書きしたコマンドファイルが実行されるか</translation>
+    </message>
+    <message>
+        <source>examine only this drive (A to Z)</source>
+        <translation>このドライブ (A から Z) だけを調べる</translation>
+    </message>
+    <message>
+        <source>print one JSON object instead of the log</source>
+        <translation>ログの代わりに JSON オブジェクトを 1 つ出力する</translation>
+    </message>
+    <message>
+        <source>say on standard error why each drive examined was passed over</source>
+        <translation>調べたドライブを対象外とした理由を標準エラーに出力する</translation>
+    </message>
+    <message>
+        <source>wait for a reader to appear, at most SECONDS if given</source>
+        <translation>リーダーが現れるまで待つ (指定すれば最大 SECONDS 秒)</translation>
+    </message>
+    <message>
+        <source>wait at most SECONDS for a reader that another run holds before giving up (10 by default; 0 gives up at once)</source>
+        <translation>別の処理が使用中のリーダーを、あきらめるまで最大 SECONDS 秒待つ (既定は 10、0 ですぐにあきらめる)</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>このヘルプを表示する</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>バージョンを表示する</translation>
+    </message>
+    <message>
+        <source>the cartridge&apos;s size (512K, 1M, 2M, 4M, or bytes, KiB with K or MiB with M), where neither its flash chips nor the catalogue tell it</source>
+        <translation>フラッシュチップからもカタログからもわからないときのカートリッジのサイズ (512K、1M、2M、4M、またはバイト数。K は KiB、M は MiB)</translation>
+    </message>
+    <message>
+        <source>replace FILE if it exists</source>
+        <translation>FILE がすでにあれば置き換える</translation>
+    </message>
+    <message>
+        <source>known images from FILE too, in the tab-separated format of the built-in list</source>
+        <translation>内蔵リストと同じタブ区切り形式の FILE からも既知イメージを読み込む</translation>
+    </message>
+    <message>
+        <source>write the backup made before any change to FILE (flash: by default the name backup would choose, with -before-flash before its extension; restore-save: FILE&apos;s name with -before-restore); never replaces a file</source>
+        <translation>変更の前に作るバックアップを FILE に書き出す (flash の既定: backup が選ぶ名前の拡張子の前に -before-flash、restore-save の既定: FILE の名前に -before-restore)。既存のファイルは置き換えない</translation>
+    </message>
+    <message>
+        <source>write the chips&apos; system block too, which the console tests at every boot</source>
+        <translation>本体が起動のたびに確認する、チップのシステムブロックも書き込む</translation>
+    </message>
+    <message>
+        <source>an image of the same game without a save (an earlier backup, or any image on the list of known images): the save is the pages that differ from it</source>
+        <translation>同じゲームのセーブのないイメージ (以前のバックアップ、または既知イメージのリストにある任意のイメージ)。これと異なるページをセーブとする</translation>
+    </message>
+    <message>
+        <source>write the report to FILE too (as JSON with --json), whole or not at all; an existing FILE only with --force</source>
+        <translation>レポートを FILE にも書き出す (--json のときは JSON で)。全体を書き出すか、何も書かないかのどちらか。既存の FILE は --force のときだけ置き換える</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>%1 のオプション</translation>
+    </message>
+    <message>
+        <source>Usage: orvik-cart [options] &lt;command&gt;
+
+Reads the Orvik USB cartridge reader from a terminal or a script.
+
+Commands:
+</source>
+        <translation>使い方: orvik-cart [options] &lt;command&gt;
+
+Orvik USB カートリッジリーダーを端末やスクリプトから読み込みます。
+
+コマンド:
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 the reader or the cartridge could not be read, a command did not reach the reader or its reply could not be read, or the run was stopped (backup, backup-save: also reads that differ, or a DUMP.ROM shorter than the cartridge; flash, restore-save: also a failure once writing began; diagnose: also a reader the cartridge commands cannot find or read); 2 a usage error (backup, backup-save: also an existing FILE without --force, and diagnose an existing --report FILE; backup: a size that only --size can tell; flash, restore-save: anything refused before a change); 3 the output could not be written.</source>
+        <translation>終了ステータス: 0 成功。1 リーダーかカートリッジを読み込めなかった、コマンドがリーダーに届かなかったか応答を読み込めなかった、または中止された (backup、backup-save: 読み込み結果の食い違いや、カートリッジより短い DUMP.ROM も含む。flash、restore-save: 書き込み開始後の失敗も含む。diagnose: カートリッジのコマンドで見つからない、または読み込めないリーダーも含む)。2 使い方の誤り (backup、backup-save: --force なしで FILE がすでにある場合、diagnose: --report の FILE がすでにある場合も含む。backup: --size でしかわからないサイズ。flash、restore-save: 変更前に拒否されたすべての場合)。3 出力を書き込めなかった。</translation>
+    </message>
+    <message>
+        <source>With --json, standard output holds one JSON object, also for these errors.</source>
+        <translation>--json を指定すると、これらのエラーの場合も標準出力には JSON オブジェクトが 1 つ出力されます。</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager</name>
+    <message>
+        <source>&quot;%1&quot; of the %2 list</source>
+        <translation>%2 リストの「%1」</translation>
+    </message>
+    <message>
+        <source> The cartridge is unchanged.</source>
+        <translation>カートリッジは変更されていません。</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation>何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1, CRC-32 %2, SHA-1 %3. </source>
+        <translation>%1、CRC-32 %2、SHA-1 %3。</translation>
+    </message>
+    <message>
+        <source>Verified: the image is %1.</source>
+        <translation>検証済み: このイメージは %1 です。</translation>
+    </message>
+    <message>
+        <source>No list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
+        <translation>既知イメージのどのリストにもこのイメージはありませんが、2 回目の読み込みで同じバイト列が得られました。遊んだことのあるカートリッジは自身のフラッシュにセーブを保存するため、そのイメージはどのリストとも一致しないことがあります。</translation>
+    </message>
+    <message>
+        <source>Backed up to %1.</source>
+        <translation>%1 にバックアップしました。</translation>
+    </message>
+    <message>
+        <source>The reader could not be had.</source>
+        <translation>リーダーを使用できませんでした。</translation>
+    </message>
+    <message>
+        <source>No reader found.</source>
+        <translation>リーダーが見つかりません。</translation>
+    </message>
+    <message>
+        <source>No removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.</source>
+        <translation>ボリュームラベルと O-DRIVER.DMP がともに NGP または GEN で始まるリムーバブルドライブがありません。</translation>
+    </message>
+    <message>
+        <source>The cartridge could not be read.</source>
+        <translation>カートリッジを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>DUMP.ROM could not be read%1.</source>
+        <translation>DUMP.ROM を読み込めませんでした%1。</translation>
+    </message>
+    <message>
+        <source>Reading the cartridge failed.</source>
+        <translation>カートリッジの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Reading DUMP.ROM failed at offset %1%2.</source>
+        <translation>DUMP.ROM の読み込みがオフセット %1 で失敗しました%2。</translation>
+    </message>
+    <message>
+        <source>The cartridge has no valid header.</source>
+        <translation>カートリッジに有効なヘッダーがありません。</translation>
+    </message>
+    <message>
+        <source>The slot is empty, or the cartridge is blank or not seated.</source>
+        <translation>スロットが空か、カートリッジが未書き込みか、しっかり差し込まれていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s size is unknown.</source>
+        <translation>カートリッジのサイズが不明です。</translation>
+    </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game.</source>
+        <translation>フラッシュチップが応答せず、カタログにもこのゲームがありません。</translation>
+    </message>
+    <message>
+        <source>%1 was kept.</source>
+        <translation>%1 はそのままにしました。</translation>
+    </message>
+    <message>
+        <source>A file of that name appeared during the backup.</source>
+        <translation>バックアップ中に同じ名前のファイルが作られました。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>DUMP.ROM is shorter than the cartridge.</source>
+        <translation>DUMP.ROM がカートリッジより短くなっています。</translation>
+    </message>
+    <message>
+        <source>It ends at %1, before the cartridge&apos;s %2 end.</source>
+        <translation>%1 で終わっており、カートリッジの終端 (%2) に届きません。</translation>
+    </message>
+    <message>
+        <source>Two reads of the cartridge differ.</source>
+        <translation>カートリッジを 2 回読み込んだ結果が食い違います。</translation>
+    </message>
+    <message>
+        <source>They differ first at offset %1, so the image cannot be trusted. Cleaning the cartridge&apos;s contacts may help.</source>
+        <translation>オフセット %1 から食い違うため、このイメージは信頼できません。カートリッジの端子を掃除すると直ることがあります。</translation>
+    </message>
+    <message>
+        <source>Backup stopped.</source>
+        <translation>バックアップを中止しました。</translation>
+    </message>
+    <message>
+        <source>Stopped as asked.</source>
+        <translation>指示どおり中止しました。</translation>
+    </message>
+    <message>
+        <source>The size chosen is %1, but the cartridge tells %2; reading %1.</source>
+        <translation>選んだサイズは %1 ですが、カートリッジの示すサイズは %2 です。%1 を読み込みます。</translation>
+    </message>
+    <message>
+        <source>The CRC-32 is that of %1, but the SHA-1 is not: it is not that image.</source>
+        <translation>CRC-32 は %1 と同じですが SHA-1 が異なります。そのイメージではありません。</translation>
+    </message>
+    <message>
+        <source>from its flash chips</source>
+        <translation>フラッシュチップによる</translation>
+    </message>
+    <message>
+        <source>from the catalogue</source>
+        <translation>カタログによる</translation>
+    </message>
+    <message>
+        <source>as chosen</source>
+        <translation>指定による</translation>
+    </message>
+    <message>
+        <source>verified: the image is &quot;%1&quot; of the %2 list</source>
+        <translation>検証済み: このイメージは %2 リストの「%1」です</translation>
+    </message>
+    <message>
+        <source>no list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
+        <translation>既知イメージのどのリストにもありませんが、2 回目の読み込みで同じバイト列が得られました。遊んだことのあるカートリッジは自身のフラッシュにセーブを保存するため、そのイメージはどのリストとも一致しないことがあります。</translation>
+    </message>
+    <message>
+        <source>%1 %2 onto the cartridge %3?</source>
+        <translation>%2 をカートリッジ「%3」に%1ますか?</translation>
+    </message>
+    <message>
+        <source>The cartridge already holds these bytes: nothing will be erased or written.</source>
+        <translation>カートリッジはすでにこの内容です。何も消去も書き込みもしません。</translation>
+    </message>
+    <message>
+        <source>1 block will be erased and %1 written.</source>
+        <translation>1 ブロックを消去し、%1 を書き込みます。</translation>
+    </message>
+    <message>
+        <source>%L1 blocks will be erased and %2 written.</source>
+        <translation>%L1 ブロックを消去し、%2 を書き込みます。</translation>
+    </message>
+    <message>
+        <source>What the cartridge holds now has been saved in %1, from which it can be put back.</source>
+        <translation>カートリッジの今の内容は %1 に保存しました。ここから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s system block (the last block of a chip) differs from the cartridge&apos;s. The console checks that block every time it starts, so a wrong one can leave the cartridge unable to start: it is left as it is unless you tick the box below. The figures above do not count it.</source>
+        <translation>イメージのシステムブロック (チップの最後のブロック) がカートリッジのものと異なります。本体は起動のたびにこのブロックを確認するため、誤った内容だとカートリッジが起動しなくなることがあります。下のチェックボックスをオンにしない限り、このブロックはそのままにします。上の数字にはこのブロックを含めていません。</translation>
+    </message>
+    <message>
+        <source>Also write the &amp;system block</source>
+        <translation>システムブロックも書き込む(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Also write the system block</source>
+        <translation>システムブロックも書き込む</translation>
+    </message>
+    <message>
+        <source>Asking the reader</source>
+        <translation>リーダーに問い合わせ中</translation>
+    </message>
+    <message>
+        <source>Reading the cartridge</source>
+        <translation>カートリッジを読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading it again to compare</source>
+        <translation>比較のためもう一度読み込み中</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>消去中</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>書き込み中</translation>
+    </message>
+    <message>
+        <source>about %L1 s left</source>
+        <translation>残り約 %L1 秒</translation>
+    </message>
+    <message>
+        <source>about %L1 min left</source>
+        <translation>残り約 %L1 分</translation>
+    </message>
+    <message>
+        <source>%L1 bytes</source>
+        <translation>%L1 バイト</translation>
+    </message>
+    <message>
+        <source>%L1 KiB</source>
+        <translation>%L1 KiB</translation>
+    </message>
+    <message>
+        <source>%L1 MiB</source>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %3 中 %2</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>、%1</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 レコード</translation>
+    </message>
+    <message>
+        <source>%L1 records</source>
+        <translation>%L1 レコード</translation>
+    </message>
+    <message>
+        <source>Save backed up to %1.</source>
+        <translation>セーブを %1 にバックアップしました。</translation>
+    </message>
+    <message>
+        <source>%1 of the save of %2, in Mednafen&apos;s layout.</source>
+        <translation>%2 のセーブの %1 を Mednafen 形式で保存しました。</translation>
+    </message>
+    <message>
+        <source>The cartridge holds no save.</source>
+        <translation>カートリッジにはセーブがありません。</translation>
+    </message>
+    <message>
+        <source>No flash chip answered: it is a mask ROM or its chip is unknown.</source>
+        <translation>フラッシュチップが応答しませんでした。マスク ROM か、チップが不明です。</translation>
+    </message>
+    <message>
+        <source>The clean image does not fit this cartridge.</source>
+        <translation>クリーンイメージがこのカートリッジに合いません。</translation>
+    </message>
+    <message>
+        <source>No save file can hold this save.</source>
+        <translation>このセーブを収められるセーブファイルがありません。</translation>
+    </message>
+    <message>
+        <source>No save file Mednafen loads can hold it: %1.</source>
+        <translation>Mednafen が読み込めるどのセーブファイルにも収まりません: %1。</translation>
+    </message>
+    <message>
+        <source>Save backup stopped.</source>
+        <translation>セーブのバックアップを中止しました。</translation>
+    </message>
+    <message>
+        <source>Stopped as asked; nothing was written.</source>
+        <translation>指示どおり中止しました。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source> Nothing was sent to the cartridge.</source>
+        <translation>カートリッジには何も送っていません。</translation>
+    </message>
+    <message>
+        <source>Save restored and verified.</source>
+        <translation>セーブの書き戻しと検証が完了しました。</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is on the cartridge. Blocks: %3 erased and programmed, %4 programmed alone, %5 already as the save; %L6 bytes programmed.
+The blocks as they were before are in %7.</source>
+        <translation>%1 (%2) をカートリッジに書き込みました。ブロック: 消去して書き込み %3、書き込みのみ %4、すでにセーブと同じ %5。書き込んだのは %L6 バイトです。
+対象ブロックの元の内容は %7 にあります。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is not a save file.</source>
+        <translation>%1 はセーブファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the cartridge.</source>
+        <translation>%1 はこのカートリッジに合いません。</translation>
+    </message>
+    <message>
+        <source> Nothing was changed.</source>
+        <translation>何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>the save</source>
+        <translation>セーブ</translation>
+    </message>
+    <message>
+        <source>Restore save…</source>
+        <translation>「セーブの書き戻し…」</translation>
+    </message>
+    <message>
+        <source>Written and verified.</source>
+        <translation>書き込みと検証が完了しました。</translation>
+    </message>
+    <message>
+        <source>Not written: you chose Cancel.</source>
+        <translation>書き込みませんでした: キャンセルが選ばれました。</translation>
+    </message>
+    <message>
+        <source>Writing stopped.</source>
+        <translation>書き込みを中止しました。</translation>
+    </message>
+    <message>
+        <source>Stopped before anything was written.</source>
+        <translation>何も書き込む前に中止しました。</translation>
+    </message>
+    <message>
+        <source>Writing failed.</source>
+        <translation>書き込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge is unchanged.</source>
+        <translation>カートリッジは変更されていません。</translation>
+    </message>
+    <message>
+        <source>start again and the backup takes another name</source>
+        <translation>やり直すとバックアップには別の名前が付きます</translation>
+    </message>
+    <message>
+        <source>%1 with %2.</source>
+        <translation>%1 で %2 を選びます。</translation>
+    </message>
+    <message>
+        <source>the image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source>Write image…</source>
+        <translation>「イメージの書き込み…」</translation>
+    </message>
+    <message>
+        <source>%1 is on the cartridge. Blocks: %2 erased and programmed, %3 programmed alone, %4 already as the image; %L5 bytes programmed.</source>
+        <translation>%1 をカートリッジに書き込みました。ブロック: 消去して書き込み %2、書き込みのみ %3、すでにイメージと同じ %4。書き込んだのは %L5 バイトです。</translation>
+    </message>
+    <message>
+        <source>What the cartridge held before is in %1.</source>
+        <translation>カートリッジの元の内容は %1 にあります。</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::CartridgePanel</name>
+    <message>
+        <source>%1 (%2 Mbit)</source>
+        <translation>%1 (%2 Mbit)</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>カートリッジ</translation>
+    </message>
+    <message>
+        <source>Japanese title:</source>
+        <translation>日本語タイトル:</translation>
+    </message>
+    <message>
+        <source>Game number:</source>
+        <translation>ゲーム番号:</translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation>システム:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Flash chips:</source>
+        <translation>フラッシュチップ:</translation>
+    </message>
+    <message>
+        <source>Flash type:</source>
+        <translation>フラッシュの種類:</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>検証:</translation>
+    </message>
+    <message>
+        <source>No cartridge information: no reader with the NGP or GEN label.</source>
+        <translation>カートリッジの情報がありません: NGP または GEN のラベルを持つリーダーがありません。</translation>
+    </message>
+    <message>
+        <source>The cartridge could not be read.</source>
+        <translation>カートリッジを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>chip 0: %1</source>
+        <translation>チップ 0: %1</translation>
+    </message>
+    <message>
+        <source>none answered (a mask ROM, or a chip not known)</source>
+        <translation>応答なし (マスク ROM か、不明なチップ)</translation>
+    </message>
+    <message>
+        <source>Blank cartridge, or the slot is empty.</source>
+        <translation>未書き込みのカートリッジか、スロットが空です。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header could not be read: is it seated well?</source>
+        <translation>カートリッジのヘッダーを読み込めませんでした。しっかり差し込まれていますか?</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, chip 1: %1</source>
+        <translation>、チップ 1: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::DiagnosisDialog</name>
+    <message>
+        <source>Reader diagnostics</source>
+        <translation>リーダーの診断</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>With a bug report, send this whole report: save it to a file, or copy it.</source>
+        <translation>不具合を報告するときは、このレポート全体を送ってください。ファイルに保存するか、コピーしてください。</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>コピー(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>レポートの保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>レポートを %1 に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::ManagerWindow</name>
+    <message>
+        <source>512 KiB (4 Mbit)</source>
+        <translation>512 KiB (4 Mbit)</translation>
+    </message>
+    <message>
+        <source>1 MiB (8 Mbit)</source>
+        <translation>1 MiB (8 Mbit)</translation>
+    </message>
+    <message>
+        <source>2 MiB (16 Mbit)</source>
+        <translation>2 MiB (16 Mbit)</translation>
+    </message>
+    <message>
+        <source>4 MiB (32 Mbit)</source>
+        <translation>4 MiB (32 Mbit)</translation>
+    </message>
+    <message>
+        <source>No list of known images has this image: reading the cartridge again to compare.</source>
+        <translation>既知イメージのどのリストにもこのイメージがありません。比較のためカートリッジをもう一度読み込みます。</translation>
+    </message>
+    <message>
+        <source>Reading it again to compare.</source>
+        <translation>比較のためもう一度読み込みます。</translation>
+    </message>
+    <message>
+        <source>Writing the blocks that differ, each read back and compared.</source>
+        <translation>異なるブロックを書き込み、それぞれ読み戻して比較します。</translation>
+    </message>
+    <message>
+        <source>Orvik Cart Manager</source>
+        <translation>Orvik Cart Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Back up cartridge…</source>
+        <translation>カートリッジのバックアップ(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Copy the whole cartridge to an image file, verified</source>
+        <translation>カートリッジ全体をイメージファイルにコピーし、検証します</translation>
+    </message>
+    <message>
+        <source>&amp;Write image…</source>
+        <translation>イメージの書き込み(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>Write an image file onto the rewritable cartridge, backed up first and verified</source>
+        <translation>書き換え可能なカートリッジにイメージファイルを書き込みます。先にバックアップし、書き込み後に検証します</translation>
+    </message>
+    <message>
+        <source>Back up &amp;save…</source>
+        <translation>セーブのバックアップ(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Copy the save the cartridge holds to a save file, as emulators keep them</source>
+        <translation>カートリッジのセーブを、エミュレーターと同じ形式のセーブファイルにコピーします</translation>
+    </message>
+    <message>
+        <source>Back up save, compared with a &amp;clean image…</source>
+        <translation>クリーンイメージと比べてセーブをバックアップ(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Copy only what differs from an image of the same game without a save: an earlier backup, or any image on the list of known images</source>
+        <translation>同じゲームのセーブのないイメージ (以前のバックアップ、または既知イメージのリストにある任意のイメージ) と異なる部分だけをコピーします</translation>
+    </message>
+    <message>
+        <source>&amp;Restore save…</source>
+        <translation>セーブの書き戻し(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Write a save file onto the cartridge, the blocks it touches backed up first</source>
+        <translation>セーブファイルをカートリッジに書き戻します。対象のブロックは先にバックアップします</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>検出(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Ask the reader and the cartridge again</source>
+        <translation>リーダーとカートリッジにもう一度問い合わせます</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvik Cart Manager</source>
+        <translation>Orvik Cart Manager について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Reader &amp;diagnostics…</source>
+        <translation>リーダーの診断(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Check the reader with commands that change nothing, for a bug report</source>
+        <translation>不具合報告のために、何も変更しないコマンドでリーダーを調べます</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Back up cartridge</source>
+        <translation>カートリッジのバックアップ</translation>
+    </message>
+    <message>
+        <source>NEO GEO Pocket images (*.ngc *.ngp);;All files (*)</source>
+        <translation>ネオジオポケットのイメージ (*.ngc *.ngp);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Backing up the cartridge to %1</source>
+        <translation>カートリッジを %1 にバックアップしています</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>Cartridge size</source>
+        <translation>カートリッジのサイズ</translation>
+    </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game, so its size is unknown.
+Choose the cartridge&apos;s size to back it up:</source>
+        <translation>フラッシュチップが応答せず、カタログにもこのゲームがないため、サイズが不明です。
+バックアップするカートリッジのサイズを選んでください:</translation>
+    </message>
+    <message>
+        <source>Write image</source>
+        <translation>イメージの書き込み</translation>
+    </message>
+    <message>
+        <source>NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)</source>
+        <translation>ネオジオポケットのイメージ (*.ngc *.ngp *.npc *.bin);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>書き込む(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Writing %1 onto the cartridge</source>
+        <translation>%1 をカートリッジに書き込んでいます</translation>
+    </message>
+    <message>
+        <source>Reading the cartridge for the backup.</source>
+        <translation>バックアップのためにカートリッジを読み込みます。</translation>
+    </message>
+    <message>
+        <source>Comparing the written range with the image.</source>
+        <translation>書き込んだ範囲をイメージと比較します。</translation>
+    </message>
+    <message>
+        <source>Clean image</source>
+        <translation>クリーンイメージ</translation>
+    </message>
+    <message>
+        <source>Back up save</source>
+        <translation>セーブのバックアップ</translation>
+    </message>
+    <message>
+        <source>Save files (*.ngf);;All files (*)</source>
+        <translation>セーブファイル (*.ngf);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Backing up the cartridge&apos;s save to %1</source>
+        <translation>カートリッジのセーブを %1 にバックアップしています</translation>
+    </message>
+    <message>
+        <source>Restore save</source>
+        <translation>セーブの書き戻し</translation>
+    </message>
+    <message>
+        <source>Save files (*.ngf *.flash);;All files (*)</source>
+        <translation>セーブファイル (*.ngf *.flash);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>書き戻し</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>書き戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Restoring %1 onto the cartridge</source>
+        <translation>%1 をカートリッジに書き戻しています</translation>
+    </message>
+    <message>
+        <source>Reading the blocks the save touches for the backup.</source>
+        <translation>バックアップのために、セーブが書き込むブロックを読み込みます。</translation>
+    </message>
+    <message>
+        <source>Comparing the written blocks with the save.</source>
+        <translation>書き込んだブロックをセーブと比較します。</translation>
+    </message>
+    <message>
+        <source>Backed up. Waiting for your answer…</source>
+        <translation>バックアップしました。回答を待っています…</translation>
+    </message>
+    <message>
+        <source>About Orvik Cart Manager</source>
+        <translation>Orvik Cart Manager について</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Orvik Cart Manager %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Backs up NEO GEO Pocket cartridges in the Orvik USB cartridge reader, verified against lists of known images, and writes images onto rewritable ones: what orvik-cart does, from a window.&lt;/p&gt;&lt;p&gt;Copyright (C) 2026 The Orvik Cart Driver developers. Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Orvik Cart Manager %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Orvik USB カートリッジリーダーに差したネオジオポケットのカートリッジを、既知イメージのリストと照合してバックアップし、書き換え可能なカートリッジにはイメージを書き込みます。orvik-cart と同じことをウィンドウから行えます。&lt;/p&gt;&lt;p&gt;Copyright (C) 2026 The Orvik Cart Driver developers. GNU 一般公衆利用許諾書 (GNU General Public License) バージョン 3 以降の下で配布されるフリーソフトウェアです。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The reader is gone.</source>
+        <translation>リーダーが取り外されました。</translation>
+    </message>
+    <message>
+        <source>Another program is using the reader; waiting for it to finish…</source>
+        <translation>別のプログラムがリーダーを使用中です。終わるのを待っています…</translation>
+    </message>
+    <message>
+        <source>Stopping the run before the window closes…</source>
+        <translation>ウィンドウを閉じる前に処理を中止しています…</translation>
+    </message>
+    <message>
+        <source>Checking the reader for a bug report</source>
+        <translation>不具合報告のためにリーダーを調べています</translation>
+    </message>
+    <message>
+        <source>The report is in its own window: save it or copy it for a bug report.</source>
+        <translation>レポートは別のウィンドウにあります。不具合報告のために保存するか、コピーしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::ReaderPanel</name>
+    <message>
+        <source>Reader</source>
+        <translation>リーダー</translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation>ラベル:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>ファームウェア:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>シリアル番号:</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>基板:</translation>
+    </message>
+    <message>
+        <source>Looking for a reader…</source>
+        <translation>リーダーを探しています…</translation>
+    </message>
+    <message>
+        <source>No reader. Waiting for one: plug it in, and it shows here.</source>
+        <translation>リーダーがありません。接続を待っています。接続するとここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Busy: another program is using the reader. Waiting until it is done…</source>
+        <translation>使用中: 別のプログラムがリーダーを使っています。終わるまで待っています…</translation>
+    </message>
+    <message>
+        <source>Reader found on drive %1:</source>
+        <translation>ドライブ %1: にリーダーが見つかりました</translation>
+    </message>
+    <message>
+        <source>not one known (words %1)</source>
+        <translation>既知の基板ではありません (ワード %1)</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::RunPanel</name>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stops the run at its next safe point, as Ctrl-C does on the command line</source>
+        <translation>コマンドラインでの Ctrl-C と同じく、次の安全な時点で処理を止めます</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Result details</source>
+        <translation>結果の詳細</translation>
+    </message>
+    <message>
+        <source>Stopping at the next safe point…</source>
+        <translation>次の安全な時点で止めています…</translation>
+    </message>
+    <message>
+        <source>Waiting for the reader…</source>
+        <translation>リーダーを待っています…</translation>
+    </message>
+</context>
+</TS>

@@ -39,6 +39,12 @@ QString typed(const QCommandLineOption& option)
 constexpr int kLineWidth = 79;
 constexpr int kParagraphWidth = 78;
 
+// Text broken into lines that keep within a paragraph's width.
+QString paragraphs(const QString& text)
+{
+    return wrapped(text, kParagraphWidth).join(QLatin1Char('\n'));
+}
+
 QString table(const std::vector<Row>& rows, int width)
 {
     const QString indent(2 + width, QLatin1Char(' '));
@@ -85,11 +91,11 @@ QString usage_text()
         for (const Row& row : group.second)
             width = std::max(width, static_cast<int>(row.first.size()) + 2);
     }
-    QString text = Usage::tr("Usage: orvik-cart [options] <command>\n"
-                             "\n"
-                             "Reads the Orvik USB cartridge reader from a terminal or a script.\n"
-                             "\n"
-                             "Commands:\n")
+    QString text = paragraphs(Usage::tr("Usage: orvik-cart [options] <command>\n"
+                                        "\n"
+                                        "Reads the Orvik USB cartridge reader from a terminal or a script.\n"
+                                        "\n"
+                                        "Commands:\n"))
                    + table(command_rows, width);
     for (const auto& [heading, rows] : option_groups)
         text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width);
@@ -101,8 +107,9 @@ QString usage_text()
         "also an existing FILE without --force, and diagnose an existing --report FILE; backup: a size that only "
         "--size can tell; flash, restore-save: anything refused before a change); 3 the output could not be "
         "written.");
-    return text + QLatin1Char('\n') + wrapped(exit_status, kParagraphWidth).join(QLatin1Char('\n')) + QLatin1Char('\n')
-           + Usage::tr("With --json, standard output holds one JSON object, also for these errors.") + QLatin1Char('\n');
+    return text + QLatin1Char('\n') + paragraphs(exit_status) + QLatin1Char('\n')
+           + paragraphs(Usage::tr("With --json, standard output holds one JSON object, also for these errors."))
+           + QLatin1Char('\n');
 }
 
 QString version_text()

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "manager/mnemonic.h"
 #include "sim/flash_log.h"
 #include "sim/flash_settings.h"
 #include "tests/manager/manager_fixture.h"
@@ -68,7 +69,7 @@ protected:
                     enabled_while_asked << action->accessibleName();
             }
             for (QAbstractButton* button : box->buttons()) {
-                if (button->text().remove('&') == answer)
+                if (manager::withoutMnemonic(button->text()) == answer)
                     button->click();
             }
         });

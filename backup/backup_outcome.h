@@ -7,19 +7,25 @@
 #include <optional>
 #include <vector>
 
+#include <QDateTime>
 #include <QString>
 
 #include "backup/chip_probe.h"
+#include "cartridge/cartridge_header.h"
 #include "backup/known_image.h"
 #include "backup/verification.h"
 #include "log/run_sink.h"
 
 namespace orvik::backup {
 
-enum class SizeSource { FlashChips, Catalogue, Option };
+// Where the size came from: the chips, the catalogue, --size, or the image a
+// cartridge is compared with where nothing else tells it.
+enum class SizeSource { FlashChips, Catalogue, Option, Image };
 
 struct BackupRequest {
-    QString file;                       // empty: named after the game, in the current folder
+    // Empty: named after the list's entry for the image once it is read, or
+    // else after the game, in the current folder.
+    QString file;
     std::optional<std::uint32_t> size;  // given by the user; wins over what the cartridge tells
     bool replace = false;               // an existing file may be replaced
     std::vector<KnownImage> known;      // searched in order
@@ -32,13 +38,14 @@ struct BackupRequest {
 struct BackupWarning {
     enum class Kind {
         SizeDisagrees,  // the size given is not what the chips or the catalogue tell
-        Crc32Only,      // a known image has the same CRC-32 but another SHA-1
+        Crc32Only,      // a known image has the same CRC-32 but another stronger hash
+        Crc32Alone,     // a known image has the same CRC-32, and its list gives no stronger hash
     };
     Kind kind;
     std::uint32_t given = 0;  // SizeDisagrees
     std::uint32_t found = 0;
     SizeSource found_from = SizeSource::FlashChips;
-    KnownImage image;  // Crc32Only
+    KnownImage image;  // Crc32Only, Crc32Alone
 };
 
 enum class BackupStatus {
@@ -58,6 +65,8 @@ struct BackupOutcome {
     BackupStatus status = BackupStatus::NoReader;
     ChipProbe chips;
     QString title;                          // the catalogue's, else the header's
+    cartridge::CartridgeInfo header;        // the header's fields and the catalogue's row, once read
+    QDateTime started;                      // when the run began, in UTC
     std::optional<std::uint32_t> found_size;  // what the chips or the catalogue tell
     SizeSource size_source = SizeSource::FlashChips;
     std::uint32_t size = 0;  // the bytes read
@@ -68,7 +77,9 @@ struct BackupOutcome {
     std::uint32_t offset = 0;
     std::optional<ImageSums> sums;
     std::optional<KnownImage> verified;
+    std::optional<KnownImage> bad_dump;  // not verified, but a list knows the image as a bad dump
     int passes = 0;  // whole reads of the cartridge begun
+    std::int64_t read_ms = 0;  // the whole reads' time, every pass
     // The system's words: why the file failed, a read of "DUMP.ROM" failed, or
     // the reader could not be had.
     QString reason;

@@ -59,7 +59,8 @@ int main(int argc, char** argv)
                       static_cast<unsigned>(image.crc32));
         out << "        {" << literal(image.source) << ", " << literal(image.system) << ", " << literal(image.name)
             << ", " << literal(image.title) << ", " << numbers << ", " << literal(image.sha1) << ", "
-            << image.game_number << "u},\n";
+            << image.game_number << "u, " << literal(image.md5) << ", " << literal(image.sha256) << ", "
+            << literal(image.rom) << ", " << (image.bad_dump ? "true" : "false") << ", \"\", true},\n";
     }
     out << "    };\n    return images;\n}\n\n}  // namespace orvik::backup\n";
 

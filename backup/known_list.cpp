@@ -1,10 +1,10 @@
 #include "backup/known_list.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <sstream>
+
+#include "backup/known_list_fields.h"
 
 namespace orvik::backup {
 
@@ -21,30 +21,6 @@ std::vector<std::string> fields_of(const std::string& line)
             return fields;
         start = tab + 1;
     }
-}
-
-bool all_of(const std::string& text, int (*test)(int))
-{
-    return std::all_of(text.begin(), text.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
-}
-
-std::optional<std::uint32_t> decimal(const std::string& text, std::uint32_t max)
-{
-    if (text.empty() || text.size() > 10 || !all_of(text, std::isdigit))
-        return std::nullopt;
-    const unsigned long long value = std::stoull(text);
-    if (value > max)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
-}
-
-std::optional<std::string> hexadecimal(std::string text, std::size_t digits)
-{
-    if (text.size() != digits || !all_of(text, std::isxdigit))
-        return std::nullopt;
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return text;
 }
 
 class Columns {
@@ -82,29 +58,34 @@ bool image_of(const Columns& columns, const std::vector<std::string>& row, Known
     image.system = columns.field(row, "system");
     image.name = columns.field(row, "name");
     image.title = columns.field(row, "title");
-    const auto size = decimal(columns.field(row, "size"), 0xFFFFFFFF);
-    const auto crc32 = hexadecimal(columns.field(row, "crc32"), 8);
-    const auto sha1 = hexadecimal(columns.field(row, "sha1"), 40);
+    image.rom = columns.field(row, "rom");
+    const auto present = [&](const char* name) {
+        const std::string value = columns.field(row, name);
+        return value.empty() ? std::nullopt : std::optional<std::string>(value);
+    };
+    ImageFields fields;
+    fields.size = columns.field(row, "size");
+    fields.crc32 = columns.field(row, "crc32");
+    fields.sha1 = columns.field(row, "sha1");
+    fields.md5 = present("md5");
+    fields.sha256 = present("sha256");
+    fields.status = present("status");
     const std::string game_number = columns.field(row, "game_number");
-    const auto number = game_number.empty() ? std::optional<std::uint32_t>(0) : decimal(game_number, 0xFFFF);
-    if (image.source.empty() || image.name.empty())
+    const auto number = game_number.empty() ? std::optional<std::uint32_t>(0) : decimal_field(game_number, 0xFFFF);
+    if (image.source.empty() || image.name.empty()) {
         why = "no source or no name";
-    else if (!size || *size == 0)
-        why = "the size is not a number of bytes";
-    else if (!crc32)
-        why = "the CRC-32 is not 8 hexadecimal digits";
-    else if (!sha1)
-        why = "the SHA-1 is not 40 hexadecimal digits";
-    else if (!number)
-        why = "the game number is not a number from 0 to 65535";
-    else {
-        image.size = *size;
-        image.crc32 = static_cast<std::uint32_t>(std::stoul(*crc32, nullptr, 16));
-        image.sha1 = *sha1;
-        image.game_number = *number;
-        return true;
+        return false;
     }
-    return false;
+    if (!number) {
+        why = "the game number is not a number from 0 to 65535";
+        return false;
+    }
+    image.game_number = *number;
+    for (const std::string* text : {&image.source, &image.system, &image.name, &image.title, &image.rom}) {
+        if (!field_fits(*text, "field", why))
+            return false;
+    }
+    return take_image_fields(fields, image, why) != FieldsTaken::Unusable;
 }
 
 }  // namespace
@@ -115,6 +96,12 @@ KnownList parse_known_list(const std::string& text)
     std::istringstream in(text);
     std::optional<Columns> columns;
     int number = 0;
+    // A list that cannot be used gives no image at all.
+    const auto fail = [&](const std::string& why) {
+        list.error = "line " + std::to_string(number) + ": " + why;
+        list.images.clear();
+        return list;
+    };
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -125,15 +112,16 @@ KnownList parse_known_list(const std::string& text)
         KnownImage image;
         if (!columns) {
             columns.emplace();
-            if (!columns->read(line, why)) {
-                list.error = "line " + std::to_string(number) + ": " + why;
-                return list;
-            }
+            if (!columns->read(line, why))
+                return fail(why);
         } else if (image_of(*columns, fields_of(line), image, why)) {
-            list.images.push_back(std::move(image));
+            // A "nodump" row names no image.
+            if (!image.sha1.empty())
+                list.images.push_back(std::move(image));
+            if (list.images.size() > kMostImages)
+                return fail("more than " + std::to_string(kMostImages) + " images");
         } else {
-            list.error = "line " + std::to_string(number) + ": " + why;
-            return list;
+            return fail(why);
         }
     }
     if (!columns)

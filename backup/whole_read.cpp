@@ -1,8 +1,10 @@
 #include "backup/whole_read.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "backup/verification.h"
+#include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
 #include "device/commands.h"
 #include "device/discovery.h"
@@ -11,10 +13,20 @@
 
 namespace orvik::backup {
 
+namespace {
+
+bool is_cartridge_size(std::int64_t size)
+{
+    return size > 0 && size % 1024 == 0 && size <= device::kLargestCartridge;
+}
+
+}  // namespace
+
 WholeRead::WholeRead(BackupOutcome& outcome, BackupObserver& observer) : outcome_(outcome), observer_(observer) {}
 
 bool WholeRead::open(cartridge::CartridgeInfo& info)
 {
+    outcome_.started = QDateTime::currentDateTimeUtc();
     if (!device::find_device("NGP"))
         return fail(BackupStatus::NoReader);
     platform::Error unclaimed;
@@ -48,6 +60,36 @@ bool WholeRead::open(cartridge::CartridgeInfo& info)
     if (!cartridge::parse_cartridge_header(block, info))
         return fail(BackupStatus::NoHeader);
     outcome_.title = info.english_title;
+    outcome_.header = info;
+    return true;
+}
+
+bool WholeRead::choose_size(const cartridge::CartridgeInfo& info, std::optional<std::uint32_t> asked,
+                            std::optional<std::uint32_t> otherwise)
+{
+    // What the cartridge itself tells of its size: its flash chips, else the
+    // catalogue's entry for its game.
+    if (outcome_.chips.size > 0) {
+        outcome_.found_size = outcome_.chips.size;
+        outcome_.size_source = SizeSource::FlashChips;
+    } else if (info.found == 1 && is_cartridge_size(info.size)) {
+        outcome_.found_size = static_cast<std::uint32_t>(info.size);
+        outcome_.size_source = SizeSource::Catalogue;
+    }
+    if (asked) {
+        if (outcome_.found_size && *outcome_.found_size != *asked)
+            observer_.warning({BackupWarning::Kind::SizeDisagrees, *asked, *outcome_.found_size,
+                               outcome_.size_source, {}});
+        outcome_.size = *asked;
+        outcome_.size_source = SizeSource::Option;
+    } else if (outcome_.found_size) {
+        outcome_.size = *outcome_.found_size;
+    } else if (otherwise && is_cartridge_size(*otherwise)) {
+        outcome_.size = *otherwise;
+        outcome_.size_source = SizeSource::Image;
+    } else {
+        return fail(BackupStatus::SizeUnknown);
+    }
     return true;
 }
 
@@ -87,36 +129,45 @@ bool WholeRead::read(const std::vector<KnownImage>& known)
         return fail(BackupStatus::Stopped);
     image_ = std::make_unique<platform::AlignedBuffer>(outcome_.size);
     unsigned char* image = image_->data();
+    const auto began = std::chrono::steady_clock::now();
+    const auto timed = [&](bool read) {
+        outcome_.read_ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
+        return read;
+    };
     ImageSummer summer;
     const bool read = read_pass(image, [&](std::uint32_t from, std::uint32_t to) {
         summer.add(image + from, to - from);
         return true;
     });
     if (!read)
-        return false;
+        return timed(false);
     const std::uint32_t header_size = std::min<std::uint32_t>(sizeof header_, outcome_.size);
     const unsigned char* header_differs = std::mismatch(header_, header_ + header_size, image).first;
     if (header_differs != header_ + header_size) {
         outcome_.offset = static_cast<std::uint32_t>(header_differs - header_);
-        return fail(BackupStatus::ReadsDiffer);
+        return timed(fail(BackupStatus::ReadsDiffer));
     }
-    outcome_.sums = summer.sums(image, outcome_.size);
+    outcome_.sums = summer.sums();
     const Verification verification = verify(*outcome_.sums, outcome_.size, known);
     for (const KnownImage& image_known : verification.crc32_only)
         observer_.warning({BackupWarning::Kind::Crc32Only, 0, 0, {}, image_known});
+    for (const KnownImage& image_known : verification.crc32_alone)
+        observer_.warning({BackupWarning::Kind::Crc32Alone, 0, 0, {}, image_known});
     outcome_.verified = verification.match;
+    outcome_.bad_dump = verification.bad_dump;
     if (outcome_.verified)
-        return true;
+        return timed(true);
 
     // Nothing vouches for the image, so a second read must give the same bytes.
     platform::AlignedBuffer again(outcome_.size);
-    return read_pass(again.data(), [&](std::uint32_t from, std::uint32_t to) {
+    return timed(read_pass(again.data(), [&](std::uint32_t from, std::uint32_t to) {
         const unsigned char* differing = std::mismatch(image + from, image + to, again.data() + from).first;
         if (differing == image + to)
             return true;
         outcome_.offset = static_cast<std::uint32_t>(differing - image);
         return false;
-    });
+    }));
 }
 
 }  // namespace orvik::backup

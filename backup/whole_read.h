@@ -28,8 +28,15 @@ public:
     // the header into info (outcome's title). False, with outcome's status
     // (NoReader, Stopped, WindowUnreadable or NoHeader), when any of it fails.
     bool open(cartridge::CartridgeInfo& info);
+    // outcome's size: asked, with a warning where the chips or the catalogue
+    // tell another; else what they tell; else otherwise, where it is a
+    // cartridge's size. False, with outcome's status SizeUnknown, when none
+    // tells it.
+    bool choose_size(const cartridge::CartridgeInfo& info, std::optional<std::uint32_t> asked,
+                     std::optional<std::uint32_t> otherwise = std::nullopt);
     // Reads outcome's size bytes into image(), with the sums and the known
-    // image they match in outcome, and a second read where none does. False,
+    // image they match in outcome (and the time taken), and a second read
+    // where none does. False,
     // with outcome's status, when the reads fail, differ (the header read
     // first among them) or are stopped.
     bool read(const std::vector<KnownImage>& known);

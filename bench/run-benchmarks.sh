@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints the benchmark table: orvik-cart against its floor programs over the
 # simulated reader mounted with FUSE, a 4 MiB backup against dd over a reader
-# with a USB link's pace, the window's start against a bare Qt window under
-# Xvfb, and CRC-32 and header parsing against zlib.
+# with a USB link's pace and one at memory speed, the window's start against
+# a bare Qt window under Xvfb, CRC-32 and header parsing against zlib, and an
+# image's four hashes against Qt's.
 #   bench/run-benchmarks.sh        (RUNS=31, BACKUP_RUNS=11 and FLASH_RUNS=5 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -102,8 +103,10 @@ head -c 4194304 /dev/urandom >"$work/image.ngc"
 printf ' LICENSED BY SNK CORPORATION' | dd of="$work/image.ngc" conv=notrunc status=none
 image_crc=$(gzip -c "$work/image.ngc" | tail -c 8 | od -An -tx4 -N4 | tr -d ' ')
 image_sha1=$(sha1sum "$work/image.ngc" | cut -d' ' -f1)
-printf 'source\tname\tsize\tcrc32\tsha1\nbenchmark\tits image\t4194304\t%s\t%s\n' "$image_crc" "$image_sha1" \
-    >"$work/known.tsv"
+image_md5=$(md5sum "$work/image.ngc" | cut -d' ' -f1)
+image_sha256=$(sha256sum "$work/image.ngc" | cut -d' ' -f1)
+printf 'source\tname\tsize\tcrc32\tmd5\tsha1\tsha256\nbenchmark\tits image\t4194304\t%s\t%s\t%s\t%s\n' \
+    "$image_crc" "$image_md5" "$image_sha1" "$image_sha256" >"$work/known.tsv"
 mkdir "$work/usb"
 build-bench/sim/fuse/orvik-reader-sim "$work/usb" --cartridge "$work/image.ngc" --latency 1000 --bandwidth 8192 \
     --log "$work/usb.log" &
@@ -119,14 +122,32 @@ backup_ops=$(count_operations "$work/usb.log")
 reader_calls "$work/usb" "$work/backup.calls" env ORVIK_DRIVES="E=$work/usb" build-bench/cli/orvik-cart backup \
     "$work/backup.ngc" --force --known-list "$work/known.tsv"
 backup_calls=$(count_calls "$work/backup.calls")
-dd_ms=""
-for bs in 64K 128K 256K 512K 1M 2M 4M; do
-    ms=$(wall_ms "$backup_runs" dd if="$work/usb/DUMP.ROM" of="$work/dd.ngc" bs="$bs" iflag=direct conv=fdatasync)
-    if [[ -z "$dd_ms" ]] || awk -v a="$ms" -v b="$dd_ms" 'BEGIN { exit !(a < b) }'; then
-        dd_ms="$ms"
-        dd_bs="$bs"
-    fi
-done
+# dd over the reader in folder, at the block size that is fastest: "MS BS".
+fastest_dd() {
+    local best="" best_bs="" bs ms
+    for bs in 64K 128K 256K 512K 1M 2M 4M; do
+        ms=$(wall_ms "$backup_runs" dd if="$1/DUMP.ROM" of="$work/dd.ngc" bs="$bs" iflag=direct conv=fdatasync)
+        if [[ -z "$best" ]] || awk -v a="$ms" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+            best="$ms"
+            best_bs="$bs"
+        fi
+    done
+    echo "$best $best_bs"
+}
+read -r dd_ms dd_bs < <(fastest_dd "$work/usb")
+kill -TERM "$usb_pid" && wait "$usb_pid" 2>/dev/null || true
+usb_pid=""
+
+# The same backup at memory speed, where nothing but the tool's own work
+# (the four hashes among it) stands between it and dd.
+mkdir "$work/fast"
+build-bench/sim/fuse/orvik-reader-sim "$work/fast" --cartridge "$work/image.ngc" &
+usb_pid=$!
+until grep -q " $work/fast " /proc/self/mountinfo; do sleep 0.05; done
+backup_fast=$(ORVIK_DRIVES="E=$work/fast" wall_ms "$backup_runs" build-bench/cli/orvik-cart backup "$work/backup.ngc" \
+    --force --known-list "$work/known.tsv")
+cmp -s "$work/backup.ngc" "$work/image.ngc" || { echo "the backup differs from the image" >&2; exit 1; }
+read -r dd_fast dd_fast_bs < <(fastest_dd "$work/fast")
 kill -TERM "$usb_pid" && wait "$usb_pid" 2>/dev/null || true
 usb_pid=""
 
@@ -230,8 +251,9 @@ window_start() {
 read -r tool_start tool_rss < <(window_start "Orvik Driver base dumper detector" build-bench/window/orvik-cart-driver)
 read -r bare_start bare_rss < <(window_start "Bare window" build-bench/bench/bare_window)
 
-crc=$(build-bench/bench/crc32_benchmark --benchmark_format=csv 2>/dev/null | awk -F, '/_1k/ { gsub(/"/, "", $1); print $1, $3 }')
+crc=$(build-bench/bench/crc32_benchmark --benchmark_format=csv 2>/dev/null | awk -F, '/_1k|_4m/ { gsub(/"|\/real_time/, "", $1); print $1, $3 }')
 crc_ns() { awk -v name="$1" '$1 == name { printf "%.0f", $2 }' <<<"$crc"; }
+crc_ms() { awk -v name="$1" '$1 == name { printf "%.2f", $2 }' <<<"$crc"; }  # the 4 MiB ones are timed in ms
 
 cat <<TABLE
 | measure | tool | floor or yardstick | ratio | goal |
@@ -239,7 +261,9 @@ cat <<TABLE
 | \`orvik-cart detect\`, wall time (ms) | $detect | $floor_detect | $(ratio "$detect" "$floor_detect") | ≤ 1.5 |
 | \`orvik-cart detect\` against its floor with QtCore loaded (ms) | $detect | $floor_detect_qtcore | $(ratio "$detect" "$floor_detect_qtcore") | |
 | \`orvik-cart cart\`, wall time (ms) | $cart | $floor_cart | $(ratio "$cart" "$floor_cart") | |
-| \`orvik-cart backup\`, 4 MiB at 1 ms and 8 MiB/s a request (ms) | $backup | $dd_ms (dd, bs=$dd_bs) | $(ratio "$backup" "$dd_ms") | ≤ 1.1 |
+| \`orvik-cart backup\` with CRC-32, MD5, SHA-1 and SHA-256, 4 MiB at 1 ms and 8 MiB/s a request (ms) | $backup | $dd_ms (dd, bs=$dd_bs) | $(ratio "$backup" "$dd_ms") | ≤ 1.1 |
+| \`orvik-cart backup\`, the same at memory speed (ms) | $backup_fast | $dd_fast (dd, bs=$dd_fast_bs) | $(ratio "$backup_fast" "$dd_fast") | |
+| the four hashes of 4 MiB in 1 MiB parts, libgcrypt (ms) | $(crc_ms image_sums_4m) | $(crc_ms qt_hashes_4m) (Qt's MD5, SHA-1, SHA-256) | $(ratio "$(crc_ms image_sums_4m)" "$(crc_ms qt_hashes_4m)") | |
 | \`orvik-cart flash\`, random 64 KiB at 1 ms and 8 MiB/s a request, typical chips (ms) | $flash_random | $floor_random (floor) | $(ratio "$flash_random" "$floor_random") | ≤ 1.15 |
 | \`orvik-cart flash\`, sparse 1 MiB homebrew, the same (ms) | $flash_sparse | $floor_sparse (floor) | $(ratio "$flash_sparse" "$floor_sparse") | ≤ 1.15 |
 | \`orvik-cart flash\`, the same, status shown once per read (ms) | $flash_per_read | $floor_per_read (floor) | $(ratio "$flash_per_read" "$floor_per_read") | ≤ 1.15 |

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 
 #include "cli/terminal_text.h"
+#include "platform/system_description.h"
+#include "runs/dump_report.h"
 
 namespace orvik::cli {
 
@@ -39,13 +41,10 @@ SourceNames names_of(SizeSource source)
         return {QT_TRANSLATE_NOOP("BackupReport", "the catalogue"), "catalogue"};
     case SizeSource::Option:
         return {"--size", "option"};
+    case SizeSource::Image:
+        return {QT_TRANSLATE_NOOP("BackupReport", "the image compared with"), "image"};
     }
     return {"", ""};
-}
-
-QString source_text(SizeSource source)
-{
-    return BackupReport::tr(names_of(source).text);
 }
 
 QString source_key(SizeSource source)
@@ -63,8 +62,43 @@ QJsonObject warning_json(const BackupWarning& warning)
                 {"found_from", source_key(warning.found_from)}};
     case BackupWarning::Kind::Crc32Only:
         return {{"kind", "crc32_only"}, {"image", image_json(warning.image)}};
+    case BackupWarning::Kind::Crc32Alone:
+        return {{"kind", "crc32_alone"}, {"image", image_json(warning.image)}};
     }
     return {};
+}
+
+QJsonValue text_or_null(const std::string& text)
+{
+    return text.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(text));
+}
+
+QJsonObject header_json(const cartridge::CartridgeInfo& header)
+{
+    return {
+        {"title", header.header_title},
+        {"game_number", header.game_number},
+        {"system", header.system},
+        {"catalogue_title", header.found == 1 ? QJsonValue(header.english_title) : QJsonValue()},
+        {"catalogue_native_title", header.found == 1 ? QJsonValue(header.native_title) : QJsonValue()},
+    };
+}
+
+QJsonValue reader_json(const DetectionResult* reader)
+{
+    if (!reader || !reader->found)
+        return QJsonValue();
+    QJsonArray words;
+    for (const std::uint16_t word : reader->board_words)
+        words.append(word);
+    return QJsonObject{
+        {"drive", QString(QLatin1Char(reader->drive))},
+        {"volume_label", reader->volume_label},
+        {"firmware", reader->firmware},
+        {"serial", reader->serial_text},
+        {"board", reader->board ? QJsonValue(QLatin1String(reader->board->model)) : QJsonValue()},
+        {"board_words", words},
+    };
 }
 
 QJsonValue identifier_json(const backup::FlashIdentifier& id)
@@ -73,6 +107,11 @@ QJsonValue identifier_json(const backup::FlashIdentifier& id)
 }
 
 }  // namespace
+
+QString source_text(SizeSource source)
+{
+    return BackupReport::tr(names_of(source).text);
+}
 
 QString offset_text(std::uint32_t offset)
 {
@@ -91,7 +130,25 @@ QString image_text(const KnownImage& image)
     const QString title = QString::fromStdString(image.title);
     const QString named = title.isEmpty() || title == name ? BackupReport::tr("\"%1\"").arg(name)
                                                            : BackupReport::tr("\"%1\" (%2)").arg(title, name);
-    return BackupReport::tr("%1 of the %2 list").arg(named, QString::fromStdString(image.source));
+    const QString list = BackupReport::tr("%1 of the %2 list").arg(named, QString::fromStdString(image.source));
+    return image.list.empty() ? list : BackupReport::tr("%1 (%2)").arg(list, QString::fromStdString(image.list));
+}
+
+QString sums_text(const backup::ImageSums& sums)
+{
+    return QStringLiteral("CRC-32: %1\nMD5: %2\nSHA-1: %3\nSHA-256: %4\n")
+        .arg(hex(sums.crc32, 8), QString::fromStdString(sums.md5), QString::fromStdString(sums.sha1),
+             QString::fromStdString(sums.sha256));
+}
+
+QJsonObject sums_json(const backup::ImageSums& sums)
+{
+    return {
+        {"crc32", hex(sums.crc32, 8)},
+        {"md5", QString::fromStdString(sums.md5)},
+        {"sha1", QString::fromStdString(sums.sha1)},
+        {"sha256", QString::fromStdString(sums.sha256)},
+    };
 }
 
 QJsonObject image_json(const KnownImage& image)
@@ -102,9 +159,14 @@ QJsonObject image_json(const KnownImage& image)
         {"name", QString::fromStdString(image.name)},
         {"title", QString::fromStdString(image.title)},
         {"size", static_cast<qint64>(image.size)},
-        {"crc32", hex(image.crc32, 8)},
-        {"sha1", QString::fromStdString(image.sha1)},
+        {"crc32", image.crc32_given ? QJsonValue(hex(image.crc32, 8)) : QJsonValue()},
+        {"md5", text_or_null(image.md5)},
+        {"sha1", text_or_null(image.sha1)},
+        {"sha256", text_or_null(image.sha256)},
         {"game_number", image.game_number ? QJsonValue(static_cast<qint64>(image.game_number)) : QJsonValue()},
+        {"rom", text_or_null(image.rom)},
+        {"bad_dump", image.bad_dump},
+        {"list", text_or_null(image.list)},
     };
 }
 
@@ -112,14 +174,17 @@ QString backup_text(const backup::BackupOutcome& outcome)
 {
     QString text = BackupReport::tr("File: %1\n").arg(outcome.file);
     text += BackupReport::tr("Size: %1, from %2\n").arg(size_text(outcome.size), source_text(outcome.size_source));
-    text += BackupReport::tr("CRC-32: %1\n").arg(hex(outcome.sums->crc32, 8));
-    text += BackupReport::tr("SHA-1: %1\n").arg(QString::fromStdString(outcome.sums->sha1));
+    text += sums_text(*outcome.sums);
     if (outcome.verified)
         return text + BackupReport::tr("Verified: the image is %1.\n").arg(image_text(*outcome.verified));
+    if (outcome.bad_dump)
+        return text + BackupReport::tr("Verified: no. The image is %1, which its list knows as a bad dump; a second "
+                                       "read gave the same bytes.\n")
+                          .arg(image_text(*outcome.bad_dump));
     return text
-           + BackupReport::tr("Verified: no. No list of known images has this image; a second read gave the same "
-                              "bytes.\nA cartridge that has been played keeps its saves in its own flash, so its image "
-                              "may match no list.\n");
+           + BackupReport::tr("Verified: no. No list of known images has this image; a second read gave the same bytes.\n"
+                              "A cartridge that has been played keeps its saves in its own flash, so its image may "
+                              "match no list.\n");
 }
 
 QString failure_text(const backup::BackupOutcome& outcome)
@@ -130,8 +195,8 @@ QString failure_text(const backup::BackupOutcome& outcome)
     case BackupStatus::NoReader:
         if (!outcome.reason.isEmpty())
             return BackupReport::tr("The reader could not be had: %1.").arg(outcome.reason);
-        return BackupReport::tr("No reader found: no removable drive has a volume label and an O-DRIVER.DMP that "
-                                "begin with NGP or GEN.");
+        return BackupReport::tr("No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin "
+                                "with NGP or GEN.");
     case BackupStatus::WindowUnreadable:
         if (outcome.passes == 0)
             return BackupReport::tr("DUMP.ROM could not be read%1.").arg(because(outcome.reason));
@@ -167,13 +232,18 @@ QString warning_text(const BackupWarning& warning)
         return BackupReport::tr("--size gives %1, but the size from %2 is %3; reading %1.")
             .arg(size_text(warning.given), source_text(warning.found_from), size_text(warning.found));
     case BackupWarning::Kind::Crc32Only:
-        return BackupReport::tr("The CRC-32 is that of %1, but the SHA-1 is not: it is not that image.")
+        return BackupReport::tr("The CRC-32 is that of %1, but the %2 is not: it is not that image.")
+            .arg(image_text(warning.image), QLatin1String(backup::strongest_hash(warning.image)));
+    case BackupWarning::Kind::Crc32Alone:
+        return BackupReport::tr("The CRC-32 is that of %1, whose list gives no other hash; a CRC-32 alone cannot "
+                                "verify an image.")
             .arg(image_text(warning.image));
     }
     return {};
 }
 
-QJsonObject backup_json(const backup::BackupOutcome& outcome, const std::vector<BackupWarning>& warnings)
+QJsonObject backup_json(const backup::BackupOutcome& outcome, const std::vector<BackupWarning>& warnings,
+                        const DetectionResult* reader)
 {
     const bool written = outcome.status == BackupStatus::Written;
     const bool sized = outcome.size > 0;
@@ -196,8 +266,18 @@ QJsonObject backup_json(const backup::BackupOutcome& outcome, const std::vector<
         {"size", sized ? QJsonValue(static_cast<qint64>(outcome.size)) : QJsonValue()},
         {"size_source", sized ? QJsonValue(source_key(outcome.size_source)) : QJsonValue()},
         {"crc32", outcome.sums ? QJsonValue(hex(outcome.sums->crc32, 8)) : QJsonValue()},
+        {"md5", outcome.sums ? QJsonValue(QString::fromStdString(outcome.sums->md5)) : QJsonValue()},
         {"sha1", outcome.sums ? QJsonValue(QString::fromStdString(outcome.sums->sha1)) : QJsonValue()},
+        {"sha256", outcome.sums ? QJsonValue(QString::fromStdString(outcome.sums->sha256)) : QJsonValue()},
         {"verified", outcome.verified ? QJsonValue(image_json(*outcome.verified)) : QJsonValue()},
+        {"bad_dump", outcome.bad_dump ? QJsonValue(image_json(*outcome.bad_dump)) : QJsonValue()},
+        {"header", outcome.header.header_title.isNull() ? QJsonValue() : QJsonValue(header_json(outcome.header))},
+        {"reader", reader_json(reader)},
+        {"program", QStringLiteral("orvik-cart " ORVIK_VERSION)},
+        {"os", QString::fromStdString(platform::system_description())},
+        {"started", outcome.started.isValid() ? QJsonValue(outcome.started.toString(Qt::ISODate)) : QJsonValue()},
+        {"read_ms", static_cast<qint64>(outcome.read_ms)},
+        {"kib_per_second", static_cast<qint64>(kib_per_second(outcome))},
         {"passes", outcome.passes},
         {"first_difference", outcome.status == BackupStatus::ReadsDiffer ? QJsonValue(static_cast<qint64>(outcome.offset))
                                                                           : QJsonValue()},

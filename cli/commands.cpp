@@ -13,6 +13,7 @@
 #include "cli/save_restore_command.h"
 #include "cli/only_drive_platform.h"
 #include "cli/terminal_text.h"
+#include "cli/verify_command.h"
 #include "cli/words.h"
 #include "runs/detection_run.h"
 
@@ -49,14 +50,14 @@ const std::vector<Command>& commands()
 {
     // The summaries are translated where --help shows them.
     static const std::vector<Command> table = {
-        {"detect", "", 0,
-         QT_TRANSLATE_NOOP("Usage", "find the reader; report its label, firmware, serial number and board"),
+        {"detect", "", 0, QT_TRANSLATE_NOOP("Usage", "find the reader; report its label, firmware, serial number and "
+                                                     "board"),
          device::DriveSide::Letter, run_detect},
-        {"cart", "", 0, QT_TRANSLATE_NOOP("Usage", "report the cartridge: flash chip, header and game"),
-         device::DriveSide::Label, run_cart},
+        {"cart", "", 0, QT_TRANSLATE_NOOP("Usage", "report the cartridge: flash chip, header and game"), device::DriveSide::Label, run_cart},
         {"backup", "[FILE]", 1,
-         QT_TRANSLATE_NOOP("Usage", "copy the whole cartridge to FILE (by default named after the game), checked "
-                                    "against lists of known images or read twice and compared"),
+         QT_TRANSLATE_NOOP("Usage", "copy the whole cartridge to FILE (by default named as the list that verifies it "
+                                    "names it, else after the game), checked against lists of known images or read "
+                                    "twice and compared"),
          device::DriveSide::Label, run_backup},
         {"flash", "IMAGE", 1,
          QT_TRANSLATE_NOOP("Usage", "write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, "
@@ -71,11 +72,14 @@ const std::vector<Command>& commands()
                                     "blocks it touches saved to a backup save file first, then each written and read "
                                     "back"),
          device::DriveSide::Label, run_restore_save},
+        {"verify", "IMAGE", 1,
+         QT_TRANSLATE_NOOP("Usage", "read the whole cartridge as backup does and compare it with IMAGE: exit 0 the "
+                                    "same, 1 different, with the blocks that differ"),
+         device::DriveSide::Label, run_verify},
         {"diagnose", "", 0,
          QT_TRANSLATE_NOOP("Usage", "check the reader for a bug report, changing nothing on the cartridge: how its "
                                     "drive is reached, each command's round trip, the speed of its window, what "
-                                    "answers the identifier reads, whether a command file written over is carried "
-                                    "out"),
+                                    "answers the identifier reads, whether a command file written over is carried out"),
          device::DriveSide::Letter, run_diagnose},
     };
     return table;

@@ -8,6 +8,7 @@
 #include "cli/flash_printer.h"
 #include "cli/flash_report.h"
 #include "cli/front_end.h"
+#include "cli/known_lists.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
 #include "cli/stop_signals.h"
@@ -21,10 +22,14 @@ int run_flash(const Options& options, const Streams& streams)
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       CommandLine::tr("Missing IMAGE: the image file to write."),
                       CommandLine::tr(" See orvik-cart --help."));
+    std::vector<backup::KnownImage> known;
+    if (int refused = 0; !known_images(options, streams, known, refused))
+        return refused;
     CartridgeCommand command(options, streams.err);
     FlashPrinter printer(streams.err, command.bar(), *streams.stop);
     // No confirm: the command itself is the person's go-ahead.
-    const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block, {}};
+    const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block, {},
+                                      std::move(known)};
     const flash::FlashOutcome outcome = flash::run_flash(request, printer);
     command.run_over();
 

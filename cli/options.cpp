@@ -68,7 +68,7 @@ QString take_wait(const QString& value, Options& options)
     const uint seconds = value.toUInt(&number);
     if (!number || seconds == 0)
         return OptionWords::tr("Bad wait '%1': expected a number of seconds, or nothing to wait until a reader "
-                              "appears.")
+                               "appears.")
             .arg(value);
     options.wait = std::chrono::seconds(seconds);
     return QString();
@@ -89,7 +89,7 @@ QString take_size(const QString& value, Options& options)
     options.size = backup::parse_size_text(value);
     if (!options.size)
         return OptionWords::tr("Bad size '%1': expected 512K, 1M, 2M, 4M, or bytes that are a multiple of 1024, "
-                              "up to 4M.")
+                               "up to 4M.")
             .arg(value);
     return QString();
 }
@@ -176,15 +176,12 @@ const std::vector<OptionSpec>& option_specs()
 {
     // The descriptions are translated where --help shows them.
     static const std::vector<OptionSpec> specs = {
-        {{{"d", "drive"}, QT_TRANSLATE_NOOP("Usage", "examine only this drive (A to Z)"), "LETTER"}, Action::Run,
-         take_drive},
-        {{{"j", "json"}, QT_TRANSLATE_NOOP("Usage", "print one JSON object instead of the log")}, Action::Run,
-         take_json},
-        {{{"v", "verbose"}, QT_TRANSLATE_NOOP("Usage", "say on standard error why each drive examined was passed over")},
-         Action::Run, take_verbose},
-        {{QStringList{kWait}, QT_TRANSLATE_NOOP("Usage", "wait for a reader to appear, at most SECONDS if given"),
-          "[SECONDS]"},
-         Action::Run, take_wait},
+        {{{"d", "drive"}, QT_TRANSLATE_NOOP("Usage", "examine only this drive (A to Z)"), "LETTER"}, Action::Run, take_drive},
+        {{{"j", "json"}, QT_TRANSLATE_NOOP("Usage", "print one JSON object instead of the log")}, Action::Run, take_json},
+        {{{"v", "verbose"}, QT_TRANSLATE_NOOP("Usage", "say on standard error why each drive examined was passed over")}, Action::Run,
+         take_verbose},
+        {{QStringList{kWait}, QT_TRANSLATE_NOOP("Usage", "wait for a reader to appear, at most SECONDS if given"), "[SECONDS]"}, Action::Run,
+         take_wait},
         {{QStringList{"busy-wait"},
           QT_TRANSLATE_NOOP("Usage", "wait at most SECONDS for a reader that another run holds before giving up (10 "
                                      "by default; 0 gives up at once)"),
@@ -196,21 +193,23 @@ const std::vector<OptionSpec>& option_specs()
           QT_TRANSLATE_NOOP("Usage", "the cartridge's size (512K, 1M, 2M, 4M, or bytes, KiB with K or MiB with M), "
                                      "where neither its flash chips nor the catalogue tell it"),
           "SIZE"},
-         Action::Run, take_size, "backup"},
-        {{QStringList{"force"}, QT_TRANSLATE_NOOP("Usage", "replace FILE if it exists")}, Action::Run, take_force,
+         Action::Run, take_size, "backup verify"},
+        {{QStringList{"force"}, QT_TRANSLATE_NOOP("Usage", "replace FILE (and the --report file) if it exists")}, Action::Run, take_force,
          "backup backup-save diagnose"},
         {{QStringList{"known-list"},
-          QT_TRANSLATE_NOOP("Usage", "known images from FILE too, in the tab-separated format of the built-in list"),
+          QT_TRANSLATE_NOOP("Usage", "known images from FILE too, before the built-in list: a Logiqx XML or "
+                                     "ClrMamePro DAT, a MAME software list, the built-in list's tab-separated format, "
+                                     "or a zip holding one; as often as wanted"),
           "FILE"},
-         Action::Run, take_known_list, "backup", true},
+         Action::Run, take_known_list, "backup flash backup-save verify", true},
         {{QStringList{"backup-to"},
           QT_TRANSLATE_NOOP("Usage", "write the backup made before any change to FILE (flash: by default the name "
                                      "backup would choose, with -before-flash before its extension; restore-save: "
                                      "FILE's name with -before-restore); never replaces a file"),
           "FILE"},
          Action::Run, take_backup_to, "flash restore-save"},
-        {{QStringList{"system-block"},
-          QT_TRANSLATE_NOOP("Usage", "write the chips' system block too, which the console tests at every boot")},
+        {{QStringList{"system-block"}, QT_TRANSLATE_NOOP("Usage", "write the chips' system block too, which the "
+                                                                  "console tests at every boot")},
          Action::Run, take_system_block, "flash"},
         {{QStringList{"clean"},
           QT_TRANSLATE_NOOP("Usage", "an image of the same game without a save (an earlier backup, or any image on "
@@ -218,10 +217,12 @@ const std::vector<OptionSpec>& option_specs()
           "IMAGE"},
          Action::Run, take_clean, "backup-save"},
         {{QStringList{"report"},
-          QT_TRANSLATE_NOOP("Usage", "write the report to FILE too (as JSON with --json), whole or not at all; an "
-                                     "existing FILE only with --force"),
+          QT_TRANSLATE_NOOP("Usage", "write the report to FILE too, whole or not at all; an existing FILE only with "
+                                     "--force (backup: the dump report, plain text: the reader, the cartridge, the "
+                                     "image's hashes, its verification and the reads' time; diagnose: its report, as "
+                                     "JSON with --json)"),
           "FILE"},
-         Action::Run, take_report, "diagnose"},
+         Action::Run, take_report, "backup diagnose"},
     };
     return specs;
 }

@@ -33,7 +33,7 @@ struct Options {
     bool system_block = false;  // --system-block
     // backup-save only
     QString clean;  // --clean IMAGE
-    // diagnose only
+    // backup and diagnose
     QString report;  // --report FILE
 };
 

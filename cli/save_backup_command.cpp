@@ -4,10 +4,10 @@
 
 #include <QJsonDocument>
 
-#include "backup/known_list.h"
 #include "cli/backup_printer.h"
 #include "cli/cartridge_command.h"
 #include "cli/front_end.h"
+#include "cli/known_lists.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
 #include "cli/save_report.h"
@@ -44,10 +44,12 @@ int run_backup_save(const Options& options, const Streams& streams)
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
                       CommandLine::tr("Missing FILE: the save file to write."), CommandLine::tr(" See orvik-cart --help."));
+    std::vector<backup::KnownImage> known;
+    if (int refused = 0; !known_images(options, streams, known, refused))
+        return refused;
     CartridgeCommand command(options, streams.err);
     BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
-    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force,
-                                           backup::builtin_known_images()};
+    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force, known};
     const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
     command.run_over();
 

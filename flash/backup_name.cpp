@@ -4,9 +4,9 @@
 
 namespace orvik::flash {
 
-QString backup_file_name(const cartridge::CartridgeInfo& info)
+QString backup_file_name(const cartridge::CartridgeInfo& info, const std::optional<backup::KnownImage>& verified)
 {
-    QString name = backup::image_file_name(info);
+    QString name = backup::backup_file_name(verified, info);
     return name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("-before-flash"));
 }
 

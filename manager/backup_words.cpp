@@ -42,12 +42,16 @@ RunResult backupResult(const backup::BackupOutcome& outcome)
     const QString nothing = tr(" Nothing was written.") + unchanged;
     switch (outcome.status) {
     case BackupStatus::Written: {
-        QString details = tr("%1, CRC-32 %2, SHA-1 %3. ")
+        QString details = tr("%1, CRC-32 %2, MD5 %3, SHA-1 %4, SHA-256 %5. ")
                               .arg(sizeText(outcome.size))
                               .arg(outcome.sums->crc32, 8, 16, QLatin1Char('0'))
-                              .arg(QString::fromStdString(outcome.sums->sha1));
-        details += outcome.verified
-                       ? tr("Verified: the image is %1.").arg(imageText(*outcome.verified))
+                              .arg(QString::fromStdString(outcome.sums->md5), QString::fromStdString(outcome.sums->sha1),
+                                   QString::fromStdString(outcome.sums->sha256));
+        details += outcome.verified ? tr("Verified: the image is %1.").arg(imageText(*outcome.verified))
+                   : outcome.bad_dump
+                       ? tr("Not verified: the image is %1, which its list knows as a bad dump; a second read gave "
+                            "the same bytes.")
+                             .arg(imageText(*outcome.bad_dump))
                        : tr("No list of known images has this image; a second read gave the same bytes. A "
                             "cartridge that has been played keeps its saves in its own flash, so its image may "
                             "match no list.");
@@ -100,7 +104,11 @@ QString backupWarningText(const backup::BackupWarning& warning)
         return tr("The size chosen is %1, but the cartridge tells %2; reading %1.")
             .arg(sizeText(warning.given), sizeText(warning.found));
     case backup::BackupWarning::Kind::Crc32Only:
-        return tr("The CRC-32 is that of %1, but the SHA-1 is not: it is not that image.").arg(imageText(warning.image));
+        return tr("The CRC-32 is that of %1, but the %2 is not: it is not that image.")
+            .arg(imageText(warning.image), QLatin1String(backup::strongest_hash(warning.image)));
+    case backup::BackupWarning::Kind::Crc32Alone:
+        return tr("The CRC-32 is that of %1, whose list gives no other hash; a CRC-32 alone cannot verify an image.")
+            .arg(imageText(warning.image));
     }
     return {};
 }

@@ -25,6 +25,8 @@ QString sourceText(backup::SizeSource source)
         return tr("from the catalogue");
     case backup::SizeSource::Option:
         return tr("as chosen");
+    case backup::SizeSource::Image:
+        return tr("from the image compared with");
     }
     return {};
 }

@@ -22,12 +22,12 @@
 #include <QVBoxLayout>
 
 #include "backup/image_name.h"
-#include "backup/known_image.h"
 #include "flash/backup_name.h"
 #include "log/run_lines.h"
 #include "manager/backup_words.h"
 #include "manager/cartridge_panel.h"
 #include "manager/change_confirmation.h"
+#include "manager/known_lists.h"
 #include "manager/log_text.h"
 #include "manager/mnemonic.h"
 #include "manager/reader_panel.h"
@@ -153,6 +153,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     file->addAction(back_up_save_);
     file->addAction(back_up_save_clean_);
     file->addAction(restore_save_);
+    addListActions(file);
     file->addSeparator();
     file->addAction(detect_);
     file->addSeparator();
@@ -230,6 +231,7 @@ void ManagerWindow::updateActions()
     back_up_save_->setEnabled(flash && cartridge_panel_->hasGame());
     back_up_save_clean_->setEnabled(back_up_save_->isEnabled());
     restore_save_->setEnabled(flash && cartridge_panel_->hasGame());
+    updateListActions(ready);
     detect_->setEnabled(!running_ && !close_when_done_);
     diagnostics_->setEnabled(!running_ && !close_when_done_);
 }
@@ -259,9 +261,12 @@ void ManagerWindow::backUpCartridge()
 
 void ManagerWindow::backUpTo(const QString& file, std::optional<std::uint32_t> size)
 {
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), backup::builtin_known_images(), {}};
+    backup::BackupRequest request{file, size, target.exists() || target.isSymLink(), *known, {}};
     startRun(tr("Backing up the cartridge to %1").arg(nativePath(file)),
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);
@@ -278,6 +283,8 @@ void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome
 {
     // The panels first: the log below them scrolls to its end in the room they leave.
     const RunResult result = backupResult(outcome);
+    last_backup_ = outcome;
+    updateActions();
     run_panel_->end(result);
     cartridge_panel_->setBackup(outcome);
     for (const backup::BackupWarning& warning : warnings)
@@ -316,8 +323,12 @@ void ManagerWindow::writeImageFile(const QString& image)
 {
     if (!write_->isEnabled())
         return;
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
     flash::FlashRequest request;
     request.image = image;
+    request.known = *known;
     request.backup = freePath(folder_, flash::backup_file_name(cartridge_panel_->report().info));
     // What will change, and the backup, the run tells once it has planned.
     PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}, {}};
@@ -356,9 +367,12 @@ void ManagerWindow::backUpSaveFrom(const QString& clean)
     if (file.isEmpty())
         return;
     folder_ = QFileInfo(file).absolutePath();
+    const auto known = knownImagesFor(this);
+    if (!known)
+        return;
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), backup::builtin_known_images()};
+    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), *known};
     startRun(tr("Backing up the cartridge's save to %1").arg(nativePath(file)),
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);

@@ -16,6 +16,7 @@
 #include "manager/device_thread.h"
 
 class QAction;
+class QMenu;
 class QMessageBox;
 class QMimeData;
 class QPlainTextEdit;
@@ -57,6 +58,16 @@ public slots:
     // Asks for a save file, then restores it onto the cartridge, once the run
     // has backed up the blocks it touches and the person has confirmed.
     void restoreSave();
+    // Asks for an image, then compares the cartridge with it as
+    // compareWithImageFile does.
+    void compareWithImage();
+    // Reads the whole cartridge as a backup does and compares it with image.
+    void compareWithImageFile(const QString& image);
+    // Asks where the last backup's dump report goes, then saves it there.
+    void saveReport();
+    // The last backup's dump report to file; false, once said, when it could not be written.
+    bool saveReportTo(const QString& file);
+    void editKnownLists();
     void detect();
     // Runs the reader diagnosis and shows its report (reader_diagnostics.cpp).
     void readerDiagnostics();
@@ -92,6 +103,10 @@ private:
     void showProgress(RunPhase phase, qint64 done, qint64 total, std::chrono::steady_clock::time_point at);
     void runEnded();
     void updateActions();
+    // The actions of manager_window_lists.cpp: made and added to the menu,
+    // and enabled as the others are (ready: a reader and no run).
+    void addListActions(QMenu* file);
+    void updateListActions(bool ready);
     QPushButton* buttonFor(QAction* action);
 
     ReaderPanel* reader_panel_;
@@ -103,6 +118,9 @@ private:
     QAction* back_up_save_;
     QAction* back_up_save_clean_;
     QAction* restore_save_;
+    QAction* compare_;
+    QAction* save_report_;
+    QAction* lists_;
     QAction* detect_;
     QAction* about_;
     QAction* diagnostics_;
@@ -114,6 +132,7 @@ private:
     std::optional<RunPhase> logged_phase_;
     PhaseNote phase_note_;
     QString folder_;  // where the last file was chosen, and where backups before a write go
+    std::optional<backup::BackupOutcome> last_backup_;  // for Save report…
     QPointer<QMessageBox> question_;  // the question a run waits for an answer to
     // Last, so that the thread has ended before anything it reports to goes.
     DeviceThread device_;

@@ -1,34 +1,17 @@
 #include "runs/backup_run.h"
 
+#include <optional>
+
 #include "backup/image_name.h"
 #include "backup/system_path.h"
 #include "backup/whole_read.h"
 #include "cartridge/cartridge_header.h"
-#include "device/cartridge_layout.h"
 #include "files/whole_file.h"
 #include "log/system_error.h"
 
 namespace orvik::backup {
 
 namespace {
-
-bool is_cartridge_size(std::int64_t size)
-{
-    return size > 0 && size % 1024 == 0 && size <= device::kLargestCartridge;
-}
-
-// What the cartridge itself tells of its size: its flash chips, else the
-// catalogue's entry for its game.
-void find_size(const cartridge::CartridgeInfo& info, BackupOutcome& outcome)
-{
-    if (outcome.chips.size > 0) {
-        outcome.found_size = outcome.chips.size;
-        outcome.size_source = SizeSource::FlashChips;
-    } else if (info.found == 1 && is_cartridge_size(info.size)) {
-        outcome.found_size = static_cast<std::uint32_t>(info.size);
-        outcome.size_source = SizeSource::Catalogue;
-    }
-}
 
 class Backup {
 public:
@@ -55,40 +38,43 @@ BackupOutcome Backup::run()
     if (!reading.open(info))
         return outcome_;
 
-    find_size(info, outcome_);
-    if (request_.size) {
-        if (outcome_.found_size && *outcome_.found_size != *request_.size)
-            observer_.warning({BackupWarning::Kind::SizeDisagrees, *request_.size, *outcome_.found_size,
-                               outcome_.size_source, {}});
-        outcome_.size = *request_.size;
-        outcome_.size_source = SizeSource::Option;
-    } else if (outcome_.found_size) {
-        outcome_.size = *outcome_.found_size;
-    } else {
-        return finish(BackupStatus::SizeUnknown);
-    }
+    if (!reading.choose_size(info, request_.size))
+        return outcome_;
 
-    outcome_.file = request_.file.isEmpty() ? image_file_name(info) : request_.file;
-    // Opened now, so no one waits for a whole read to learn that the name is
-    // taken or the folder cannot take the file; the file's naming checks again.
-    files::WholeFile file(system_path(outcome_.file), request_.replace);
-    if (!request_.deliver && !file.open()) {
-        outcome_.reason = systemErrorText(file.error());
-        return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
-    }
+    // A name given is checked now, so no one waits for a whole read to learn
+    // that it is taken or the folder cannot take the file; the name the
+    // list gives the image is known only once the image is read. The file's
+    // naming checks again either way.
+    std::optional<files::WholeFile> file;
+    const auto open_file = [&] {
+        file.emplace(system_path(outcome_.file), request_.replace);
+        if (request_.deliver || file->open())
+            return true;
+        outcome_.reason = systemErrorText(file->error());
+        finish(file->name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
+        return false;
+    };
+    outcome_.file = request_.file;
+    if (!request_.file.isEmpty() && !open_file())
+        return outcome_;
 
     if (!reading.read(request_.known))
         return outcome_;
     if (reading.stopping())
         return finish(BackupStatus::Stopped);
+    if (request_.file.isEmpty()) {
+        outcome_.file = backup_file_name(outcome_.verified, info);
+        if (!open_file())
+            return outcome_;
+    }
     if (request_.deliver) {
         if (!request_.deliver(reading.image(), outcome_.size, &outcome_.reason))
             return finish(BackupStatus::FileFailed);
         return finish(BackupStatus::Written);
     }
-    if (!file.commit(reading.image(), outcome_.size)) {
-        outcome_.reason = systemErrorText(file.error());
-        return finish(file.name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
+    if (!file->commit(reading.image(), outcome_.size)) {
+        outcome_.reason = systemErrorText(file->error());
+        return finish(file->name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
     }
     return finish(BackupStatus::Written);
 }

@@ -6,7 +6,9 @@
 
 #include <QFileInfo>
 
+#include "backup/image_hashes.h"
 #include "backup/system_path.h"
+#include "backup/verification.h"
 #include "cartridge/cartridge_header.h"
 #include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
@@ -49,7 +51,9 @@ private:
 
     bool load_image();
     bool identify();
-    QString backup_name();
+    // The name backup would give what the cartridge holds, from the list's
+    // entry that vouches for it or the game's.
+    QString backup_name(const unsigned char* cartridge);
     // Reads the whole cartridge into buffer; sets the status and returns
     // false when the read does not complete.
     bool read_cartridge(RunPhase phase, unsigned char* buffer);
@@ -111,16 +115,13 @@ bool Flash::identify()
     return true;
 }
 
-QString Flash::backup_name()
+QString Flash::backup_name(const unsigned char* cartridge)
 {
-    if (!request_.backup.isEmpty())
-        return request_.backup;
     // A blank cartridge has no header; its backup is still named.
-    alignas(4096) unsigned char block[cartridge::kHeaderBlockSize];
     cartridge::CartridgeInfo info;
-    if (device::read_cartridge_window(block, sizeof block, 0) == sizeof block)
-        cartridge::parse_cartridge_header(block, info);
-    return backup_file_name(info);
+    cartridge::parse_cartridge_header(cartridge, info);
+    const backup::ImageSums sums = backup::image_sums(cartridge, size_);
+    return backup_file_name(info, backup::verify(sums, size_, request_.known).match);
 }
 
 bool Flash::read_cartridge(RunPhase phase, unsigned char* buffer)
@@ -148,20 +149,26 @@ bool Flash::read_cartridge(RunPhase phase, unsigned char* buffer)
 
 bool Flash::back_up()
 {
-    outcome_.backup = backup_name();
-    // Checked now so no one waits for two reads to learn it; the file's final
-    // rename checks again.
-    const QFileInfo target(outcome_.backup);
-    if (target.exists() || target.isSymLink()) {
-        finish(FlashStatus::BackupExists);
-        return false;
-    }
-    files::WholeFile file(backup::system_path(outcome_.backup), false);
-    if (!file.open()) {
-        outcome_.errors.push_back(systemErrorText(file.error()));
+    // A name given is checked now so no one waits for two reads to learn it;
+    // the name the list gives is known only once the cartridge is read. The
+    // file's final rename checks again.
+    std::optional<files::WholeFile> file;
+    const auto open_file = [&] {
+        const QFileInfo target(outcome_.backup);
+        if (target.exists() || target.isSymLink()) {
+            finish(FlashStatus::BackupExists);
+            return false;
+        }
+        file.emplace(backup::system_path(outcome_.backup), false);
+        if (file->open())
+            return true;
+        outcome_.errors.push_back(systemErrorText(file->error()));
         finish(FlashStatus::BackupFailed);
         return false;
-    }
+    };
+    outcome_.backup = request_.backup;
+    if (!request_.backup.isEmpty() && !open_file())
+        return false;
     cartridge_ = std::make_unique<platform::AlignedBuffer>(size_);
     if (!read_cartridge(RunPhase::Reading, cartridge_->data()))
         return false;
@@ -180,9 +187,14 @@ bool Flash::back_up()
         finish(FlashStatus::Stopped);
         return false;
     }
-    if (!file.commit(cartridge_->data(), size_)) {
-        outcome_.errors.push_back(systemErrorText(file.error()));
-        finish(file.name_taken() ? FlashStatus::BackupExists : FlashStatus::BackupFailed);
+    if (request_.backup.isEmpty()) {
+        outcome_.backup = backup_name(cartridge_->data());
+        if (!open_file())
+            return false;
+    }
+    if (!file->commit(cartridge_->data(), size_)) {
+        outcome_.errors.push_back(systemErrorText(file->error()));
+        finish(file->name_taken() ? FlashStatus::BackupExists : FlashStatus::BackupFailed);
         return false;
     }
     outcome_.backup_written = true;

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QString>
 
+#include "backup/known_image.h"
 #include "flash/flash_outcome.h"
 #include "log/run_sink.h"
 
@@ -26,6 +28,9 @@ struct FlashRequest {
     // for a question may stay open while the cartridge is swapped. Not set:
     // no question.
     std::function<bool(FlashPlan&)> confirm;
+    // Name the backup, where none is given, after the entry of these lists
+    // that vouches for what the cartridge holds.
+    std::vector<backup::KnownImage> known;
 };
 
 // Progress: the backup's two reads (Reading, Verifying), the blocks written

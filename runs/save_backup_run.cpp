@@ -59,9 +59,7 @@ bool SaveBackup::read_clean(std::string& clean)
         return false;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(clean.data());
-    backup::ImageSummer summer;
-    summer.add(bytes, size);
-    outcome_.clean_known = backup::verify(summer.sums(bytes, size), size, request_.known).match;
+    outcome_.clean_known = backup::verify(backup::image_sums(bytes, size), size, request_.known).match;
     return true;
 }
 

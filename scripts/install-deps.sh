@@ -18,6 +18,8 @@ packages=(
     xvfb xauth
     # The icon's fixed sizes and the manual pages are made at build time.
     librsvg2-bin help2man
+    # An image's hashes (libgcrypt) and zipped lists of known images (zlib).
+    libgcrypt20-dev zlib1g-dev
 )
 if [[ "$purpose" == test || "$purpose" == package ]]; then
     # The Debian package: CPack finds its dependencies with dpkg-shlibdeps,
@@ -30,6 +32,8 @@ if [[ "$purpose" == test || "$purpose" == windows ]]; then
     # programs' icons (icotool); the zip and the installer; signing them.
     packages+=(mingw-w64 g++-mingw-w64-x86-64-posix debian-archive-keyring dpkg-dev xz-utils make perl icoutils zip nsis
         osslsigncode)
+    # The hashes' and the zip reader's libraries for Windows.
+    packages+=(libgcrypt-mingw-w64-dev libz-mingw-w64-dev)
 fi
 if [[ "$purpose" == test ]]; then
     # Wine to run the Windows build's tests and the release; xdotool to find

@@ -84,14 +84,18 @@ cp "$build"/stage/bin/*.exe "$release/"
 cp "$qt/plugins/platforms/qwindows.dll" "$release/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$release/styles/"
 
-# The DLLs the programs and plugins load, and those these load, from Qt and
-# from MinGW's runtime; Windows' own are found in neither and stay out.
+# The DLLs the programs and plugins load, and those these load, from Qt, from
+# MinGW's runtime and from Debian's mingw-w64 libraries (zlib, libgcrypt and
+# libgpg-error, whose DLLs lie in the triplet's bin/); Windows' own are found
+# in none of them and stay out.
 dll_path() {
     local path
     if [[ -f "$qt/bin/$1" ]]; then
         echo "$qt/bin/$1"
     elif path="$($triplet-g++-posix -print-file-name="$1")" && [[ "$path" == /* && -f "$path" ]]; then
         realpath "$path"
+    elif [[ -f "/usr/$triplet/bin/$1" ]]; then
+        echo "/usr/$triplet/bin/$1"
     fi
 }
 runtime_packages=()
@@ -141,7 +145,10 @@ Orvik Cart Driver is free software under the GNU General Public License,
 version 3 or later (licences\\COPYING.txt). It uses Qt $qt_version, under the
 GNU Lesser General Public License, version 3: licences\\qt\\ holds its licence
 texts and says where its source is; you may replace its DLLs with your own
-build. The MinGW-w64 runtime DLLs' licences are in licences\\mingw-w64\\.
+build. It uses libgcrypt and libgpg-error (libgcrypt-20.dll, libgpg-error-0.dll)
+under the GNU Lesser General Public License, version 2.1 or later, and zlib
+(zlib1.dll) under its own licence; their licences and those of the MinGW-w64
+runtime DLLs are in licences\\mingw-w64\\.
 EOF
 
 # Notepad before Windows 10's update of October 2018 shows a text file with

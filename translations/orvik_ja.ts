@@ -40,18 +40,6 @@
 </translation>
     </message>
     <message>
-        <source>CRC-32: %1
-</source>
-        <translation>CRC-32: %1
-</translation>
-    </message>
-    <message>
-        <source>SHA-1: %1
-</source>
-        <translation>SHA-1: %1
-</translation>
-    </message>
-    <message>
         <source>Verified: the image is %1.
 </source>
         <translation>検証: このイメージは %1 です。
@@ -114,20 +102,30 @@ A cartridge that has been played keeps its saves in its own flash, so its image 
         <translation>--size は %1 ですが、%2によるサイズは %3 です。%1 を読み込みます。</translation>
     </message>
     <message>
-        <source>The CRC-32 is that of %1, but the SHA-1 is not: it is not that image.</source>
-        <translation>CRC-32 は %1 と同じですが SHA-1 が異なります。そのイメージではありません。</translation>
+        <source>the image compared with</source>
+        <translation>比較したイメージ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Verified: no. The image is %1, which its list knows as a bad dump; a second read gave the same bytes.
+</source>
+        <translation>検証: 一致なし。このイメージは %1 で、そのリストでは不良ダンプとされています。2 回目の読み込みで同じバイト列が得られました。
+</translation>
+    </message>
+    <message>
+        <source>The CRC-32 is that of %1, but the %2 is not: it is not that image.</source>
+        <translation>CRC-32 は %1 と同じですが %2 が異なります。そのイメージではありません。</translation>
+    </message>
+    <message>
+        <source>The CRC-32 is that of %1, whose list gives no other hash; a CRC-32 alone cannot verify an image.</source>
+        <translation>CRC-32 は %1 と同じですが、そのリストにはほかのハッシュがありません。CRC-32 だけではイメージを検証できません。</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>larger than %L1 MiB, so not a list of known images</source>
-        <translation>%L1 MiB を超えているため、既知イメージのリストではありません</translation>
-    </message>
-    <message>
-        <source>--known-list %1: %2</source>
-        <translation>--known-list %1: %2</translation>
-    </message>
     <message>
         <source>FILE - writes the image to standard output, which --json needs for its object.</source>
         <translation>FILE に - を指定するとイメージを標準出力に書き出しますが、--json では標準出力を JSON オブジェクトに使います。</translation>
@@ -191,6 +189,22 @@ A cartridge that has been played keeps its saves in its own flash, so its image 
     <message>
         <source>Missing FILE: the save file to put onto the cartridge.</source>
         <translation>FILE がありません: カートリッジに書き戻すセーブファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>--known-list %1</source>
+        <translation>--known-list %1</translation>
+    </message>
+    <message>
+        <source>--report %1 exists; give --force to replace it.</source>
+        <translation>--report の %1 はすでにあります。置き換えるには --force を指定してください。</translation>
+    </message>
+    <message>
+        <source>--report %1 could not be written: %2</source>
+        <translation>--report の %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Missing IMAGE: the image file to compare the cartridge with.</source>
+        <translation>IMAGE がありません: カートリッジと比較するイメージファイルを指定してください。</translation>
     </message>
 </context>
 <context>
@@ -848,10 +862,6 @@ A game that saves elsewhere needs --clean IMAGE, an image of the same game witho
         <translation>カートリッジを調べる: フラッシュチップ、ヘッダー、ゲーム</translation>
     </message>
     <message>
-        <source>copy the whole cartridge to FILE (by default named after the game), checked against lists of known images or read twice and compared</source>
-        <translation>カートリッジ全体を FILE (省略時はゲーム名) にコピーし、既知イメージのリストと照合するか、2 回読み込んで比較する</translation>
-    </message>
-    <message>
         <source>write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
         <translation>書き換え可能なカートリッジに IMAGE を書き込む: 先にカートリッジ全体をバックアップし、異なるブロックだけを書き込んで、それぞれ読み戻して比較する</translation>
     </message>
@@ -900,14 +910,6 @@ A game that saves elsewhere needs --clean IMAGE, an image of the same game witho
         <translation>フラッシュチップからもカタログからもわからないときのカートリッジのサイズ (512K、1M、2M、4M、またはバイト数。K は KiB、M は MiB)</translation>
     </message>
     <message>
-        <source>replace FILE if it exists</source>
-        <translation>FILE がすでにあれば置き換える</translation>
-    </message>
-    <message>
-        <source>known images from FILE too, in the tab-separated format of the built-in list</source>
-        <translation>内蔵リストと同じタブ区切り形式の FILE からも既知イメージを読み込む</translation>
-    </message>
-    <message>
         <source>write the backup made before any change to FILE (flash: by default the name backup would choose, with -before-flash before its extension; restore-save: FILE&apos;s name with -before-restore); never replaces a file</source>
         <translation>変更の前に作るバックアップを FILE に書き出す (flash の既定: backup が選ぶ名前の拡張子の前に -before-flash、restore-save の既定: FILE の名前に -before-restore)。既存のファイルは置き換えない</translation>
     </message>
@@ -918,10 +920,6 @@ A game that saves elsewhere needs --clean IMAGE, an image of the same game witho
     <message>
         <source>an image of the same game without a save (an earlier backup, or any image on the list of known images): the save is the pages that differ from it</source>
         <translation>同じゲームのセーブのないイメージ (以前のバックアップ、または既知イメージのリストにある任意のイメージ)。これと異なるページをセーブとする</translation>
-    </message>
-    <message>
-        <source>write the report to FILE too (as JSON with --json), whole or not at all; an existing FILE only with --force</source>
-        <translation>レポートを FILE にも書き出す (--json のときは JSON で)。全体を書き出すか、何も書かないかのどちらか。既存の FILE は --force のときだけ置き換える</translation>
     </message>
     <message>
         <source>Options</source>
@@ -953,6 +951,128 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
         <source>With --json, standard output holds one JSON object, also for these errors.</source>
         <translation>--json を指定すると、これらのエラーの場合も標準出力には JSON オブジェクトが 1 つ出力されます。</translation>
     </message>
+    <message>
+        <source>copy the whole cartridge to FILE (by default named as the list that verifies it names it, else after the game), checked against lists of known images or read twice and compared</source>
+        <translation>カートリッジ全体を FILE (省略時は照合できたリストでの名前、なければゲーム名) にコピーし、既知イメージのリストと照合するか、2 回読み込んで比較する</translation>
+    </message>
+    <message>
+        <source>read the whole cartridge as backup does and compare it with IMAGE: exit 0 the same, 1 different, with the blocks that differ</source>
+        <translation>backup と同じくカートリッジ全体を読み込み、IMAGE と比較する: 同じなら終了ステータス 0、異なれば 1 で、異なるブロックを表示する</translation>
+    </message>
+    <message>
+        <source>replace FILE (and the --report file) if it exists</source>
+        <translation>FILE (と --report のファイル) がすでにあれば置き換える</translation>
+    </message>
+    <message>
+        <source>known images from FILE too, before the built-in list: a Logiqx XML or ClrMamePro DAT, a MAME software list, the built-in list&apos;s tab-separated format, or a zip holding one; as often as wanted</source>
+        <translation>内蔵リストより先に FILE からも既知イメージを読み込む: Logiqx XML か ClrMamePro の DAT、MAME のソフトウェアリスト、内蔵リストと同じタブ区切り形式、またはそれを含む zip。何回でも指定できる</translation>
+    </message>
+    <message>
+        <source>write the report to FILE too, whole or not at all; an existing FILE only with --force (backup: the dump report, plain text: the reader, the cartridge, the image&apos;s hashes, its verification and the reads&apos; time; diagnose: its report, as JSON with --json)</source>
+        <translation>レポートを FILE にも書き出す。全体を書き出すか、何も書かないかのどちらか。既存の FILE は --force のときだけ置き換える (backup: ダンプレポート。リーダー、カートリッジ、イメージのハッシュ、検証結果、読み込み時間のテキスト。diagnose: 診断レポート。--json のときは JSON)</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyReport</name>
+    <message>
+        <source>chip %1 block %2 (%3)</source>
+        <translation>チップ %1 ブロック %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: 1 byte differs, first at %2</source>
+        <translation>%1: 1 バイトが異なります (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %L2 bytes differ, first at %3</source>
+        <translation>%1: %L2 バイトが異なります (最初は %3)</translation>
+    </message>
+    <message>
+        <source>all 0xFF, as an erased flash chip holds</source>
+        <translation>消去済みのフラッシュチップと同じく、すべて 0xFF</translation>
+    </message>
+    <message>
+        <source>all 0x00</source>
+        <translation>すべて 0x00</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>Image: %1, %2
+</source>
+        <translation>イメージ: %1、%2
+</translation>
+    </message>
+    <message>
+        <source>Cartridge: %1, %2, from %3
+</source>
+        <translation>カートリッジ: %1、%2、%3による
+</translation>
+    </message>
+    <message>
+        <source>Known: the cartridge holds %1.
+</source>
+        <translation>既知: カートリッジの内容は %1 です。
+</translation>
+    </message>
+    <message>
+        <source>Same: the cartridge holds the image, byte for byte.
+</source>
+        <translation>一致: カートリッジの内容はイメージとバイト単位で一致します。
+</translation>
+    </message>
+    <message>
+        <source>Different: the first %1 are the same, but the sizes differ.
+</source>
+        <translation>不一致: 先頭の %1 は同じですが、サイズが異なります。
+</translation>
+    </message>
+    <message>
+        <source>Different: 1 block differs:
+</source>
+        <translation>不一致: 1 ブロックが異なります:
+</translation>
+    </message>
+    <message>
+        <source>Different: %L1 blocks differ:
+</source>
+        <translation>不一致: %L1 ブロックが異なります:
+</translation>
+    </message>
+    <message>
+        <source>  and %L1 more
+</source>
+        <translation>  ほか %L1 ブロック
+</translation>
+    </message>
+    <message>
+        <source>The cartridge holds %1 more from %2, past the image&apos;s end: %3.
+</source>
+        <translation>カートリッジにはイメージの終端を過ぎた %2 から、さらに %1 あります: %3。
+</translation>
+    </message>
+    <message>
+        <source>The image holds %1 more from %2, past the cartridge&apos;s end: %3.
+</source>
+        <translation>イメージにはカートリッジの終端を過ぎた %2 から、さらに %1 あります: %3。
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot be compared with: %2.</source>
+        <translation>%1 とは比較できません: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyRun</name>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>it is larger than any cartridge</source>
+        <translation>どのカートリッジよりも大きいサイズです</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager</name>
@@ -967,10 +1087,6 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
     <message>
         <source> Nothing was written.</source>
         <translation>何も書き込まれていません。</translation>
-    </message>
-    <message>
-        <source>%1, CRC-32 %2, SHA-1 %3. </source>
-        <translation>%1、CRC-32 %2、SHA-1 %3。</translation>
     </message>
     <message>
         <source>Verified: the image is %1.</source>
@@ -1067,10 +1183,6 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
     <message>
         <source>The size chosen is %1, but the cartridge tells %2; reading %1.</source>
         <translation>選んだサイズは %1 ですが、カートリッジの示すサイズは %2 です。%1 を読み込みます。</translation>
-    </message>
-    <message>
-        <source>The CRC-32 is that of %1, but the SHA-1 is not: it is not that image.</source>
-        <translation>CRC-32 は %1 と同じですが SHA-1 が異なります。そのイメージではありません。</translation>
     </message>
     <message>
         <source>from its flash chips</source>
@@ -1306,6 +1418,94 @@ The blocks as they were before are in %7.</source>
         <source>What the cartridge held before is in %1.</source>
         <translation>カートリッジの元の内容は %1 にあります。</translation>
     </message>
+    <message>
+        <source>%1, CRC-32 %2, MD5 %3, SHA-1 %4, SHA-256 %5. </source>
+        <translation>%1、CRC-32 %2、MD5 %3、SHA-1 %4、SHA-256 %5。</translation>
+    </message>
+    <message>
+        <source>Not verified: the image is %1, which its list knows as a bad dump; a second read gave the same bytes.</source>
+        <translation>未検証: このイメージは %1 で、そのリストでは不良ダンプとされています。2 回目の読み込みで同じバイト列が得られました。</translation>
+    </message>
+    <message>
+        <source>The CRC-32 is that of %1, but the %2 is not: it is not that image.</source>
+        <translation>CRC-32 は %1 と同じですが %2 が異なります。そのイメージではありません。</translation>
+    </message>
+    <message>
+        <source>The CRC-32 is that of %1, whose list gives no other hash; a CRC-32 alone cannot verify an image.</source>
+        <translation>CRC-32 は %1 と同じですが、そのリストにはほかのハッシュがありません。CRC-32 だけではイメージを検証できません。</translation>
+    </message>
+    <message>
+        <source>from the image compared with</source>
+        <translation>比較したイメージによる</translation>
+    </message>
+    <message>
+        <source>chip %1 block %2 (%3)</source>
+        <translation>チップ %1 ブロック %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: 1 byte differs, at %2</source>
+        <translation>%1: 1 バイトが異なります (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes differ, first at %3</source>
+        <translation>%1: %2 バイトが異なります (最初は %3)</translation>
+    </message>
+    <message>
+        <source>all 0xFF, as an erased flash chip holds</source>
+        <translation>消去済みのフラッシュチップと同じく、すべて 0xFF</translation>
+    </message>
+    <message>
+        <source>all 0x00</source>
+        <translation>すべて 0x00</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>%1 cannot be compared with.</source>
+        <translation>%1 とは比較できません。</translation>
+    </message>
+    <message>
+        <source>The cartridge could not be read whole.</source>
+        <translation>カートリッジ全体を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The cartridge holds %1, byte for byte.</source>
+        <translation>カートリッジの内容は %1 とバイト単位で一致します。</translation>
+    </message>
+    <message>
+        <source>%1, CRC-32 %2, SHA-1 %3. The cartridge is unchanged.</source>
+        <translation>%1、CRC-32 %2、SHA-1 %3。カートリッジは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The first %1 are the same, but the sizes differ.</source>
+        <translation>先頭の %1 は同じですが、サイズが異なります。</translation>
+    </message>
+    <message>
+        <source>1 block differs:</source>
+        <translation>1 ブロックが異なります:</translation>
+    </message>
+    <message>
+        <source>%1 blocks differ:</source>
+        <translation>%1 ブロックが異なります:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>ほか %1 ブロック。</translation>
+    </message>
+    <message>
+        <source>The cartridge holds %1 more past the image&apos;s end: %2.</source>
+        <translation>カートリッジにはイメージの終端を過ぎて、さらに %1 あります: %2。</translation>
+    </message>
+    <message>
+        <source>The image holds %1 more past the cartridge&apos;s end: %2.</source>
+        <translation>イメージにはカートリッジの終端を過ぎて、さらに %1 あります: %2。</translation>
+    </message>
+    <message>
+        <source>The cartridge does not hold %1.</source>
+        <translation>カートリッジの内容は %1 と一致しません。</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::CartridgePanel</name>
@@ -1423,6 +1623,57 @@ The blocks as they were before are in %7.</source>
     <message>
         <source>The report could not be written to %1: %2</source>
         <translation>レポートを %1 に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::KnownListsDialog</name>
+    <message>
+        <source>List of known images</source>
+        <translation>既知イメージのリスト</translation>
+    </message>
+    <message>
+        <source>A list of known images cannot be used: %1
+
+Remove it or choose another in File &gt; Lists of known images….</source>
+        <translation>既知イメージのリストを使用できません: %1
+
+「ファイル」&gt;「既知イメージのリスト…」で、このリストを削除するか、別のリストを選んでください。</translation>
+    </message>
+    <message>
+        <source>Lists of known images</source>
+        <translation>既知イメージのリスト</translation>
+    </message>
+    <message>
+        <source>Backups are verified and named with these lists first, in this order, then with the built-in list. A list may be a Logiqx XML or ClrMamePro DAT (as No-Intro publishes them), a MAME software list, a zip holding one, or the tool&apos;s own tab-separated format.</source>
+        <translation>バックアップは、まずこれらのリストでこの順に照合されて名前が付けられ、次に内蔵リストで照合されます。リストには Logiqx XML か ClrMamePro の DAT (No-Intro が公開している形式)、MAME のソフトウェアリスト、それを含む zip、または本ツール独自のタブ区切り形式を使えます。</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>追加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add a list of known images</source>
+        <translation>既知イメージのリストの追加</translation>
+    </message>
+    <message>
+        <source>Lists of known images (*.dat *.xml *.zip *.tsv);;All files (*)</source>
+        <translation>既知イメージのリスト (*.dat *.xml *.zip *.tsv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a list of known images: %2</source>
+        <translation>%1 は既知イメージのリストとして使用できません: %2</translation>
     </message>
 </context>
 <context>
@@ -1664,6 +1915,58 @@ Choose the cartridge&apos;s size to back it up:</source>
     <message>
         <source>The report is in its own window: save it or copy it for a bug report.</source>
         <translation>レポートは別のウィンドウにあります。不具合報告のために保存するか、コピーしてください。</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with image…</source>
+        <translation>イメージと比較(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Read the whole cartridge and compare it with an image file, block by block</source>
+        <translation>カートリッジ全体を読み込み、イメージファイルとブロックごとに比較します</translation>
+    </message>
+    <message>
+        <source>Save re&amp;port…</source>
+        <translation>レポートの保存(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Save a dump report of the last backup: the reader, the cartridge, the image&apos;s hashes, its verification and the reads&apos; time</source>
+        <translation>最後のバックアップのダンプレポートを保存します: リーダー、カートリッジ、イメージのハッシュ、検証結果、読み込み時間</translation>
+    </message>
+    <message>
+        <source>&amp;Lists of known images…</source>
+        <translation>既知イメージのリスト(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Choose the DATs and other lists backups are verified and named with</source>
+        <translation>バックアップの照合と名前付けに使う DAT などのリストを選びます</translation>
+    </message>
+    <message>
+        <source>Compare with image</source>
+        <translation>イメージと比較</translation>
+    </message>
+    <message>
+        <source>Comparing the cartridge with %1</source>
+        <translation>カートリッジを %1 と比較しています</translation>
+    </message>
+    <message>
+        <source>No list of known images has this cartridge&apos;s image: reading it again before comparing.</source>
+        <translation>既知イメージのどのリストにもこのカートリッジのイメージがありません。比較の前にもう一度読み込みます。</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>レポートの保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Report saved to %1.</source>
+        <translation>レポートを %1 に保存しました。</translation>
     </message>
 </context>
 <context>

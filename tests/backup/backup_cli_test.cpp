@@ -37,15 +37,16 @@ TEST_F(BackupCliTest, TheFileItsChecksumsAndTheVerdict)
     const std::vector<unsigned char> image = cartridge_image(0x200000);
     insert(sim::CartridgeModel::flash(image));
     const backup::KnownImage known = known_image(image, "Backup Test (World)");
-    const QString sums = QStringLiteral("CRC-32: %1\nSHA-1: %2\n")
+    const QString sums = QStringLiteral("CRC-32: %1\nMD5: %2\nSHA-1: %3\nSHA-256: %4\n")
                              .arg(known.crc32, 8, 16, QLatin1Char('0'))
-                             .arg(QString::fromStdString(known.sha1));
+                             .arg(QString::fromStdString(known.md5), QString::fromStdString(known.sha1),
+                                  QString::fromStdString(known.sha256));
     const QString list = list_of({known});
 
     const CliRun verified = run_cli({"backup", path("verified.ngc"), "--known-list", list});
     EXPECT_EQ(verified.status, cli::kExitSuccess);
     EXPECT_EQ(verified.out, "File: " + path("verified.ngc") + "\nSize: 2097152 bytes (2048 KiB), from its flash chips\n"
-                                + sums + "Verified: the image is \"Backup Test (World)\" of the fixture list.\n");
+                                + sums + "Verified: the image is \"Backup Test (World)\" of the fixture list (" + list + ").\n");
     EXPECT_EQ(verified.err, "FW:NGP ORVIK v1.02\n");
 
     const CliRun unverified = run_cli({"backup", path("unverified.ngc")});
@@ -136,8 +137,10 @@ TEST_F(BackupCliTest, JsonHoldsTheSameFacts)
     const CliRun written = run_cli({"backup", path("image.ngc"), "--json", "--known-list", list});
     EXPECT_EQ(written.status, cli::kExitSuccess);
     const QJsonObject json = json_of(written);
-    EXPECT_EQ(json.keys(), (QStringList{"command", "crc32", "error", "file", "first_difference", "flash", "passes",
-                                        "sha1", "size", "size_source", "title", "verdict", "verified", "warnings"}));
+    EXPECT_EQ(json.keys(), (QStringList{"bad_dump", "command", "crc32", "error", "file", "first_difference", "flash",
+                                        "header", "kib_per_second", "md5", "os", "passes", "program", "read_ms",
+                                        "reader", "sha1", "sha256", "size", "size_source", "started", "title",
+                                        "verdict", "verified", "warnings"}));
     EXPECT_EQ(json["command"], "backup");
     EXPECT_EQ(json["verdict"], "success");
     EXPECT_TRUE(json["error"].isNull());
@@ -147,7 +150,10 @@ TEST_F(BackupCliTest, JsonHoldsTheSameFacts)
     EXPECT_EQ(json["size"], 0x400000);
     EXPECT_EQ(json["size_source"], "flash_chips");
     EXPECT_EQ(json["crc32"], QStringLiteral("%1").arg(known.crc32, 8, 16, QLatin1Char('0')));
+    EXPECT_EQ(json["md5"], QString::fromStdString(known.md5));
     EXPECT_EQ(json["sha1"], QString::fromStdString(known.sha1));
+    EXPECT_EQ(json["sha256"], QString::fromStdString(known.sha256));
+    EXPECT_TRUE(json["reader"].isNull()) << "the reader is asked only for a report";
     EXPECT_EQ(json["passes"], 1);
     EXPECT_TRUE(json["first_difference"].isNull());
     EXPECT_EQ(json["warnings"].toArray(), QJsonArray());
@@ -185,13 +191,14 @@ TEST_F(BackupCliTest, WarningsGoToStandardError)
     const std::vector<unsigned char> half(image.begin(), image.begin() + 0x100000);
     backup::KnownImage lookalike = known_image(half, "Lookalike");
     lookalike.sha1 = std::string(40, '0');
-    const CliRun run = run_cli({"backup", path("image.ngc"), "--size", "1M", "--known-list", list_of({lookalike})});
+    const QString list = list_of({lookalike});
+    const CliRun run = run_cli({"backup", path("image.ngc"), "--size", "1M", "--known-list", list});
     EXPECT_EQ(run.status, cli::kExitSuccess);
     EXPECT_EQ(run.err, "FW:NGP ORVIK v1.02\n"
                        "orvik-cart: warning: --size gives 1048576 bytes (1024 KiB), but the size from its flash chips "
                        "is 2097152 bytes (2048 KiB); reading 1048576 bytes (1024 KiB).\n"
-                       "orvik-cart: warning: The CRC-32 is that of \"Lookalike\" of the fixture list, but the SHA-1 is "
-                       "not: it is not that image.\n"
+                       "orvik-cart: warning: The CRC-32 is that of \"Lookalike\" of the fixture list ("
+                           + list + "), but the SHA-1 is not: it is not that image.\n"
                        "orvik-cart: No list of known images has this image: reading the cartridge again to compare.\n");
     EXPECT_TRUE(run.out.contains("\nSize: 1048576 bytes (1024 KiB), from --size\n")) << run.out.toStdString();
     EXPECT_EQ(contents("image.ngc"), bytes(half));

@@ -28,7 +28,9 @@ backup::KnownImage known_image(const std::vector<unsigned char>& image, const st
     known.title = name;
     known.size = static_cast<std::uint32_t>(image.size());
     known.crc32 = cartridge::crc32_block(static_cast<std::int32_t>(image.size()), image.data());
+    known.md5 = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toStdString();
     known.sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString();
+    known.sha256 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
     return known;
 }
 

@@ -21,11 +21,13 @@ namespace orvik::test {
 std::vector<unsigned char> cartridge_image(std::size_t size, std::uint16_t game_number = 0x1234,
                                            unsigned char system = 0x10, const std::string& title = "BACKUP TEST");
 
-// The entry a list of known images has for image.
+// The entry a list of known images has for image, with every hash (from
+// Qt's own implementations, not the tool's).
 backup::KnownImage known_image(const std::vector<unsigned char>& image, const std::string& name,
                                const std::string& source = "fixture");
 
-// images as a list in the format of the built-in one, for --known-list.
+// images as a list in the format of the built-in one (the SHA-1 its only
+// hash but the CRC-32), for --known-list.
 QByteArray known_list_text(const std::vector<backup::KnownImage>& images);
 
 class BackupFixture : public SimFixture {

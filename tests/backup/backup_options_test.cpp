@@ -55,9 +55,9 @@ TEST(BackupArguments, UsageErrorsNameTheProblem)
     const std::pair<QStringList, QString> cases[] = {
         {{"backup", "a.ngc", "b.ngc"}, "Unexpected argument 'b.ngc'."},
         {{"detect", "a.ngc"}, "Unexpected argument 'a.ngc'."},
-        {{"cart", "--size", "1M"}, "--size is an option of backup."},
+        {{"cart", "--size", "1M"}, "--size is an option of backup and verify."},
         {{"detect", "--force"}, "--force is an option of backup, backup-save and diagnose."},
-        {{"cart", "--known-list", "a.tsv"}, "--known-list is an option of backup."},
+        {{"cart", "--known-list", "a.tsv"}, "--known-list is an option of backup, flash, backup-save and verify."},
         {{"backup", "--size"}, "Missing value after '--size'."},
         {{"backup", "--size", "5M"}, bad_size.arg("5M")},
         {{"backup", "--size", "0K"}, bad_size.arg("0K")},
@@ -72,8 +72,8 @@ TEST(BackupArguments, UsageErrorsNameTheProblem)
         {{"backup", "--size", " 1024"}, bad_size.arg(" 1024")},
         {{"backup", "--size", "512KB"}, bad_size.arg("512KB")},
         {{"backup", "--force=yes"}, "Unexpected value after '--force'."},
-        {{}, "Missing command: detect, cart, backup, flash, backup-save, restore-save or diagnose."},
-        {{"restore"}, "Unknown command 'restore': expected detect, cart, backup, flash, backup-save, restore-save or diagnose."},
+        {{}, "Missing command: detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
+        {{"restore"}, "Unknown command 'restore': expected detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -139,10 +139,10 @@ TEST(ParseArguments, AUsageErrorKeepsTheCommandAndJson)
 TEST(ParseArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "Missing command: detect, cart, backup, flash, backup-save, restore-save or diagnose."},
-        {{"--json"}, "Missing command: detect, cart, backup, flash, backup-save, restore-save or diagnose."},
-        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash, backup-save, restore-save or diagnose."},
-        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash, backup-save, restore-save or diagnose."},
+        {{}, "Missing command: detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
+        {{"--json"}, "Missing command: detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
+        {{"scan"}, "Unknown command 'scan': expected detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
+        {{"Detect"}, "Unknown command 'Detect': expected detect, cart, backup, flash, backup-save, restore-save, verify or diagnose."},
         {{"detect", "cart"}, "Unexpected argument 'cart'."},
         {{"detect", "--frob"}, "Unknown option 'frob'."},
         {{"--frob", "--help"}, "Unknown option 'frob'."},

@@ -169,9 +169,11 @@ TEST_F(SaveBackupCliTest, JsonHoldsTheReadsFactsAndTheSaves)
     const CliRun run = run_cli({"backup-save", path("save.ngf"), "--json"});
     EXPECT_EQ(run.status, cli::kExitSuccess);
     const QJsonObject json = json_of(run);
-    EXPECT_EQ(json.keys(), (QStringList{"blocks", "clean", "command", "crc32", "error", "file", "first_difference",
-                                        "flash", "passes", "records", "sha1", "size", "size_source",
-                                        "system_block_differs", "title", "verdict", "verified", "warnings"}));
+    EXPECT_EQ(json.keys(), (QStringList{"bad_dump", "blocks", "clean", "command", "crc32", "error", "file",
+                                        "first_difference", "flash", "header", "kib_per_second", "md5", "os", "passes",
+                                        "program", "read_ms", "reader", "records", "sha1", "sha256", "size",
+                                        "size_source", "started", "system_block_differs", "title", "verdict",
+                                        "verified", "warnings"}));
     EXPECT_EQ(json["command"], "backup-save");
     EXPECT_EQ(json["verdict"], "success");
     EXPECT_TRUE(json["error"].isNull());

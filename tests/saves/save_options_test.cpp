@@ -61,7 +61,7 @@ TEST(SaveArguments, UsageErrorsNameTheProblem)
     const std::pair<QStringList, QString> cases[] = {
         {{"backup-save", "a.ngf", "b.ngf"}, "Unexpected argument 'b.ngf'."},
         {{"backup", "--clean", "a.ngc"}, "--clean is an option of backup-save."},
-        {{"backup-save", "a.ngf", "--size", "1M"}, "--size is an option of backup."},
+        {{"backup-save", "a.ngf", "--size", "1M"}, "--size is an option of backup and verify."},
         {{"backup-save", "a.ngf", "--clean"}, "Missing value after '--clean'."},
         {{"restore-save", "a.ngf", "--clean", "a.ngc"}, "--clean is an option of backup-save."},
         {{"restore-save", "a.ngf", "--force"}, "--force is an option of backup, backup-save and diagnose."},

@@ -27,12 +27,15 @@ struct BackupRequest {
     // else after the game, in the current folder.
     QString file;
     std::optional<std::uint32_t> size;  // given by the user; wins over what the cartridge tells
-    bool replace = false;               // an existing file may be replaced
+    bool replace = false;               // an existing file (a file or a link, nothing else) may be replaced
     std::vector<KnownImage> known;      // searched in order
     // Where the verified image goes instead of a file, when set (orvik-cart
     // writes it to standard output for "-"); false, with why, when it could not
     // take it.
     std::function<bool(const unsigned char* image, std::uint32_t size, QString* why)> deliver;
+    // The files the lists of known images were read from: the image is never
+    // written over one of them.
+    std::vector<QString> lists;
 };
 
 struct BackupWarning {
@@ -52,9 +55,12 @@ enum class BackupStatus {
     Written,
     NoReader,
     WindowUnreadable,  // "DUMP.ROM" could not be opened, or a read of it failed
+    CommandFailed,     // a command file could not be written, so the chips' answer is not known (reason)
     NoHeader,          // the cartridge's header block is not one (a blank cartridge, or none)
     SizeUnknown,       // neither the chips nor the catalogue tell the size, and none was given
     FileExists,        // and it may not be replaced
+    FileNotReplaceable,  // what has the name is no file or link, which replace leaves alone (reason says what)
+    FileIsInput,         // the file is one of the lists of known images (reason names it)
     FileFailed,        // the image file could not be created or written
     WindowTooShort,    // "DUMP.ROM" ends before the cartridge does
     ReadsDiffer,       // two reads of the cartridge differ (the header's read among them)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/error.h"
+
 namespace orvik::backup {
 
 using FlashIdentifier = std::array<unsigned char, 4>;
@@ -18,6 +20,11 @@ struct ChipProbe {
     // sequence reached chip 0 again. No second chip; second stays empty.
     std::optional<FlashIdentifier> mirror;
     std::uint32_t size = 0;  // of the chips recognised; 0 when chip 0 is not one
+    // A command file of the probe could not be written: what "DUMP.ROM"
+    // showed then is no answer of the chips, so nothing here may be concluded
+    // of the cartridge. reason says why, with the file's name.
+    bool commands_failed = false;
+    platform::Error reason;  // the first command or read that failed
 };
 
 // On the label side's drive: chip 0's identifier read and reset, as the

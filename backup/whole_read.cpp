@@ -51,9 +51,15 @@ bool WholeRead::open(cartridge::CartridgeInfo& info)
     outcome_.chips = probe_flash_chips();
     if (stopping())
         return fail(BackupStatus::Stopped);
+    // A command that did not reach the reader is said before anything is
+    // concluded of the cartridge.
+    if (outcome_.chips.commands_failed) {
+        outcome_.reason = systemErrorText(outcome_.chips.reason);
+        return fail(BackupStatus::CommandFailed);
+    }
     platform::Error header_error;
     if (!outcome_.chips.read || device::read_cartridge_window(block, sizeof block, 0, &header_error) != sizeof block) {
-        outcome_.reason = systemErrorText(header_error);
+        outcome_.reason = systemErrorText(outcome_.chips.read ? header_error : outcome_.chips.reason);
         return fail(BackupStatus::WindowUnreadable);
     }
     std::copy(block, block + sizeof block, header_);

@@ -26,7 +26,8 @@ public:
 
     // Finds and holds the reader, probes the chips (outcome's chips) and reads
     // the header into info (outcome's title). False, with outcome's status
-    // (NoReader, Stopped, WindowUnreadable or NoHeader), when any of it fails.
+    // (NoReader, Stopped, CommandFailed, WindowUnreadable or NoHeader), when any
+    // of it fails.
     bool open(cartridge::CartridgeInfo& info);
     // outcome's size: asked, with a warning where the chips or the catalogue
     // tell another; else what they tell; else otherwise, where it is a

@@ -52,6 +52,8 @@ int exit_status(BackupStatus status)
         return kExitSuccess;
     case BackupStatus::SizeUnknown:
     case BackupStatus::FileExists:
+    case BackupStatus::FileNotReplaceable:
+    case BackupStatus::FileIsInput:
         return kExitUsage;
     default:
         return kExitUnreadable;
@@ -85,6 +87,7 @@ int run_backup(const Options& options, const Streams& streams)
     const StopSignals& stop = *streams.stop;
     BackupPrinter printer(streams.err, command.bar(), options.json, stop);
     backup::BackupRequest request{options.arguments.value(0), options.size, options.force, known, {}};
+    request.lists.assign(options.known_lists.begin(), options.known_lists.end());
     if (to_output)
         request.deliver = [&streams](const unsigned char* image, std::uint32_t size, QString* reason) {
             return write_image(streams.out->stream(), image, size, reason);

@@ -42,7 +42,7 @@ SourceNames names_of(SizeSource source)
     case SizeSource::Option:
         return {"--size", "option"};
     case SizeSource::Image:
-        return {QT_TRANSLATE_NOOP("BackupReport", "the image compared with"), "image"};
+        return {"the image compared with", "image"};
     }
     return {"", ""};
 }
@@ -187,6 +187,13 @@ QString backup_text(const backup::BackupOutcome& outcome)
                               "match no list.\n");
 }
 
+QString not_replaced_text(const QString& file, const QString& reason)
+{
+    return BackupReport::tr("%1 was not replaced: %2, and --force replaces only a file or a link. Nothing was "
+                            "written.")
+        .arg(file, reason);
+}
+
 QString failure_text(const backup::BackupOutcome& outcome)
 {
     switch (outcome.status) {
@@ -202,6 +209,11 @@ QString failure_text(const backup::BackupOutcome& outcome)
             return BackupReport::tr("DUMP.ROM could not be read%1.").arg(because(outcome.reason));
         return BackupReport::tr("Reading DUMP.ROM failed at offset %1%2; nothing was written.")
             .arg(offset_text(outcome.offset), because(outcome.reason));
+    case BackupStatus::CommandFailed:
+        return BackupReport::tr("A command could not be sent to the reader%1, so what the cartridge's chips would "
+                                "answer is not known: check that the reader is plugged in and that its drive can be "
+                                "written. Nothing was written.")
+            .arg(because(outcome.reason));
     case BackupStatus::NoHeader:
         return BackupReport::tr("The cartridge has no valid header: the slot is empty, or the cartridge is blank or "
                                 "not seated.");
@@ -212,6 +224,12 @@ QString failure_text(const backup::BackupOutcome& outcome)
         return BackupReport::tr("%1 exists; give --force to replace it.").arg(outcome.file);
     case BackupStatus::FileFailed:
         return BackupReport::tr("%1 could not be written: %2").arg(outcome.file, outcome.reason);
+    case BackupStatus::FileNotReplaceable:
+        return not_replaced_text(outcome.file, outcome.reason);
+    case BackupStatus::FileIsInput:
+        return BackupReport::tr("%1 is --known-list %2 itself, which the image is checked against; the image goes to "
+                                "another file. Nothing was written.")
+            .arg(outcome.file, outcome.reason);
     case BackupStatus::WindowTooShort:
         return BackupReport::tr("DUMP.ROM ends at %1, before the cartridge's %2 end; nothing was written.")
             .arg(offset_text(outcome.offset), size_text(outcome.size));

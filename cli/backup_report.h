@@ -16,6 +16,8 @@ namespace orvik::cli {
 QString backup_text(const backup::BackupOutcome& outcome);
 // Why a backup wrote nothing, in one line.
 QString failure_text(const backup::BackupOutcome& outcome);
+// A file --force would not replace, and why ("it is a character device").
+QString not_replaced_text(const QString& file, const QString& reason);
 QString warning_text(const backup::BackupWarning& warning);
 
 // Every key is present; what the backup did not learn is null, and so is

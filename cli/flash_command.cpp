@@ -11,6 +11,7 @@
 #include "cli/known_lists.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
+#include "cli/run_end.h"
 #include "cli/stop_signals.h"
 #include "cli/words.h"
 
@@ -31,22 +32,25 @@ int run_flash(const Options& options, const Streams& streams)
     const flash::FlashRequest request{options.arguments.value(0), options.backup_to, options.system_block, {},
                                       std::move(known)};
     const flash::FlashOutcome outcome = flash::run_flash(request, printer);
+    printer.run_over();
     command.run_over();
 
     const bool written = outcome.status == flash::FlashStatus::Written;
-    if (options.json) {
-        streams.out->text(QString::fromUtf8(QJsonDocument(flash_json(outcome)).toJson()));
+    RunEnd end;
+    end.json = QString::fromUtf8(QJsonDocument(flash_json(outcome)).toJson());
+    const QString notice = system_block_notice(outcome);
+    if (!notice.isEmpty())
+        end.lines << notice;
+    end.log_lines = end.lines;
+    if (written) {
+        end.text = flash_text(outcome);
     } else {
-        const QString notice = system_block_notice(outcome);
-        if (!notice.isEmpty())
-            write_line(streams.err, QStringLiteral("orvik-cart: ") + notice);
-        if (written) {
-            streams.out->text(flash_text(outcome));
-        } else {
-            for (const QString& line : flash_failure_lines(outcome))
-                write_line(streams.err, QStringLiteral("orvik-cart: ") + line);
-        }
+        end.lines << flash_failure_lines(outcome, outcome.backup);
+        end.log_lines << flash_failure_lines(outcome, whole_path(outcome.backup));
     }
+    if (outcome.backup_written)
+        end.backup = outcome.backup;
+    say_run_end(options, streams, end);
     if (written)
         return kExitSuccess;
     return refused(outcome.status) ? kExitUsage : kExitUnreadable;

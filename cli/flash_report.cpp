@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include "cli/terminal_text.h"
@@ -26,26 +27,70 @@ QString identifier_key(const backup::FlashIdentifier& id)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())).toHex());
 }
 
-QString restore_command(const FlashOutcome& outcome)
+QString restore_command(const FlashOutcome& outcome, const QString& backup)
 {
-    QString command = QStringLiteral("orvik-cart flash ") + shell_word(outcome.backup);
-    if (outcome.system_block_written)
+    QString command = QStringLiteral("orvik-cart flash ") + shell_word(backup);
+    // A system block the run may have changed goes back too.
+    if (outcome.system_block_changed())
         command += QStringLiteral(" --system-block");
     return command;
 }
 
+QString system_block_key(FlashOutcome::SystemBlock state)
+{
+    switch (state) {
+    case FlashOutcome::SystemBlock::Unchanged:
+        break;
+    case FlashOutcome::SystemBlock::LeftAlone:
+        return QStringLiteral("left_alone");
+    case FlashOutcome::SystemBlock::Written:
+        return QStringLiteral("written");
+    case FlashOutcome::SystemBlock::Protected:
+        return QStringLiteral("protected");
+    case FlashOutcome::SystemBlock::Interrupted:
+        return QStringLiteral("interrupted");
+    case FlashOutcome::SystemBlock::Failed:
+        return QStringLiteral("failed");
+    }
+    return QStringLiteral("unchanged");
+}
+
+// Whether a shell would not take the character back as itself on a line:
+// the characters a terminal acts on, which escape_controls writes out.
+bool acts_on_terminal(char32_t c)
+{
+    const QString one = QString::fromUcs4(&c, 1);
+    return escape_controls(one) != one;
+}
+
 }  // namespace
 
-// A path as a POSIX shell takes it back, in single quotes where it needs them.
+// As it is where it needs no quotes, else in single quotes, or as $'...' with
+// escapes where it holds characters a terminal acts on (a newline, an
+// escape), which bash and zsh read back. A path that begins with '-' gets
+// "./" before it, so that no command takes it for an option.
 QString shell_word(const QString& path)
 {
     static const QString plain = QStringLiteral("+-./_=:,@%");
-    const bool safe = !path.isEmpty() && std::all_of(path.begin(), path.end(), [](QChar c) {
+    const QString word = path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
+    const bool safe = !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) {
         return (c.unicode() < 0x80 && c.isLetterOrNumber()) || plain.contains(c);
     });
-    if (safe && !path.startsWith(QLatin1Char('-')))
-        return path;
-    QString quoted = path;
+    if (safe)
+        return word;
+    const QVector<uint> points = word.toUcs4();
+    if (std::any_of(points.begin(), points.end(), [](uint c) { return acts_on_terminal(static_cast<char32_t>(c)); })) {
+        QString quoted = QStringLiteral("$'");
+        for (const uint point : points) {
+            const auto c = static_cast<char32_t>(point);
+            if (c == U'\\' || c == U'\'')
+                quoted += QLatin1Char('\\');
+            // escape_controls writes \xHH, \uHHHH and \UHHHHHHHH, as $'...' reads them.
+            quoted += escape_controls(QString::fromUcs4(&c, 1));
+        }
+        return quoted + QLatin1Char('\'');
+    }
+    QString quoted = word;
     quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
     return QStringLiteral("'%1'").arg(quoted);
 }
@@ -89,10 +134,15 @@ QString flash_text(const FlashOutcome& outcome)
     return text + FlashReport::tr("Written and verified.\n");
 }
 
-QStringList flash_failure_lines(const FlashOutcome& outcome)
+QStringList flash_failure_lines(const FlashOutcome& outcome, const QString& backup)
 {
     return QStringList{write_failure_line(outcome, FlashReport::tr("the image"))}
-           + flash::cartridge_state_lines(outcome, restore_command(outcome));
+           + flash::cartridge_state_lines(outcome, restore_command(outcome, backup));
+}
+
+QString whole_path(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
 }
 
 QString system_block_notice(const FlashOutcome& outcome)
@@ -177,14 +227,13 @@ QJsonObject write_json(const FlashOutcome& outcome, const QString& put_back)
 QJsonObject flash_json(const FlashOutcome& outcome)
 {
     const bool written = outcome.status == FlashStatus::Written;
-    QJsonObject json = write_json(outcome, restore_command(outcome));
+    QJsonObject json = write_json(outcome, restore_command(outcome, outcome.backup));
     json["command"] = "flash";
     json["verdict"] = written ? "success" : refused(outcome.status) ? "refused" : "failure";
     json["error"] = written ? QJsonValue() : write_failure_line(outcome, FlashReport::tr("the image"));
     json["image"] = outcome.image;
     json["image_size"] = outcome.image_size ? QJsonValue(static_cast<qint64>(outcome.image_size)) : QJsonValue();
-    json["system_block"] =
-        outcome.system_block_written ? "written" : outcome.system_block_differs ? "left_alone" : "unchanged";
+    json["system_block"] = system_block_key(outcome.system_block());
     return json;
 }
 

@@ -19,8 +19,8 @@ bool refused(flash::FlashStatus status);
 // image written and verified.
 QString flash_text(const flash::FlashOutcome& outcome);
 // Why the run did not end written, and what state it left the cartridge in,
-// a line each.
-QStringList flash_failure_lines(const flash::FlashOutcome& outcome);
+// a line each; the command that puts it back names the backup as backup.
+QStringList flash_failure_lines(const flash::FlashOutcome& outcome, const QString& backup);
 // The system block differs from the image and was left alone; empty otherwise.
 QString system_block_notice(const flash::FlashOutcome& outcome);
 
@@ -42,6 +42,8 @@ using flash::cartridge_state_lines;
 QJsonObject write_json(const flash::FlashOutcome& outcome, const QString& put_back);
 using flash::block_text;                                   // "chip 0 block 3 (0x030000-0x03ffff)"
 using flash::chips_text;                                   // "chip 0 98 AB 00 83, 512 KiB"
-QString shell_word(const QString& path);                   // a path as a POSIX shell takes it back
+QString shell_word(const QString& path);                   // a path as a shell takes it back
+// The backup's path whole, for a log read anywhere.
+QString whole_path(const QString& path);
 
 }  // namespace orvik::cli

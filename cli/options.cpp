@@ -194,7 +194,8 @@ const std::vector<OptionSpec>& option_specs()
                                      "where neither its flash chips nor the catalogue tell it"),
           "SIZE"},
          Action::Run, take_size, "backup verify"},
-        {{QStringList{"force"}, QT_TRANSLATE_NOOP("Usage", "replace FILE (and the --report file) if it exists")}, Action::Run, take_force,
+        {{QStringList{"force"}, QT_TRANSLATE_NOOP("Usage", "replace FILE (and the --report file) if it exists and is "
+                                                           "a file or a link")}, Action::Run, take_force,
          "backup backup-save diagnose"},
         {{QStringList{"known-list"},
           QT_TRANSLATE_NOOP("Usage", "known images from FILE too, before the built-in list: a Logiqx XML or "

@@ -31,6 +31,8 @@ int exit_status(SaveBackupStatus status)
     case SaveBackupStatus::CleanOtherSize:
     case SaveBackupStatus::CleanOtherGame:
     case SaveBackupStatus::FileExists:
+    case SaveBackupStatus::FileNotReplaceable:
+    case SaveBackupStatus::FileIsClean:
         return kExitUsage;
     default:
         return kExitUnreadable;

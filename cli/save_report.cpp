@@ -92,10 +92,10 @@ QString layout_key(saves::SaveLayout layout)
     return layout == saves::SaveLayout::Mednafen ? QStringLiteral("mednafen") : QStringLiteral("race");
 }
 
-// How the backup puts the cartridge back.
-QString put_back(const saves::RestoreOutcome& outcome)
+// How the backup, at that path, puts the cartridge back.
+QString put_back(const QString& backup)
 {
-    return QStringLiteral("orvik-cart restore-save ") + shell_word(outcome.writing.backup);
+    return QStringLiteral("orvik-cart restore-save ") + shell_word(backup);
 }
 
 // The run's own reasons; the others are a flash run's.
@@ -174,15 +174,15 @@ QString save_restore_text(const saves::RestoreOutcome& outcome)
     return text + SaveReport::tr("Written and verified.\n");
 }
 
-QStringList save_restore_failure_lines(const saves::RestoreOutcome& outcome)
+QStringList save_restore_failure_lines(const saves::RestoreOutcome& outcome, const QString& backup)
 {
-    return QStringList{restore_failure_line(outcome)} + cartridge_state_lines(outcome.writing, put_back(outcome));
+    return QStringList{restore_failure_line(outcome)} + cartridge_state_lines(outcome.writing, put_back(backup));
 }
 
 QJsonObject save_restore_json(const saves::RestoreOutcome& outcome)
 {
     const bool restored = outcome.status == RestoreStatus::Restored;
-    QJsonObject json = write_json(outcome.writing, put_back(outcome));
+    QJsonObject json = write_json(outcome.writing, put_back(outcome.writing.backup));
     json["command"] = "restore-save";
     json["verdict"] = restored ? "success" : refused(outcome.status) ? "refused" : "failure";
     json["error"] = restored ? QJsonValue() : restore_failure_line(outcome);
@@ -237,6 +237,11 @@ QString save_backup_failure_text(const saves::SaveBackupOutcome& outcome)
         return SaveReport::tr("%1 exists; give --force to replace it.").arg(outcome.file);
     case SaveBackupStatus::FileFailed:
         return SaveReport::tr("%1 could not be written: %2").arg(outcome.file, outcome.reason);
+    case SaveBackupStatus::FileNotReplaceable:
+        return not_replaced_text(outcome.file, outcome.reason);
+    case SaveBackupStatus::FileIsClean:
+        return SaveReport::tr("%1 is the clean image itself; the save goes to another file. Nothing was written.")
+            .arg(outcome.file);
     case SaveBackupStatus::Stopped:
         return SaveReport::tr("Stopped; nothing was written.");
     }

@@ -30,8 +30,8 @@ bool refused(saves::RestoreStatus status);
 // save written and verified.
 QString save_restore_text(const saves::RestoreOutcome& outcome);
 // Why the run did not end restored, and what state it left the cartridge
-// in, a line each.
-QStringList save_restore_failure_lines(const saves::RestoreOutcome& outcome);
+// in, a line each; the command that puts it back names the backup as backup.
+QStringList save_restore_failure_lines(const saves::RestoreOutcome& outcome, const QString& backup);
 // The keys of flash's object for what was written, with the save's own;
 // every key is present, and what the run did not learn is null.
 QJsonObject save_restore_json(const saves::RestoreOutcome& outcome);

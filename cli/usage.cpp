@@ -99,16 +99,20 @@ QString usage_text()
                    + table(command_rows, width);
     for (const auto& [heading, rows] : option_groups)
         text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width);
-    const QString exit_status = Usage::tr(
-        "Exit status: 0 success; 1 the reader or the cartridge could not be read, a command did not reach the "
-        "reader or its reply could not be read, or the run was stopped (backup, backup-save: also reads that "
-        "differ, or a DUMP.ROM shorter than the cartridge; flash, restore-save: also a failure once writing began; "
-        "diagnose: also a reader the cartridge commands cannot find or read); 2 a usage error (backup, backup-save: "
-        "also an existing FILE without --force, and diagnose an existing --report FILE; backup: a size that only "
-        "--size can tell; flash, restore-save: anything refused before a change); 3 the output could not be "
-        "written.");
-    return text + QLatin1Char('\n') + paragraphs(exit_status) + QLatin1Char('\n')
-           + paragraphs(Usage::tr("With --json, standard output holds one JSON object, also for these errors."))
+    return text
+           + QLatin1Char('\n') + paragraphs(Usage::tr(
+               "Exit status: 0 success; 1 the reader or the cartridge could not be read, a command did not reach the "
+               "reader or its reply could not be read, or the run was stopped (backup, backup-save: also reads that "
+               "differ, or a DUMP.ROM shorter than the cartridge; flash, restore-save: also a failure once writing "
+               "began; diagnose: also a reader the cartridge commands cannot find or read); 2 a usage error (backup, "
+               "backup-save: also an existing FILE without --force, one --force does not replace or one the command "
+               "reads, and diagnose an existing --report FILE; backup: a size that only --size can tell; flash, "
+               "restore-save: anything refused before a change); 3 the output could not be written."))
+           + QLatin1Char('\n') + paragraphs(Usage::tr(
+               "With --json, standard output holds one JSON object, also for these errors."))
+           + QLatin1Char('\n') + paragraphs(Usage::tr(
+               "Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and restore-save finish the "
+               "block they write, or, at a second Ctrl-C, stop before it is programmed where that has not begun."))
            + QLatin1Char('\n');
 }
 

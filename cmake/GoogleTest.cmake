@@ -13,3 +13,11 @@ else()
     find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
+
+# A test program's tests, listed when ctest runs (so a program that cannot
+# run on this machine, such as a Windows one, still builds). The listing gets
+# time to spare: a sanitizer build on a loaded machine may take longer to
+# start than GoogleTest's default of 5 s allows.
+function(orvik_discover_tests target)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${ARGN})
+endfunction()

@@ -10,7 +10,9 @@
 // Without replace, anything of that name (a file, a folder, a link, also one
 // that leads nowhere) is kept and the write fails with name_taken(), also
 // when it appears while the bytes are written. With replace, a file or a link
-// of that name is replaced itself, in one rename, and a folder is refused.
+// of that name is replaced itself, in one rename; anything else (a folder, a
+// device, a FIFO, a socket) is kept and the write fails with
+// not_replaceable(), checked again just before the rename.
 // A new file gets 0666 less the umask; on Linux, a file it replaces passes on
 // its permissions.
 #pragma once
@@ -43,6 +45,9 @@ public:
     const platform::Error& error() const { return error_; }
     // The write failed because the name is taken and replace was not given.
     bool name_taken() const { return name_taken_; }
+    // The write failed because what has the name is no file or link, which
+    // replace does not replace; error() says what it is ("it is a character device").
+    bool not_replaceable() const { return not_replaceable_; }
 
 private:
     // Keeps the reason and discards the nameless file at once.
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<System> system_;
     platform::Error error_;
     bool name_taken_ = false;
+    bool not_replaceable_ = false;
 };
 
 }  // namespace orvik::files

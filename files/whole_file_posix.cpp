@@ -27,6 +27,24 @@ std::string temporary_name(const std::string& name)
 
 constexpr int kNameAttempts = 100;
 
+// What a replace leaves alone, in words; null for a file or a link, which it replaces.
+const char* not_replaced(mode_t mode)
+{
+    if (S_ISREG(mode) || S_ISLNK(mode))
+        return nullptr;
+    if (S_ISDIR(mode))
+        return "it is a folder";
+    if (S_ISCHR(mode))
+        return "it is a character device";
+    if (S_ISBLK(mode))
+        return "it is a block device";
+    if (S_ISFIFO(mode))
+        return "it is a FIFO";
+    if (S_ISSOCK(mode))
+        return "it is a socket";
+    return "it is neither a file nor a link";
+}
+
 }  // namespace
 
 struct WholeFile::System {
@@ -45,6 +63,15 @@ struct WholeFile::System {
             ::unlinkat(folder, temporary.c_str(), 0);
         if (folder >= 0)
             ::close(folder);
+    }
+
+    // Null while the name is free or holds what a replace may replace; else what it holds, in words.
+    const char* kept_at_name() const
+    {
+        struct stat found {};
+        if (::fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0)
+            return nullptr;
+        return not_replaced(found.st_mode);
     }
 
     // Gives the file a hidden name of its own in the folder.
@@ -98,8 +125,10 @@ bool WholeFile::open()
             name_taken_ = true;
             return fail(Error::from_errno(EEXIST));
         }
-        if (S_ISDIR(found.st_mode))
-            return fail(Error::from_errno(EISDIR));
+        if (const char* kept = not_replaced(found.st_mode)) {
+            not_replaceable_ = true;
+            return fail(Error::message(kept));
+        }
         system->keep_mode = S_ISREG(found.st_mode);
         system->mode = found.st_mode & 0777;
     } else if (errno != ENOENT) {
@@ -160,6 +189,14 @@ bool WholeFile::commit(const void* bytes, std::size_t size)
         // A rename replaces in one step, but only a file that has a name.
         if (unnamed && !system.link_temporary(&error))
             return fail(error);
+        // What came to have the name since open() is looked at once more;
+        // a rename would replace a device or a FIFO as readily as a file.
+        if (replace_) {
+            if (const char* kept = system.kept_at_name()) {
+                not_replaceable_ = true;
+                return fail(Error::message(kept));
+            }
+        }
         const int flags = replace_ ? 0 : RENAME_NOREPLACE;
         if (::renameat2(system.folder, system.temporary.c_str(), system.folder, system.name.c_str(), flags) != 0) {
             const int reason = errno;

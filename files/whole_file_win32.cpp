@@ -24,6 +24,31 @@ std::wstring temporary_name(const std::wstring& folder, const std::wstring& name
 
 constexpr int kNameAttempts = 100;
 
+// What a replace leaves alone at path, in words; null where nothing is there
+// or a file or a link is, which it replaces. A device name (NUL, CON, COM1)
+// or a pipe opens as no disk file.
+const char* not_replaced(const std::wstring& path)
+{
+    const HANDLE existing =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (existing == INVALID_HANDLE_VALUE)
+        return nullptr;
+    const DWORD type = GetFileType(existing);
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool folder = type == FILE_TYPE_DISK && GetFileInformationByHandle(existing, &information)
+                        && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                        && !(information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    CloseHandle(existing);
+    if (type == FILE_TYPE_CHAR)
+        return "it is a character device";
+    if (type == FILE_TYPE_PIPE)
+        return "it is a pipe";
+    if (type != FILE_TYPE_DISK)
+        return "it is neither a file nor a link";
+    return folder ? "it is a folder" : nullptr;
+}
+
 }  // namespace
 
 struct WholeFile::System {
@@ -65,6 +90,12 @@ bool WholeFile::open()
     if (name.empty() || name == L"." || name == L"..")
         return fail(Error::message("Is a directory"));
 
+    if (replace_) {
+        if (const char* kept = not_replaced(system->path)) {
+            not_replaceable_ = true;
+            return fail(Error::message(kept));
+        }
+    }
     // The attributes of a link itself, not of what it leads to.
     const DWORD attributes = GetFileAttributesW(system->path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
@@ -72,8 +103,6 @@ bool WholeFile::open()
             name_taken_ = true;
             return fail(Error::from_win32(ERROR_FILE_EXISTS));
         }
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-            return fail(Error::message("Is a directory"));
     } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
         return fail(Error::from_win32(GetLastError()));
     }
@@ -114,6 +143,13 @@ bool WholeFile::commit(const void* bytes, std::size_t size)
     CloseHandle(system.file);
     system.file = INVALID_HANDLE_VALUE;
 
+    // What came to have the name since open() is looked at once more.
+    if (replace_) {
+        if (const char* kept = not_replaced(system.path)) {
+            not_replaceable_ = true;
+            return fail(Error::message(kept));
+        }
+    }
     // A rename renames a link itself; without MOVEFILE_REPLACE_EXISTING it
     // refuses a name that is taken. Write-through: the name is on the disk
     // when it returns.

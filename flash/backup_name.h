@@ -1,4 +1,4 @@
-// The name of the backup a flash run makes when the user gives none.
+// The name of the backup a run that writes the cartridge makes when the user gives none.
 #pragma once
 
 #include <optional>
@@ -15,5 +15,14 @@ namespace orvik::flash {
 // the image a list vouches for.
 QString backup_file_name(const cartridge::CartridgeInfo& info,
                          const std::optional<backup::KnownImage>& verified = std::nullopt);
+
+// path, or with " (2)", " (3)"… before its extension, the first that nothing
+// has (not even a link that leads nowhere): a backup never replaces a file,
+// and the backup of a second write, or of putting a cartridge back, needs no
+// new name from the person.
+QString free_path(const QString& path);
+
+// Whether anything has the name: a file, a folder, or a link, also one that leads nowhere.
+bool name_taken(const QString& path);
 
 }  // namespace orvik::flash

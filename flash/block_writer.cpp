@@ -149,9 +149,13 @@ BlockResult BlockWrite::run()
         if (action == BlockAction::EraseAndProgram) {
             if (!erase())
                 break;
-            if (!erased_clean_)
-                continue;
         }
+        if (attempt == 0 && hooks_.stop_before_programming && hooks_.stop_before_programming()) {
+            result_.end = BlockResult::End::Abandoned;
+            return result_;
+        }
+        if (action == BlockAction::EraseAndProgram && !erased_clean_)
+            continue;
         // A chip slower than the reader ignores the sequences that reach it
         // while it still programs the byte before: the second try waits for
         // each byte.

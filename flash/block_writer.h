@@ -28,6 +28,9 @@ struct BlockHooks {
     std::function<void(BlockStep step)> step;
     // Bytes whose program sequences are on the reader now.
     std::function<void(std::uint32_t bytes)> programmed;
+    // Asked before the block is first programmed, after its erase where it
+    // takes one: true leaves it there (End::Abandoned), erased or as it was.
+    std::function<bool()> stop_before_programming;
 };
 
 struct Block {
@@ -42,6 +45,7 @@ struct BlockResult {
         Failed,        // it still differs after the second try, or an erase failed
         Protected,     // it holds what it held before, whatever was sent
         DeviceFailed,  // a command file could not be written or "DUMP.ROM" read
+        Abandoned,     // left before programming, as asked: as it was, or erased (changed)
     };
     End end = End::Written;
     bool erased = false;          // an erase was sent

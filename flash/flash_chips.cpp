@@ -21,17 +21,20 @@ std::optional<FlashChip> chip_of(std::uint32_t base, const backup::FlashIdentifi
     return FlashChip{base, id, *geometry};
 }
 
+enum class Answer { Identifier, Array, CommandFailed, ReadFailed };
+
 // Sends the sequence to the chip, then reads whether it answers its
-// identifier at its base. Nothing when the file or the read failed.
-std::optional<bool> answers_identifier(device::KeptCommandFile& commands, const FlashChip& chip,
-                                       const device::FlashSequence& sequence, platform::Error* error)
+// identifier at its base.
+Answer answer_to(device::KeptCommandFile& commands, const FlashChip& chip, const device::FlashSequence& sequence,
+                 platform::Error* error)
 {
     const auto cycles = device::for_chip(sequence, static_cast<std::int32_t>(chip.base));
     alignas(4096) unsigned char unit[device::kReadUnit];
-    if (!device::send_bus_writes(commands, cycles.data(), cycles.size(), error)
-        || device::read_cartridge_window(unit, sizeof unit, chip.base, error) != sizeof unit)
-        return std::nullopt;
-    return std::equal(chip.identifier.begin(), chip.identifier.end(), unit);
+    if (!device::send_bus_writes(commands, cycles.data(), cycles.size(), error))
+        return Answer::CommandFailed;
+    if (device::read_cartridge_window(unit, sizeof unit, chip.base, error) != sizeof unit)
+        return Answer::ReadFailed;
+    return std::equal(chip.identifier.begin(), chip.identifier.end(), unit) ? Answer::Identifier : Answer::Array;
 }
 
 // The chip answers its identifier after the identifier read and its array
@@ -39,13 +42,15 @@ std::optional<bool> answers_identifier(device::KeptCommandFile& commands, const 
 // chip 1 holds, cannot be its identifier.
 bool takes_commands(device::KeptCommandFile& commands, const FlashChip& chip, FlashChips& found)
 {
-    const auto asked = answers_identifier(commands, chip, device::kIdentifierRead, &found.reason);
-    const auto reset = asked ? answers_identifier(commands, chip, device::kReset, &found.reason) : std::nullopt;
-    if (!reset) {
-        found.verdict = FlashChips::Verdict::Unreadable;
+    const Answer asked = answer_to(commands, chip, device::kIdentifierRead, &found.reason);
+    const bool failed = asked == Answer::CommandFailed || asked == Answer::ReadFailed;
+    const Answer reset = failed ? asked : answer_to(commands, chip, device::kReset, &found.reason);
+    if (reset == Answer::CommandFailed || reset == Answer::ReadFailed) {
+        found.verdict =
+            reset == Answer::CommandFailed ? FlashChips::Verdict::CommandFailed : FlashChips::Verdict::Unreadable;
         return false;
     }
-    if (!*asked || *reset) {
+    if (asked != Answer::Identifier || reset == Answer::Identifier) {
         found.verdict = FlashChips::Verdict::CommandsNotTaken;
         return false;
     }
@@ -66,8 +71,11 @@ FlashChips identify_flash_chips(device::KeptCommandFile& commands)
 {
     FlashChips found;
     found.probe = backup::probe_flash_chips();
-    if (!found.probe.read)
+    if (found.probe.commands_failed || !found.probe.read) {
+        found.verdict = found.probe.commands_failed ? FlashChips::Verdict::CommandFailed : FlashChips::Verdict::Unreadable;
+        found.reason = found.probe.reason;
         return found;
+    }
     found.verdict = FlashChips::Verdict::NotRecognised;
     std::vector<FlashChip> chips;
     const auto first = chip_of(0, found.probe.first);

@@ -24,13 +24,14 @@ struct FlashChips {
     enum class Verdict {
         Recognised,
         Unreadable,       // "DUMP.ROM" could not be read
+        CommandFailed,    // a command file could not be written: what the chips would answer is not known
         NotRecognised,    // a chip answered no known identifier: a mask ROM, or an unknown chip
         CommandsNotTaken, // through the kept command file, a chip did not answer its identifier, or kept it after the reset
     };
     Verdict verdict = Verdict::Unreadable;
     backup::ChipProbe probe;        // what the chips answered
     std::vector<FlashChip> chips;   // Recognised: in address order
-    platform::Error reason;         // Unreadable: why a command file or a read failed, where known
+    platform::Error reason;         // Unreadable, CommandFailed: why the read or the command file failed, where known
     std::uint32_t size() const;     // of all chips
 };
 

@@ -35,7 +35,8 @@ struct BlockRecord {
         Written,       // written and read back equal
         Failed,        // may be half-written: it holds neither the old bytes nor the new
         Protected,     // it ignored every erase and program
-        Interrupted,   // the device failed while it was being written: may be half-written
+        Interrupted,   // the device failed while it was being written, or a second stop request
+                       // left it erased and unwritten: may be half-written
     };
     int chip = 0;
     int index = 0;             // among the chip's blocks
@@ -54,6 +55,7 @@ enum class FlashStatus {
     ImageEmpty,        // refused
     ImageTooLarge,     // refused: larger than the chips
     WindowUnreadable,  // "DUMP.ROM" could not be read before anything changed
+    CommandFailed,     // a command file could not be written before anything changed
     NotFlash,          // refused: no chip answered a known identifier (a mask ROM, an unknown chip)
     CommandsNotTaken,  // refused: through the kept command file, a chip did not answer the identifier read and reset
     BackupExists,      // refused: the backup's name is taken
@@ -62,6 +64,7 @@ enum class FlashStatus {
     Stopped,           // a stop request: before any change, or after the block in progress
     DeviceFailed,      // a command file or a read failed once writing began: stopped at once
     BlockFailed,       // a block still differs after its second try
+    EraseTimedOut,     // a block's erase did not end within the chips' time: the block failed
     Protected,         // a block ignored every erase and program
     FinalDiffers,      // the last comparison of the whole written range found a difference
     Declined,          // the plan was not confirmed: nothing changed, the backup is written
@@ -90,6 +93,15 @@ struct FlashOutcome {
 
     // The block that may be half-written, if any.
     const BlockRecord* half_written() const;
+
+    // How the chips' system blocks ended, the worst of them: a block that
+    // failed or was interrupted first, then one protected, written, left
+    // alone, and unchanged (not reached, or already as the image).
+    enum class SystemBlock { Unchanged, LeftAlone, Written, Protected, Interrupted, Failed };
+    SystemBlock system_block() const;
+    // Whether a system block may hold other bytes than before: written,
+    // failed or interrupted. Putting the cartridge back must write it too.
+    bool system_block_changed() const;
 };
 
 }  // namespace orvik::flash

@@ -1,12 +1,13 @@
 #include "flash/flash_words.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
-#include <QCoreApplication>
-
 #include "device/cartridge_layout.h"
 #include "device/flash_geometry.h"
+#include "flash/block_writer.h"
 #include "log/escaped_text.h"
 #include "log/system_error.h"
 
@@ -108,6 +109,11 @@ QString failure_reason(const FlashOutcome& outcome, const QString& source, const
             .arg(std::accumulate(outcome.chip_sizes.begin(), outcome.chip_sizes.end(), 0u));
     case FlashStatus::WindowUnreadable:
         return FlashWords::tr("DUMP.ROM could not be read%1; nothing was changed.").arg(because(reason));
+    case FlashStatus::CommandFailed:
+        return FlashWords::tr("A command could not be sent to the reader%1, so what the cartridge's chips would "
+                              "answer is not known: check that the reader is plugged in and that its drive can be "
+                              "written. Nothing was changed.")
+            .arg(because(reason));
     case FlashStatus::NotFlash: {
         // Chip 1 is asked only behind a known chip 0.
         const bool first = device::flash_chip_size(outcome.probe.first[0], outcome.probe.first[1]) == 0;
@@ -129,6 +135,10 @@ QString failure_reason(const FlashOutcome& outcome, const QString& source, const
                               "trusted. Nothing was changed; cleaning the cartridge's contacts may help.")
             .arg(address_text(outcome.offset));
     case FlashStatus::Stopped:
+        if (const BlockRecord* left = block_in(outcome, BlockRecord::State::Interrupted))
+            return FlashWords::tr("Stopped at a second request once the erase of %1 had ended; that block was left "
+                                  "erased, not programmed.")
+                .arg(block_text(*left));
         return outcome.changes_began ? FlashWords::tr("Stopped after the block in progress was written and verified.")
                                      : FlashWords::tr("Stopped; nothing was changed.");
     case FlashStatus::DeviceFailed:
@@ -141,6 +151,14 @@ QString failure_reason(const FlashOutcome& outcome, const QString& source, const
         return FlashWords::tr("%1 still differs from %2 at %3 after a second try; the chip was reset and writing "
                               "stopped.")
             .arg(block ? block_text(*block) : QString(), source, address_text(outcome.offset));
+    }
+    case FlashStatus::EraseTimedOut: {
+        const BlockRecord* block = block_in(outcome, BlockRecord::State::Failed);
+        return FlashWords::tr("%1 was still erasing after %L2 s, twice the slowest erase of these chips; writing "
+                              "stopped. The chip may go on erasing: unplug the reader and plug it in again before "
+                              "the cartridge is put back.")
+            .arg(block ? block_text(*block) : QString())
+            .arg(std::chrono::seconds(kEraseTimeout).count());
     }
     case FlashStatus::Protected: {
         const BlockRecord* block = block_in(outcome, BlockRecord::State::Protected);
@@ -177,7 +195,10 @@ QStringList cartridge_state_lines(const FlashOutcome& outcome, const QString& pu
     lines << (written.isEmpty() ? FlashWords::tr("Blocks written: none.")
                                 : FlashWords::tr("Blocks written: %1.").arg(written.join(QStringLiteral(", "))));
     if (const BlockRecord* half = outcome.half_written())
-        lines << FlashWords::tr("May be half-written: %1; erase and write it again.").arg(block_text(*half));
+        lines << FlashWords::tr("May be half-written: %1%2; erase and write it again.")
+                     .arg(block_text(*half),
+                          half->system ? FlashWords::tr(", the system block, which the console tests at every boot")
+                                       : QString());
     lines << FlashWords::tr("Every other block holds what it held before.");
     lines << FlashWords::tr("To put the cartridge back as it was: %1").arg(escape_controls(put_back));
     return lines;

@@ -51,19 +51,27 @@ bool identify_for_writing(std::optional<device::KeptCommandFile>& commands, Flas
     const FlashChips found = identify_flash_chips(*commands);
     outcome.probe = found.probe;
     note_error(outcome, found.reason);
-    switch (found.verdict) {
-    case FlashChips::Verdict::Recognised:
-        break;
-    case FlashChips::Verdict::Unreadable:
-        return fail(outcome, FlashStatus::WindowUnreadable);
-    case FlashChips::Verdict::NotRecognised:
-        return fail(outcome, FlashStatus::NotFlash);
-    case FlashChips::Verdict::CommandsNotTaken:
-        // Left with no chip in identifier mode, the way the probe's own resets went.
+    // A chip that was sent the identifier read may still answer it: each is
+    // reset the way the probe's own resets went, the kept file closed first.
+    const auto reset_plainly = [&] {
         commands.reset();
         device::send_reset(0);
         if (found.probe.second)
             device::send_reset(static_cast<std::int32_t>(device::kSecondChipBase));
+    };
+    switch (found.verdict) {
+    case FlashChips::Verdict::Recognised:
+        break;
+    case FlashChips::Verdict::Unreadable:
+        reset_plainly();
+        return fail(outcome, FlashStatus::WindowUnreadable);
+    case FlashChips::Verdict::CommandFailed:
+        reset_plainly();
+        return fail(outcome, FlashStatus::CommandFailed);
+    case FlashChips::Verdict::NotRecognised:
+        return fail(outcome, FlashStatus::NotFlash);
+    case FlashChips::Verdict::CommandsNotTaken:
+        reset_plainly();
         return fail(outcome, FlashStatus::CommandsNotTaken);
     }
     chips = found.chips;
@@ -115,7 +123,8 @@ bool write_planned_blocks(const PlannedWrites& writes, FlashOutcome& outcome)
                                   [&](std::uint32_t bytes) {
                                       done += bytes;
                                       report();
-                                  }};
+                                  },
+                                  [&] { return writes.sink.stop_sooner_requested(); }};
         const BlockResult result =
             write_block(writes.commands, {static_cast<std::int32_t>(chip.base), record.address, record.size},
                         writes.now + record.address, writes.wanted + record.address, hooks);
@@ -132,7 +141,12 @@ bool write_planned_blocks(const PlannedWrites& writes, FlashOutcome& outcome)
         case BlockResult::End::Failed:
             record.state = State::Failed;
             outcome.offset = record.address + result.first_difference;
-            return fail(outcome, FlashStatus::BlockFailed);
+            return fail(outcome, result.erase_timed_out ? FlashStatus::EraseTimedOut : FlashStatus::BlockFailed);
+        case BlockResult::End::Abandoned:
+            record.state = result.changed ? State::Interrupted : State::Untouched;
+            if (outcome.changes_began)
+                reset_chips(writes);
+            return fail(outcome, FlashStatus::Stopped);
         case BlockResult::End::Protected:
             record.state = State::Protected;
             return fail(outcome, FlashStatus::Protected);

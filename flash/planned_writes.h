@@ -19,9 +19,9 @@ namespace orvik::flash {
 // The chips identified through commands, as every run that writes them
 // begins: what they answered, their sizes and why a read failed go to
 // outcome, the chips to chips. False, with outcome's status
-// (WindowUnreadable, NotFlash or CommandsNotTaken), where they cannot be
-// written; after CommandsNotTaken the command file is closed and each chip
-// reset the plain way, so none stays in identifier mode.
+// (WindowUnreadable, CommandFailed, NotFlash or CommandsNotTaken), where they
+// cannot be written; after all but NotFlash the command file is closed and
+// each chip reset the plain way, so none stays in identifier mode.
 bool identify_for_writing(std::optional<device::KeptCommandFile>& commands, FlashOutcome& outcome,
                           std::vector<FlashChip>& chips);
 
@@ -43,7 +43,9 @@ void plan_record(BlockRecord& record, const unsigned char* held, const unsigned 
 // Writes each of outcome's blocks planned Program or EraseAndProgram,
 // counting the others skipped; sets the blocks' states, what changed and the
 // bytes programmed. False, with outcome's status (Stopped, BlockFailed,
-// Protected or DeviceFailed), where it stopped early.
+// EraseTimedOut, Protected or DeviceFailed), where it stopped early. A stop
+// request ends it between blocks; the sink's stop_sooner_requested, asked
+// once a block is erased, ends it there, that block Interrupted.
 bool write_planned_blocks(const PlannedWrites& writes, FlashOutcome& outcome);
 
 // The reset to every chip, so each is left in array read.

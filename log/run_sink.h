@@ -38,6 +38,11 @@ public:
     // every few tens of milliseconds: true ends the run at its next safe
     // point, and the run says truthfully how far it got.
     virtual bool stop_requested() { return false; }
+    // Asked by a run that writes before it programs a block, once the block's
+    // erase has ended where it takes one: true (a second stop request, say)
+    // leaves that block there, erased or as it was, and ends the run, sooner
+    // than a stop request alone, which finishes the block first.
+    virtual bool stop_sooner_requested() { return false; }
 };
 
 // A run that ends with one verdict, as the window's workers signal it.

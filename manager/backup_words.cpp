@@ -69,6 +69,10 @@ RunResult backupResult(const backup::BackupOutcome& outcome)
         return {false, tr("Reading the cartridge failed."),
                 tr("Reading DUMP.ROM failed at offset %1%2.").arg(offsetText(outcome.offset), because(outcome.reason))
                     + nothing};
+    case BackupStatus::CommandFailed:
+        return {false, tr("A command could not be sent to the reader."),
+                tr("%1: check that the reader is plugged in and that its drive can be written.").arg(outcome.reason)
+                    + nothing};
     case BackupStatus::NoHeader:
         return {false, tr("The cartridge has no valid header."),
                 tr("The slot is empty, or the cartridge is blank or not seated.") + nothing};
@@ -81,6 +85,12 @@ RunResult backupResult(const backup::BackupOutcome& outcome)
     case BackupStatus::FileFailed:
         return {false, tr("%1 could not be written.").arg(fileText(outcome.file)),
                 outcome.reason + QLatin1Char('.') + nothing};
+    case BackupStatus::FileNotReplaceable:
+        return {false, tr("%1 was kept.").arg(fileText(outcome.file)),
+                tr("Only a file or a link is replaced, and %1.").arg(outcome.reason) + nothing};
+    case BackupStatus::FileIsInput:
+        return {false, tr("%1 was kept.").arg(fileText(outcome.file)),
+                tr("It is a list of known images the backup reads.") + nothing};
     case BackupStatus::WindowTooShort:
         return {false, tr("DUMP.ROM is shorter than the cartridge."),
                 tr("It ends at %1, before the cartridge's %2 end.").arg(offsetText(outcome.offset), sizeText(outcome.size))

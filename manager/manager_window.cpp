@@ -68,21 +68,6 @@ QString nativePath(const QString& file)
     return QDir::toNativeSeparators(file);
 }
 
-// name in folder, or with " (2)", " (3)"… before its extension, the first
-// that is not taken: a backup never replaces a file, and a second write of a
-// cartridge needs no new name from the person.
-QString freePath(const QString& folder, const QString& name)
-{
-    const QDir dir(folder);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > 0 ? name.left(dot) : name;
-    const QString extension = dot > 0 ? name.mid(dot) : QString();
-    QString path = dir.filePath(name);
-    for (int n = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++n)
-        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
-    return path;
-}
-
 // The backups' note: the cartridge is read a second time when no list has its image.
 QString verifyingNote(std::optional<RunPhase>, RunPhase to)
 {
@@ -329,7 +314,7 @@ void ManagerWindow::writeImageFile(const QString& image)
     flash::FlashRequest request;
     request.image = image;
     request.known = *known;
-    request.backup = freePath(folder_, flash::backup_file_name(cartridge_panel_->report().info));
+    request.backup = flash::free_path(QDir(folder_).filePath(flash::backup_file_name(cartridge_panel_->report().info)));
     // What will change, and the backup, the run tells once it has planned.
     PlannedChange change{tr("Write image"), tr("Write"), tr("&Write"), image, cartridge_panel_->heading(), 0, 0, {}, {}};
     startRun(tr("Writing %1 onto the cartridge").arg(nativePath(image)),
@@ -396,7 +381,7 @@ void ManagerWindow::restoreSave()
     folder_ = QFileInfo(file).absolutePath();
     saves::RestoreRequest request;
     request.file = file;
-    request.backup = freePath(folder_, QFileInfo(saves::restore_backup_name(file)).fileName());
+    request.backup = flash::free_path(QDir(folder_).filePath(QFileInfo(saves::restore_backup_name(file)).fileName()));
     PlannedChange change{tr("Restore save"), tr("Restore"), tr("&Restore"), file, cartridge_panel_->heading(),
                          0, 0, {}, {}};
     startRun(tr("Restoring %1 onto the cartridge").arg(nativePath(file)),

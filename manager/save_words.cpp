@@ -61,6 +61,12 @@ RunResult saveBackupResult(const saves::SaveBackupOutcome& outcome)
         return {false, tr("%1 was kept.").arg(file), tr("A file of that name appeared during the backup.") + unchanged};
     case SaveBackupStatus::FileFailed:
         return {false, tr("%1 could not be written.").arg(file), escape_controls(outcome.reason) + unchanged};
+    case SaveBackupStatus::FileNotReplaceable:
+        return {false, tr("%1 was kept.").arg(file),
+                tr("Only a file or a link is replaced, and %1.").arg(escape_controls(outcome.reason)) + unchanged};
+    case SaveBackupStatus::FileIsClean:
+        return {false, tr("%1 was kept.").arg(file),
+                tr("It is the clean image itself, which the save file would have been written over.") + unchanged};
     case SaveBackupStatus::Stopped:
         return {false, tr("Save backup stopped."), tr("Stopped as asked; nothing was written.") + unchanged};
     }

@@ -46,8 +46,10 @@ RunResult unwrittenResult(const flash::FlashOutcome& writing, const QString& sou
         details << tr("The cartridge is unchanged.");
     else
         details << flash::failure_reason(writing, source, tr("start again and the backup takes another name"));
-    details << flash::cartridge_state_lines(
-        writing, tr("%1 with %2.").arg(put_back, QDir::toNativeSeparators(writing.backup)));
+    // A system block that may have changed is put back only when asked for.
+    const QString with = writing.system_block_changed() ? tr("%1 with %2, and tick Also write the system block.")
+                                                        : tr("%1 with %2.");
+    details << flash::cartridge_state_lines(writing, with.arg(put_back, QDir::toNativeSeparators(writing.backup)));
     return {false, summaryOf(writing), details.join(QLatin1Char('\n'))};
 }
 

@@ -6,6 +6,7 @@
 #include "backup/system_path.h"
 #include "backup/whole_read.h"
 #include "cartridge/cartridge_header.h"
+#include "files/same_file.h"
 #include "files/whole_file.h"
 #include "log/system_error.h"
 
@@ -26,13 +27,42 @@ private:
         return outcome_;
     }
 
+    // The image would go over one of the lists it was checked against.
+    bool over_a_list(const QString& file);
+    // Why the file was not written, from what failed.
+    BackupOutcome& unwritten(const files::WholeFile& file);
+
     const BackupRequest& request_;
     BackupObserver& observer_;
     BackupOutcome outcome_;
 };
 
+bool Backup::over_a_list(const QString& file)
+{
+    for (const QString& list : request_.lists) {
+        if (files::same_file(system_path(file), system_path(list))) {
+            outcome_.file = file;
+            outcome_.reason = list;
+            return true;
+        }
+    }
+    return false;
+}
+
+BackupOutcome& Backup::unwritten(const files::WholeFile& file)
+{
+    outcome_.reason = systemErrorText(file.error());
+    return finish(file.name_taken()        ? BackupStatus::FileExists
+                  : file.not_replaceable() ? BackupStatus::FileNotReplaceable
+                                           : BackupStatus::FileFailed);
+}
+
 BackupOutcome Backup::run()
 {
+    // A name given is checked before the reader is asked anything.
+    if (!request_.deliver && !request_.file.isEmpty() && over_a_list(request_.file))
+        return finish(BackupStatus::FileIsInput);
+
     WholeRead reading(outcome_, observer_);
     cartridge::CartridgeInfo info;
     if (!reading.open(info))
@@ -47,11 +77,14 @@ BackupOutcome Backup::run()
     // naming checks again either way.
     std::optional<files::WholeFile> file;
     const auto open_file = [&] {
+        if (!request_.deliver && over_a_list(outcome_.file)) {
+            finish(BackupStatus::FileIsInput);
+            return false;
+        }
         file.emplace(system_path(outcome_.file), request_.replace);
         if (request_.deliver || file->open())
             return true;
-        outcome_.reason = systemErrorText(file->error());
-        finish(file->name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
+        unwritten(*file);
         return false;
     };
     outcome_.file = request_.file;
@@ -72,10 +105,8 @@ BackupOutcome Backup::run()
             return finish(BackupStatus::FileFailed);
         return finish(BackupStatus::Written);
     }
-    if (!file->commit(reading.image(), outcome_.size)) {
-        outcome_.reason = systemErrorText(file->error());
-        return finish(file->name_taken() ? BackupStatus::FileExists : BackupStatus::FileFailed);
-    }
+    if (!file->commit(reading.image(), outcome_.size))
+        return unwritten(*file);
     return finish(BackupStatus::Written);
 }
 

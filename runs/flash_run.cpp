@@ -4,8 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include <QFileInfo>
-
 #include "backup/image_hashes.h"
 #include "backup/system_path.h"
 #include "backup/verification.h"
@@ -121,7 +119,9 @@ QString Flash::backup_name(const unsigned char* cartridge)
     cartridge::CartridgeInfo info;
     cartridge::parse_cartridge_header(cartridge, info);
     const backup::ImageSums sums = backup::image_sums(cartridge, size_);
-    return backup_file_name(info, backup::verify(sums, size_, request_.known).match);
+    // Free, so that putting the cartridge back with the backup of a run that
+    // failed, which backs up under the same name first, runs as printed.
+    return free_path(backup_file_name(info, backup::verify(sums, size_, request_.known).match));
 }
 
 bool Flash::read_cartridge(RunPhase phase, unsigned char* buffer)
@@ -154,8 +154,7 @@ bool Flash::back_up()
     // file's final rename checks again.
     std::optional<files::WholeFile> file;
     const auto open_file = [&] {
-        const QFileInfo target(outcome_.backup);
-        if (target.exists() || target.isSymLink()) {
+        if (name_taken(outcome_.backup)) {
             finish(FlashStatus::BackupExists);
             return false;
         }
@@ -268,9 +267,14 @@ bool Flash::write_and_compare()
 
 FlashOutcome Flash::run()
 {
-    // What needs no reader is refused first.
+    // What needs no reader is refused first: the image, and a backup's name
+    // that is taken (the image's own among them).
     if (!load_image())
         return outcome_;
+    if (!request_.backup.isEmpty() && name_taken(request_.backup)) {
+        outcome_.backup = request_.backup;
+        return finish(FlashStatus::BackupExists);
+    }
     const platform::RunScope scope;
     if (!device::find_device("NGP"))
         return finish(FlashStatus::NoReader);

@@ -6,6 +6,7 @@
 #include "backup/verification.h"
 #include "backup/whole_read.h"
 #include "files/input_file.h"
+#include "files/same_file.h"
 #include "files/whole_file.h"
 #include "log/system_error.h"
 
@@ -31,6 +32,14 @@ private:
     {
         outcome_.status = status;
         return outcome_;
+    }
+    // Why the file was not written, from what failed.
+    SaveBackupOutcome& unwritten(const files::WholeFile& file)
+    {
+        outcome_.reason = systemErrorText(file.error());
+        return finish(file.name_taken()        ? SaveBackupStatus::FileExists
+                      : file.not_replaceable() ? SaveBackupStatus::FileNotReplaceable
+                                               : SaveBackupStatus::FileFailed);
     }
     // The clean image, outcome's size bytes of it; false with the status set.
     bool read_clean(std::string& clean);
@@ -96,13 +105,14 @@ SaveBackupOutcome SaveBackup::run()
 {
     outcome_.file = request_.file;
     outcome_.clean = request_.clean;
+    if (!request_.clean.isEmpty()
+        && files::same_file(backup::system_path(request_.file), backup::system_path(request_.clean)))
+        return finish(SaveBackupStatus::FileIsClean);
     // Opened now, so no one waits for a whole read to learn that the name is
     // taken or the folder cannot take the file; the file's naming checks again.
     files::WholeFile file(backup::system_path(outcome_.file), request_.replace);
-    if (!file.open()) {
-        outcome_.reason = systemErrorText(file.error());
-        return finish(file.name_taken() ? SaveBackupStatus::FileExists : SaveBackupStatus::FileFailed);
-    }
+    if (!file.open())
+        return unwritten(file);
 
     backup::BackupOutcome& read = outcome_.read;
     backup::WholeRead reading(read, observer_);
@@ -132,10 +142,8 @@ SaveBackupOutcome SaveBackup::run()
     const std::vector<unsigned char> bytes = save_file_bytes(std::move(records));
     if (reading.stopping())
         return finish(SaveBackupStatus::Stopped);
-    if (!file.commit(bytes.data(), bytes.size())) {
-        outcome_.reason = systemErrorText(file.error());
-        return finish(file.name_taken() ? SaveBackupStatus::FileExists : SaveBackupStatus::FileFailed);
-    }
+    if (!file.commit(bytes.data(), bytes.size()))
+        return unwritten(file);
     return finish(SaveBackupStatus::Written);
 }
 

@@ -22,7 +22,7 @@ struct SaveBackupRequest {
     // An image of the same game without a save; empty: the blocks games
     // usually save to, whole.
     QString clean;
-    bool replace = false;  // an existing file may be replaced
+    bool replace = false;  // an existing file (a file or a link, nothing else) may be replaced
     std::vector<backup::KnownImage> known;  // vouch for a cartridge read once, and name the clean image
 };
 
@@ -35,6 +35,8 @@ enum class SaveBackupStatus {
     CleanOtherGame,   // the clean image's header is not the cartridge's
     Unplannable,      // no save file Mednafen loads can hold the differences (reason)
     FileExists,       // and it may not be replaced
+    FileNotReplaceable,  // what has the name is no file or link, which replace leaves alone (reason says what)
+    FileIsClean,      // the save file would be written over the clean image
     FileFailed,
     Stopped,
 };

@@ -18,6 +18,7 @@
 #include "device/reply_files.h"
 #include "files/input_file.h"
 #include "files/whole_file.h"
+#include "flash/backup_name.h"
 #include "flash/planned_writes.h"
 #include "log/system_error.h"
 #include "platform/aligned_buffer.h"
@@ -34,6 +35,7 @@ using flash::FlashStatus;
 constexpr std::pair<RestoreStatus, FlashStatus> kAsFlash[] = {
     {RestoreStatus::NoReader, FlashStatus::NoReader},
     {RestoreStatus::WindowUnreadable, FlashStatus::WindowUnreadable},
+    {RestoreStatus::CommandFailed, FlashStatus::CommandFailed},
     {RestoreStatus::NotFlash, FlashStatus::NotFlash},
     {RestoreStatus::CommandsNotTaken, FlashStatus::CommandsNotTaken},
     {RestoreStatus::BackupExists, FlashStatus::BackupExists},
@@ -42,6 +44,7 @@ constexpr std::pair<RestoreStatus, FlashStatus> kAsFlash[] = {
     {RestoreStatus::Stopped, FlashStatus::Stopped},
     {RestoreStatus::DeviceFailed, FlashStatus::DeviceFailed},
     {RestoreStatus::BlockFailed, FlashStatus::BlockFailed},
+    {RestoreStatus::EraseTimedOut, FlashStatus::EraseTimedOut},
     {RestoreStatus::Protected, FlashStatus::Protected},
     {RestoreStatus::FinalDiffers, FlashStatus::FinalDiffers},
     {RestoreStatus::Declined, FlashStatus::Declined},
@@ -244,10 +247,13 @@ bool Restore::write()
 
 RestoreOutcome Restore::run()
 {
-    // What needs no reader is refused first.
+    // What needs no reader is refused first: the save file, and a backup's
+    // name that is taken (the save file's own among them).
     if (!read_save())
         return outcome_;
     outcome_.writing.backup = request_.backup.isEmpty() ? restore_backup_name(request_.file) : request_.backup;
+    if (flash::name_taken(outcome_.writing.backup))
+        return finish(RestoreStatus::BackupExists);
 
     const platform::RunScope scope;
     if (!device::find_device("NGP"))

@@ -32,6 +32,7 @@ enum class RestoreStatus {
     SaveMalformed,     // refused: it is no save file (error names the record)
     NoReader,
     WindowUnreadable,  // "DUMP.ROM" could not be read before anything changed
+    CommandFailed,     // a command file could not be written before anything changed
     NotFlash,          // refused: no chip answered a known identifier
     CommandsNotTaken,  // refused: a chip did not take the identifier read and reset as commands
     OffTheChips,       // refused: a record lies off the chips or in a system block (error)
@@ -41,6 +42,7 @@ enum class RestoreStatus {
     Stopped,           // before any change, or after the block in progress
     DeviceFailed,      // a command file or a read failed once writing began
     BlockFailed,       // a block still differs after its second try
+    EraseTimedOut,     // a block's erase did not end within the chips' time
     Protected,         // a block ignored every erase and program
     FinalDiffers,      // the last comparison of the blocks found a difference
     Declined,           // the plan was not confirmed: nothing changed, the backup is written

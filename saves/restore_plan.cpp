@@ -17,11 +17,15 @@ std::string hex(std::uint32_t value)
     return text;
 }
 
-// "one chip of 512 KiB", "two chips of 2048 KiB".
+// "one chip of 512 KiB", "two chips of 2048 KiB", "two chips, of 2048 and 512 KiB".
 std::string chips_text(const std::vector<ChipArea>& chips)
 {
-    return std::string(chips.size() == 1 ? "one chip" : "two chips") + " of "
-           + std::to_string(chips.front().geometry.size() / 1024) + " KiB";
+    const auto kib = [](const ChipArea& chip) { return std::to_string(chip.geometry.size() / 1024); };
+    if (chips.size() == 1)
+        return "one chip of " + kib(chips.front()) + " KiB";
+    if (chips.front().geometry.size() == chips.back().geometry.size())
+        return "two chips of " + kib(chips.front()) + " KiB";
+    return "two chips, of " + kib(chips.front()) + " and " + kib(chips.back()) + " KiB";
 }
 
 // The cartridge offsets a record covers.

@@ -144,9 +144,18 @@ ParsedSave parse_save_file(const unsigned char* bytes, std::size_t size)
     }
 
     // Records shorter than 64 KiB read the same in both layouts; a longer one
-    // (a RACE record of a whole block) makes one of them fail.
+    // (a RACE record of a whole block) makes one of them fail, or read as
+    // records that fail their checks: a 64 KiB RACE record has a 16-bit
+    // length of 0 in Mednafen's layout, an empty record. The layout whose
+    // records pass the checks is the file's.
     Walk mednafen = walk_records(bytes, size, SaveLayout::Mednafen);
     Walk race = walk_records(bytes, size, SaveLayout::Race);
+    const bool mednafen_whole = mednafen.error.empty();
+    const bool race_whole = race.error.empty();
+    if (mednafen_whole)
+        mednafen.error = check_records(mednafen.records);
+    if (race_whole)
+        race.error = check_records(race.records);
     SaveFile save;
     if (mednafen.error.empty() && race.error.empty() && mednafen.records != race.records) {
         parsed.error = "it reads as both layouts, Mednafen's and RACE's, with different records";
@@ -157,14 +166,16 @@ ParsedSave parse_save_file(const unsigned char* bytes, std::size_t size)
     } else if (race.error.empty()) {
         save.layout = SaveLayout::Race;
         save.records = std::move(race.records);
+    } else if (mednafen_whole != race_whole) {
+        // The layout that read the whole file says best what is wrong with its records.
+        parsed.error = mednafen_whole ? mednafen.error : race.error;
+        return parsed;
     } else {
-        // The layout that read further says best what is wrong.
+        // Else the one that read further.
         parsed.error = race.records.size() > mednafen.records.size() ? race.error : mednafen.error;
         return parsed;
     }
-    parsed.error = check_records(save.records);
-    if (parsed.error.empty())
-        parsed.save = std::move(save);
+    parsed.save = std::move(save);
     return parsed;
 }
 

@@ -52,12 +52,17 @@ std::string record_name(std::size_t index, const SaveRecord& record);
 // The header and every record checked: the identifier, the total length
 // against the file's, the record count against the records, each record
 // inside the file, not empty, on one chip's part of the bus
-// (console_address.h), and no two overlapping. Records may touch.
+// (console_address.h), and no two overlapping. Records may touch. The layout
+// is the one whose records pass every check; where both do with different
+// records, the file is refused as ambiguous.
 ParsedSave parse_save_file(const unsigned char* bytes, std::size_t size);
 
 // records in a layout, in address order; Mednafen's padding is 0. In
 // Mednafen's layout each record holds at most kLongestRun bytes and there are
-// at most kMostRecords.
+// at most kMostRecords. parse_save_file reads a file of whole blocks as it
+// was written, whatever bytes they hold: records below 64 KiB read the same
+// in both layouts, and Mednafen's reads a RACE record of a 64 KiB block as
+// an empty one, which its checks refuse.
 std::vector<unsigned char> save_file_bytes(std::vector<SaveRecord> records, SaveLayout layout = SaveLayout::Mednafen);
 
 // Whether Mednafen loads the records whole: none holds kLongestRun bytes or

@@ -214,6 +214,7 @@ std::string reader_options_help()
            "  --hold-at TEXT         hold the first operation whose log line begins with TEXT, once logged (with\n"
            "                         a line \"held\" after it), until the file given by --release-when exists\n"
            "  --release-when FILE    see --hold-at\n"
+           "  --keep-cartridge FILE  when the program ends, write what the cartridge's chips hold to FILE\n"
            "  --help                 this text\n";
 }
 
@@ -249,7 +250,7 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             "--fail-flush", "--short-read", "--short-write", "--delay",    "--unplug-after", "--log",
             "--second-flash-id", "--flip-bit", "--latency", "--bandwidth", "--program-time", "--erase-time",
             "--chip-times", "--protect-block", "--erase-fails", "--program-fails", "--unplug-after-commands",
-            "--hold-at", "--release-when"};
+            "--hold-at", "--release-when", "--keep-cartridge"};
         if (option.rfind("--", 0) != 0) {
             parsed.positional.push_back(option);
             continue;
@@ -352,6 +353,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.hold_at = value;
         } else if (option == "--release-when") {
             options.release_when = value;
+        } else if (option == "--keep-cartridge") {
+            options.keep_cartridge = value;
         } else if (option == "--program-time" || option == "--erase-time") {
             if (!parse_number(value, 10, kLongestBusyTime, number))
                 return fail(option + " wants microseconds, at most " + std::to_string(kLongestBusyTime) + ": " + value);

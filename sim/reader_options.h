@@ -23,6 +23,9 @@ struct ReaderSimOptions {
     // logged, until the file release_when exists: a test sees the tool at that point.
     std::string hold_at;
     std::string release_when;
+    // Where what the cartridge's chips hold is written when the program
+    // ends: the cartridge as a reader plugged in again would find it.
+    std::string keep_cartridge;
 };
 
 struct ParsedOptions {

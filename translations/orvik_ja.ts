@@ -102,10 +102,6 @@ A cartridge that has been played keeps its saves in its own flash, so its image 
         <translation>--size は %1 ですが、%2によるサイズは %3 です。%1 を読み込みます。</translation>
     </message>
     <message>
-        <source>the image compared with</source>
-        <translation>比較したイメージ</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -122,6 +118,18 @@ A cartridge that has been played keeps its saves in its own flash, so its image 
     <message>
         <source>The CRC-32 is that of %1, whose list gives no other hash; a CRC-32 alone cannot verify an image.</source>
         <translation>CRC-32 は %1 と同じですが、そのリストにはほかのハッシュがありません。CRC-32 だけではイメージを検証できません。</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: %2, and --force replaces only a file or a link. Nothing was written.</source>
+        <translation>%1 は置き換えませんでした: %2。--force で置き換えるのはファイルかリンクだけです。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>A command could not be sent to the reader%1, so what the cartridge&apos;s chips would answer is not known: check that the reader is plugged in and that its drive can be written. Nothing was written.</source>
+        <translation>リーダーにコマンドを送れなかったため%1、カートリッジのチップの応答がわかりません。リーダーが接続され、そのドライブに書き込めることを確かめてください。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is --known-list %2 itself, which the image is checked against; the image goes to another file. Nothing was written.</source>
+        <translation>%1 は、イメージの照合に使う --known-list の %2 そのものです。イメージは別のファイルに書き出してください。何も書き込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -494,10 +502,6 @@ Bytes programmed: %L1
         <translation>書き込んだブロック: %1。</translation>
     </message>
     <message>
-        <source>May be half-written: %1; erase and write it again.</source>
-        <translation>書き込みが途中の可能性があります: %1。消去して、もう一度書き込んでください。</translation>
-    </message>
-    <message>
         <source>Every other block holds what it held before.</source>
         <translation>ほかのブロックはすべて元の内容のままです。</translation>
     </message>
@@ -508,6 +512,26 @@ Bytes programmed: %L1
     <message>
         <source>The image differs from the cartridge in the system block, which the console tests at every boot; it was left as it is.</source>
         <translation>イメージはシステムブロック (本体が起動のたびに確認するブロック) がカートリッジと異なります。システムブロックはそのままにしました。</translation>
+    </message>
+    <message>
+        <source>A command could not be sent to the reader%1, so what the cartridge&apos;s chips would answer is not known: check that the reader is plugged in and that its drive can be written. Nothing was changed.</source>
+        <translation>リーダーにコマンドを送れなかったため%1、カートリッジのチップの応答がわかりません。リーダーが接続され、そのドライブに書き込めることを確かめてください。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Stopped at a second request once the erase of %1 had ended; that block was left erased, not programmed.</source>
+        <translation>2 回目の指示により、%1 の消去が終わった時点で中止しました。このブロックは消去されたままで、書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 was still erasing after %L2 s, twice the slowest erase of these chips; writing stopped. The chip may go on erasing: unplug the reader and plug it in again before the cartridge is put back.</source>
+        <translation>%1 は %L2 秒 (このチップの最も遅い消去時間の 2 倍) たっても消去中のままでした。書き込みを中止しました。チップは消去を続けている可能性があります。カートリッジを元に戻す前に、リーダーを取り外してから接続し直してください。</translation>
+    </message>
+    <message>
+        <source>May be half-written: %1%2; erase and write it again.</source>
+        <translation>書き込みが途中の可能性があります: %1%2。消去して、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>, the system block, which the console tests at every boot</source>
+        <translation> (本体が起動のたびに確認するシステムブロック)</translation>
     </message>
 </context>
 <context>
@@ -651,6 +675,77 @@ Bytes programmed: %L1
     <message>
         <source>--%1 is an option of %2.</source>
         <translation>--%1 は %2 のオプションです。</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>the image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source>the save</source>
+        <translation>セーブ</translation>
+    </message>
+    <message>
+        <source>orvik-cart: Every block is written; the last comparison with %1 is under way, and the run ends with it.</source>
+        <translation>orvik-cart: すべてのブロックは書き込み済みです。%1との最後の比較を行っており、それで処理は終わります。</translation>
+    </message>
+    <message>
+        <source>orvik-cart: Stopping; nothing on the cartridge has been changed by this run yet.</source>
+        <translation>orvik-cart: 中止します。この処理ではまだカートリッジを何も変更していません。</translation>
+    </message>
+    <message>
+        <source>orvik-cart: Stopping now would leave the block at %1 half-programmed, so it is finished and verified first.</source>
+        <translation>orvik-cart: 今止めると %1 のブロックが書き込み途中になるため、先に書き込みと検証を終えます。</translation>
+    </message>
+    <message>
+        <source>orvik-cart: Stopping once the block at %1 is written and verified; Ctrl-C again stops before it is programmed, where that has not begun.</source>
+        <translation>orvik-cart: %1 のブロックの書き込みと検証が終わったら中止します。もう一度 Ctrl-C を押すと、まだ書き込みが始まっていなければ、書き込む前に中止します。</translation>
+    </message>
+    <message>
+        <source>orvik-cart: Stopping once the erase of the block at %1 has ended, which no chip can cut short; it is then left erased, holding neither what it held nor %2, and the command printed at the end puts the cartridge back.</source>
+        <translation>orvik-cart: %1 のブロックの消去 (どのチップも途中で止められません) が終わったら中止します。このブロックは消去されたままになり、元の内容も%2の内容も残りません。最後に表示されるコマンドでカートリッジを元に戻せます。</translation>
+    </message>
+    <message>
+        <source>orvik-cart: Stopping before the block at %1 is programmed; it holds what it held.</source>
+        <translation>orvik-cart: %1 のブロックに書き込む前に中止します。このブロックは元の内容のままです。</translation>
+    </message>
+    <message>
+        <source>reading the cartridge for the backup</source>
+        <translation>バックアップのためにカートリッジを読み込み中</translation>
+    </message>
+    <message>
+        <source>reading it again to compare</source>
+        <translation>比較のためもう一度読み込み中</translation>
+    </message>
+    <message>
+        <source>comparing the written range with %1</source>
+        <translation>書き込んだ範囲を%1と比較中</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>書き込み中</translation>
+    </message>
+    <message>
+        <source>erasing %1</source>
+        <translation>%1 を消去中</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>%1 に書き込み中</translation>
+    </message>
+    <message>
+        <source>verifying %1</source>
+        <translation>%1 を検証中</translation>
+    </message>
+    <message>
+        <source>%1, %L2 of %L3 bytes</source>
+        <translation>%1、%L3 バイト中 %L2 バイト</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1、残り %2</translation>
     </message>
 </context>
 <context>
@@ -850,6 +945,10 @@ A game that saves elsewhere needs --clean IMAGE, an image of the same game witho
         <source>Stopped; nothing was written.</source>
         <translation>中止しました。何も書き込まれていません。</translation>
     </message>
+    <message>
+        <source>%1 is the clean image itself; the save goes to another file. Nothing was written.</source>
+        <translation>%1 はクリーンイメージそのものです。セーブは別のファイルに書き出してください。何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -944,10 +1043,6 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 success; 1 the reader or the cartridge could not be read, a command did not reach the reader or its reply could not be read, or the run was stopped (backup, backup-save: also reads that differ, or a DUMP.ROM shorter than the cartridge; flash, restore-save: also a failure once writing began; diagnose: also a reader the cartridge commands cannot find or read); 2 a usage error (backup, backup-save: also an existing FILE without --force, and diagnose an existing --report FILE; backup: a size that only --size can tell; flash, restore-save: anything refused before a change); 3 the output could not be written.</source>
-        <translation>終了ステータス: 0 成功。1 リーダーかカートリッジを読み込めなかった、コマンドがリーダーに届かなかったか応答を読み込めなかった、または中止された (backup、backup-save: 読み込み結果の食い違いや、カートリッジより短い DUMP.ROM も含む。flash、restore-save: 書き込み開始後の失敗も含む。diagnose: カートリッジのコマンドで見つからない、または読み込めないリーダーも含む)。2 使い方の誤り (backup、backup-save: --force なしで FILE がすでにある場合、diagnose: --report の FILE がすでにある場合も含む。backup: --size でしかわからないサイズ。flash、restore-save: 変更前に拒否されたすべての場合)。3 出力を書き込めなかった。</translation>
-    </message>
-    <message>
         <source>With --json, standard output holds one JSON object, also for these errors.</source>
         <translation>--json を指定すると、これらのエラーの場合も標準出力には JSON オブジェクトが 1 つ出力されます。</translation>
     </message>
@@ -960,16 +1055,24 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
         <translation>backup と同じくカートリッジ全体を読み込み、IMAGE と比較する: 同じなら終了ステータス 0、異なれば 1 で、異なるブロックを表示する</translation>
     </message>
     <message>
-        <source>replace FILE (and the --report file) if it exists</source>
-        <translation>FILE (と --report のファイル) がすでにあれば置き換える</translation>
-    </message>
-    <message>
         <source>known images from FILE too, before the built-in list: a Logiqx XML or ClrMamePro DAT, a MAME software list, the built-in list&apos;s tab-separated format, or a zip holding one; as often as wanted</source>
         <translation>内蔵リストより先に FILE からも既知イメージを読み込む: Logiqx XML か ClrMamePro の DAT、MAME のソフトウェアリスト、内蔵リストと同じタブ区切り形式、またはそれを含む zip。何回でも指定できる</translation>
     </message>
     <message>
         <source>write the report to FILE too, whole or not at all; an existing FILE only with --force (backup: the dump report, plain text: the reader, the cartridge, the image&apos;s hashes, its verification and the reads&apos; time; diagnose: its report, as JSON with --json)</source>
         <translation>レポートを FILE にも書き出す。全体を書き出すか、何も書かないかのどちらか。既存の FILE は --force のときだけ置き換える (backup: ダンプレポート。リーダー、カートリッジ、イメージのハッシュ、検証結果、読み込み時間のテキスト。diagnose: 診断レポート。--json のときは JSON)</translation>
+    </message>
+    <message>
+        <source>replace FILE (and the --report file) if it exists and is a file or a link</source>
+        <translation>FILE (と --report のファイル) がすでにあり、ファイルかリンクであれば置き換える</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 the reader or the cartridge could not be read, a command did not reach the reader or its reply could not be read, or the run was stopped (backup, backup-save: also reads that differ, or a DUMP.ROM shorter than the cartridge; flash, restore-save: also a failure once writing began; diagnose: also a reader the cartridge commands cannot find or read); 2 a usage error (backup, backup-save: also an existing FILE without --force, one --force does not replace or one the command reads, and diagnose an existing --report FILE; backup: a size that only --size can tell; flash, restore-save: anything refused before a change); 3 the output could not be written.</source>
+        <translation>終了ステータス: 0 成功。1 リーダーかカートリッジを読み込めなかった、コマンドがリーダーに届かなかったか応答を読み込めなかった、または中止された (backup、backup-save: 読み込み結果の食い違いや、カートリッジより短い DUMP.ROM も含む。flash、restore-save: 書き込み開始後の失敗も含む。diagnose: カートリッジのコマンドで見つからない、または読み込めないリーダーも含む)。2 使い方の誤り (backup、backup-save: --force なしで FILE がすでにある場合、--force でも置き換えない FILE やコマンドが読み込む FILE の場合、diagnose: --report の FILE がすでにある場合も含む。backup: --size でしかわからないサイズ。flash、restore-save: 変更前に拒否されたすべての場合)。3 出力を書き込めなかった。</translation>
+    </message>
+    <message>
+        <source>Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and restore-save finish the block they write, or, at a second Ctrl-C, stop before it is programmed where that has not begun.</source>
+        <translation>Ctrl-C、SIGTERM、SIGHUP は、次の安全な時点でコマンドを止めます: flash と restore-save は書き込み中のブロックを最後まで書き込みます。もう一度 Ctrl-C を押すと、まだ書き込みが始まっていなければ、そのブロックに書き込む前に止めます。</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +1608,30 @@ The blocks as they were before are in %7.</source>
     <message>
         <source>The cartridge does not hold %1.</source>
         <translation>カートリッジの内容は %1 と一致しません。</translation>
+    </message>
+    <message>
+        <source>A command could not be sent to the reader.</source>
+        <translation>リーダーにコマンドを送れませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: check that the reader is plugged in and that its drive can be written.</source>
+        <translation>%1: リーダーが接続され、そのドライブに書き込めることを確かめてください。</translation>
+    </message>
+    <message>
+        <source>Only a file or a link is replaced, and %1.</source>
+        <translation>置き換えるのはファイルかリンクだけですが、%1。</translation>
+    </message>
+    <message>
+        <source>It is a list of known images the backup reads.</source>
+        <translation>バックアップが読み込む既知イメージのリストです。</translation>
+    </message>
+    <message>
+        <source>It is the clean image itself, which the save file would have been written over.</source>
+        <translation>クリーンイメージそのものです。セーブファイルで上書きしてしまうところでした。</translation>
+    </message>
+    <message>
+        <source>%1 with %2, and tick Also write the system block.</source>
+        <translation>%1 で %2 を選び、「システムブロックも書き込む」をオンにします。</translation>
     </message>
 </context>
 <context>

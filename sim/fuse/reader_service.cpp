@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace orvik::sim {
 
@@ -34,7 +35,8 @@ ReaderService::ReaderService(const ReaderSimOptions& options, const ReaderModel&
       delay_ms_(options.delay_ms),
       unplug_after_(options.unplug_after),
       hold_at_(options.hold_at),
-      release_when_(options.release_when)
+      release_when_(options.release_when),
+      keep_cartridge_(options.keep_cartridge)
 {
     for (const Fault& fault : options.faults)
         faults_.add(fault);
@@ -51,6 +53,13 @@ ReaderService::~ReaderService()
 {
     if (log_)
         std::fclose(log_);
+    if (keep_cartridge_.empty())
+        return;
+    const std::vector<unsigned char> held = model_.cartridge_contents();
+    if (std::FILE* kept = std::fopen(keep_cartridge_.c_str(), "wb")) {
+        std::fwrite(held.data(), 1, held.size(), kept);
+        std::fclose(kept);
+    }
 }
 
 bool ReaderService::serve(bool counts)

@@ -1,7 +1,7 @@
 // What stands between the tool and a simulated reader's model on every
 // operation, whatever form the reader is served in: the configured delay, the
 // unplug count and the model's own unplug, the injected faults, and the
-// operation log.
+// operation log; and, when the program ends, the cartridge kept.
 #pragma once
 
 #include <atomic>
@@ -58,6 +58,7 @@ private:
     const std::string hold_at_;
     const std::string release_when_;
     bool held_ = false;
+    const std::string keep_cartridge_;
 };
 
 }  // namespace orvik::sim

@@ -86,7 +86,8 @@ protected:
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    ProcessRun finish(QProcess& process, int seconds = 60) const
+    // Generous: a sanitizer build on a loaded machine runs many times slower.
+    ProcessRun finish(QProcess& process, int seconds = 300) const
     {
         EXPECT_TRUE(process.waitForFinished(seconds * 1000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

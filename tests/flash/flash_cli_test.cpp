@@ -109,9 +109,13 @@ TEST_F(FlashCliTest, ExitStatusesAndWhatIsLeft)
         {"mask ROM", FlashCartridge::mask_rom_of(before), {"flash", image}, cli::kExitUsage, true,
          {"The cartridge has no flash chip that can be written: chip 0 answered 20 4C 49 43, which is no known "
           "flash chip (a mask ROM cartridge answers its own bytes). Nothing was changed."}},
+        // Refused before the reader is looked for.
         {"backup file taken", FlashCartridge{before, k4Mbit}, {"flash", image, "--backup-to", path("taken.ngc")},
-         cli::kExitUsage, true, {path("taken.ngc") + " exists; give the backup another name with --backup-to. Nothing was "
+         cli::kExitUsage, false, {path("taken.ngc") + " exists; give the backup another name with --backup-to. Nothing was "
                                                "changed."}},
+        {"backup over the image", FlashCartridge{before, k4Mbit}, {"flash", image, "--backup-to", image},
+         cli::kExitUsage, false, {image + " exists; give the backup another name with --backup-to. Nothing was "
+                                          "changed."}},
         {"no reader", std::nullopt, {"flash", image}, cli::kExitUnreadable, false,
          {"No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN."}},
         {"a failing erase", failing, {"flash", image, "--backup-to", path("failing.ngc")}, cli::kExitUnreadable, true,
@@ -138,6 +142,40 @@ TEST_F(FlashCliTest, ExitStatusesAndWhatIsLeft)
         EXPECT_EQ(run.err, expected) << run.err.toStdString();
     }
     EXPECT_EQ(contents("failing.ngc"), bytes(before));
+}
+
+// An erase that never ends is said as what it is, and once the reader is
+// plugged in again the command printed puts the cartridge back. The run
+// gives the erase its 30 s.
+TEST_F(FlashCliTest, AnEraseThatDoesNotEndIsSaidToHaveTimedOut)
+{
+    const std::vector<unsigned char> before = cartridge_image(0x80000);
+    FlashCartridge stuck{before, k4Mbit};
+    stuck.times.erase = std::chrono::minutes(10);
+    auto reader = insert_cartridge(stuck);
+    const CliRun run = run_cli({"flash", image_file(homebrew_image(0x80000)), "--backup-to", path("before.ngc")});
+    EXPECT_EQ(run.status, cli::kExitUnreadable);
+    EXPECT_TRUE(run.err.contains(
+        "orvik-cart: chip 0 block 0 (0x000000-0x00ffff) was still erasing after 30 s, twice the slowest erase of these "
+        "chips; writing stopped. The chip may go on erasing: unplug the reader and plug it in again before the "
+        "cartridge is put back.\n"))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("second try"));
+    EXPECT_TRUE(run.err.contains("May be half-written: chip 0 block 0 (0x000000-0x00ffff)"));
+    const QString printed = "orvik-cart flash " + path("before.ngc");
+    EXPECT_TRUE(run.err.endsWith("orvik-cart: To put the cartridge back as it was: " + printed + "\n"));
+
+    // Unplugged and plugged in again: the chips as they are, idle.
+    const std::vector<unsigned char> held = reader->cartridge_contents();
+    sim.detach('E');
+    auto again = insert_cartridge({held, k4Mbit});
+    // Where its own backup goes.
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const CliRun put_back = run_cli(printed.split(' ').mid(1));
+    QDir::setCurrent(current);
+    EXPECT_EQ(put_back.status, cli::kExitSuccess) << put_back.err.toStdString();
+    EXPECT_TRUE(cartridge_of(*again) == before);
 }
 
 TEST_F(FlashCliTest, TheDefaultBackupNameAndItsOptionsBelongToFlash)

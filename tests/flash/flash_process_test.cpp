@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    static ProcessRun finish(QProcess& process, int seconds = 120)
+    static ProcessRun finish(QProcess& process, int seconds = 300)
     {
         EXPECT_TRUE(process.waitForFinished(seconds * 1000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

@@ -15,6 +15,8 @@ const std::vector<ChipArea> kOne4Mbit = {{0, device::FlashGeometry(0x80000)}};
 const std::vector<ChipArea> kOne16Mbit = {{0, device::FlashGeometry(0x200000)}};
 const std::vector<ChipArea> kTwo16Mbit = {{0, device::FlashGeometry(0x200000)},
                                           {0x200000, device::FlashGeometry(0x200000)}};
+const std::vector<ChipArea> k16MbitAnd4Mbit = {{0, device::FlashGeometry(0x200000)},
+                                               {0x200000, device::FlashGeometry(0x80000)}};
 
 SaveRecord sized(std::uint32_t address, std::size_t size)
 {
@@ -75,6 +77,8 @@ TEST(RestorePlanTest, RecordsOffTheChipsOrInASystemBlockAreRefused)
          "record 2 (0x280000, 256 bytes) lies beyond the cartridge's flash chips (one chip of 512 KiB)"},
         {"on a chip 1 that is not there", kOne16Mbit, {sized(0x800000, 0x100)},
          "record 1 (0x800000, 256 bytes) lies beyond the cartridge's flash chips (one chip of 2048 KiB)"},
+        {"beyond a smaller chip 1", k16MbitAnd4Mbit, {sized(0x880000, 0x100)},
+         "record 1 (0x880000, 256 bytes) lies beyond the cartridge's flash chips (two chips, of 2048 and 512 KiB)"},
     };
     for (const auto& c : cases) {
         const saves::RestorePlan plan = saves::plan_restore(c.records, c.chips);

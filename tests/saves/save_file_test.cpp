@@ -86,6 +86,51 @@ TEST(SaveFileTest, RaceLayoutWrittenForWholeBlocksReadsBack)
     EXPECT_EQ(parsed.save->records, (std::vector<SaveRecord>{blocks[1], blocks[0]}));
 }
 
+// Data bytes that read, in Mednafen's layout, as a record's header.
+void put_header(std::vector<unsigned char>& data, std::size_t at, std::uint32_t address, std::uint16_t length)
+{
+    const unsigned char header[8] = {static_cast<unsigned char>(address), static_cast<unsigned char>(address >> 8),
+                                     static_cast<unsigned char>(address >> 16), static_cast<unsigned char>(address >> 24),
+                                     static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8), 0, 0};
+    std::copy(header, header + 8, data.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// A file both layouts walk to its end: the one whose records pass their
+// checks is taken; both passing with other records is refused.
+TEST(SaveFileTest, TheLayoutWhoseRecordsPassTheirChecks)
+{
+    // Whole blocks, as a restore's backup holds them: Mednafen's layout reads
+    // the 64 KiB one as empty, and then the bytes of its data as two records
+    // that end where the file ends.
+    std::vector<unsigned char> block(0x10000, 0x5a);
+    put_header(block, 0, 0x240000, 0xB000);
+    put_header(block, 8 + 0xB000, 0x260000, 0xF000);
+    const std::vector<RawRecord> blocks = {{0x230000, block}, {0x270000, counting_bytes(0x8000)},
+                                           {0x278000, counting_bytes(0x2000, 3)}};
+    const saves::ParsedSave whole_blocks = parse(raw_save_bytes({SaveLayout::Race, blocks}));
+    ASSERT_TRUE(whole_blocks.save) << whole_blocks.error;
+    EXPECT_EQ(whole_blocks.save->layout, SaveLayout::Race);
+    ASSERT_EQ(whole_blocks.save->records.size(), 3u);
+    EXPECT_EQ(whole_blocks.save->records[0].data, block);
+    // The same bytes as the tool writes them.
+    std::vector<SaveRecord> written;
+    for (const RawRecord& record : blocks)
+        written.push_back({record.address, record.data});
+    const saves::ParsedSave as_written = parse(saves::save_file_bytes(written, SaveLayout::Race));
+    ASSERT_TRUE(as_written.save) << as_written.error;
+    EXPECT_EQ(as_written.save->records, written);
+
+    // A RACE record of 64 KiB and 256 bytes: Mednafen's layout reads 256, and
+    // records every check takes after them.
+    std::vector<unsigned char> longer(0x10100, 0x11);
+    put_header(longer, 0x100, 0x300000, 0x8000);
+    put_header(longer, 0x100 + 8 + 0x8000, 0x310000, 0x8200);
+    const saves::ParsedSave both = parse(raw_save_bytes(
+        {SaveLayout::Race, {{0x230000, longer}, {0x250000, counting_bytes(0x100)}, {0x260000, counting_bytes(0x100)}}}));
+    EXPECT_FALSE(both.save);
+    EXPECT_EQ(both.error, "it reads as both layouts, Mednafen's and RACE's, with different records");
+}
+
 TEST(SaveFileTest, WhatMednafenLoadsWhole)
 {
     const auto records = [](std::vector<std::pair<std::uint32_t, std::size_t>> spans) {

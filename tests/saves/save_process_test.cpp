@@ -285,7 +285,7 @@ TEST_P(RestoreRoundTrip, CtrlCFinishesTheBlockInProgress)
     ASSERT_TRUE(reader->wait_until_held());
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     reader->release();
-    const ProcessRun run = finish(process, 120);
+    const ProcessRun run = finish(process);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("orvik-cart: Stopped after the block in progress was written and verified.\n"))
         << run.err.toStdString();

@@ -36,11 +36,20 @@ public:
     IdentityLinesTo& operator=(const IdentityLinesTo&) = delete;
 };
 
+// The columns --help fills: COLUMNS where it is set, as for other tools,
+// else a terminal's 80.
+int help_columns()
+{
+    bool number = false;
+    const int columns = qEnvironmentVariableIntValue("COLUMNS", &number);
+    return number && columns >= 40 ? columns : 80;
+}
+
 int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
 {
     switch (parsed.action) {
     case ParsedArguments::Action::Help:
-        out.text(usage_text());
+        out.text(usage_text(help_columns()));
         return kExitSuccess;
     case ParsedArguments::Action::Version:
         out.text(version_text());

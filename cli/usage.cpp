@@ -34,23 +34,19 @@ QString typed(const QCommandLineOption& option)
     return text;
 }
 
-// Lines of --help stay within a terminal's 80 columns; its paragraphs within
-// 78, as plain text keeps them.
-constexpr int kLineWidth = 79;
-constexpr int kParagraphWidth = 78;
-
-// Text broken into lines that keep within a paragraph's width.
-QString paragraphs(const QString& text)
+// Text broken into lines of at most width columns.
+QString paragraphs(const QString& text, int width)
 {
-    return wrapped(text, kParagraphWidth).join(QLatin1Char('\n'));
+    return wrapped(text, width).join(QLatin1Char('\n'));
 }
 
-QString table(const std::vector<Row>& rows, int width)
+// The rows' first column width columns wide, each line at most line_width.
+QString table(const std::vector<Row>& rows, int width, int line_width)
 {
     const QString indent(2 + width, QLatin1Char(' '));
     QString text;
     for (const auto& [left, right] : rows) {
-        const QStringList lines = wrapped(right, kLineWidth - indent.size());
+        const QStringList lines = wrapped(right, line_width - indent.size());
         text += QStringLiteral("  ") + left.leftJustified(width) + lines.join(QLatin1Char('\n') + indent)
                 + QLatin1Char('\n');
     }
@@ -59,8 +55,12 @@ QString table(const std::vector<Row>& rows, int width)
 
 }  // namespace
 
-QString usage_text()
+QString usage_text(int columns)
 {
+    // The last column stays free, as a terminal wraps a line that fills it;
+    // paragraphs keep one more free, as plain text does.
+    const int line_width = columns - 1;
+    const int paragraph_width = columns - 2;
     std::vector<Row> command_rows;
     for (const Command& command : commands()) {
         const QString arguments = QLatin1String(command.arguments);
@@ -95,10 +95,11 @@ QString usage_text()
                                         "\n"
                                         "Reads the Orvik USB cartridge reader from a terminal or a script.\n"
                                         "\n"
-                                        "Commands:\n"))
-                   + table(command_rows, width);
+                                        "Commands:\n"),
+                              paragraph_width)
+                   + table(command_rows, width, line_width);
     for (const auto& [heading, rows] : option_groups)
-        text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width);
+        text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width, line_width);
     return text
            + QLatin1Char('\n') + paragraphs(Usage::tr(
                "Exit status: 0 success; 1 the reader or the cartridge could not be read, a command did not reach the "
@@ -107,12 +108,12 @@ QString usage_text()
                "began; diagnose: also a reader the cartridge commands cannot find or read); 2 a usage error (backup, "
                "backup-save: also an existing FILE without --force, one --force does not replace or one the command "
                "reads, and diagnose an existing --report FILE; backup: a size that only --size can tell; flash, "
-               "restore-save: anything refused before a change); 3 the output could not be written."))
+               "restore-save: anything refused before a change); 3 the output could not be written."), paragraph_width)
            + QLatin1Char('\n') + paragraphs(Usage::tr(
-               "With --json, standard output holds one JSON object, also for these errors."))
+               "With --json, standard output holds one JSON object, also for these errors."), paragraph_width)
            + QLatin1Char('\n') + paragraphs(Usage::tr(
                "Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and restore-save finish the "
-               "block they write, or, at a second Ctrl-C, stop before it is programmed where that has not begun."))
+               "block they write, or, at a second Ctrl-C, stop before it is programmed where that has not begun."), paragraph_width)
            + QLatin1Char('\n');
 }
 

@@ -7,8 +7,10 @@ purpose="${1:-test}"
 packages=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools
-    # The translations: lupdate and lrelease, and their CMake macros.
-    qttools5-dev qttools5-dev-tools
+    # The translations: lupdate and lrelease, and their CMake macros; the
+    # locales' sources, from which the translated manual pages' locales are
+    # made.
+    qttools5-dev qttools5-dev-tools locales
     libgtest-dev libgmock-dev googletest
     libfuse3-dev fuse3
     # The block-level reader: loop devices, a kernel file system and its
@@ -32,6 +34,8 @@ if [[ "$purpose" == test || "$purpose" == windows ]]; then
     # programs' icons (icotool); the zip and the installer; signing them.
     packages+=(mingw-w64 g++-mingw-w64-x86-64-posix debian-archive-keyring dpkg-dev xz-utils make perl icoutils zip nsis
         osslsigncode)
+    # Qt's own translations go into the release.
+    packages+=(qttranslations5-l10n)
     # The hashes' and the zip reader's libraries for Windows.
     packages+=(libgcrypt-mingw-w64-dev libz-mingw-w64-dev)
 fi

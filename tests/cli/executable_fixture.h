@@ -64,6 +64,8 @@ protected:
         environment.insert("ORVIK_DRIVES", drives.isNull() ? "E=" + folder() : drives);
         if (!language.isEmpty())
             environment.insert("ORVIK_LANGUAGE", language);
+        // --help as a terminal of 80 columns has it.
+        environment.remove("COLUMNS");
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(work());
     }

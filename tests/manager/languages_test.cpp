@@ -68,6 +68,11 @@ const Language kJapanese = {"ja",
                             "1 ブロックを消去し、1 KiB を書き込みます。 カートリッジの今の内容は ",
                             "書き込みと検証が完了しました。"};
 
+const Language kGerman = {"de",
+                          "homebrew.ngc auf das Modul Cool Cool Jam (Jpn) schreiben?\n\n"
+                          "1 Block wird gelöscht und 1 KiB geschrieben. Was das Modul jetzt enthält, wurde in ",
+                          "Geschrieben und geprüft."};
+
 class LanguageTest : public CartridgeChangeFixture, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override
@@ -165,7 +170,7 @@ TEST_P(LanguageTest, AWriteAsksAndEndsInTheLanguageAndEveryTextIsTranslated)
     EXPECT_GT(ours, 50) << "the window's texts went through the translation";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::Values(kJapanese),
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::Values(kJapanese, kGerman),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 }  // namespace

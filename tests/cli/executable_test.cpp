@@ -85,12 +85,30 @@ TEST_F(ExecutableTest, InJapaneseTheWordsAreJapaneseAndTheJsonTheSame)
                                 "orvik-cart --help を参照してください。\n"));
     EXPECT_EQ(run({"detect", "--drive", "EF", "--json"}).out, english_usage);
 
-    const ProcessRun help = run({"--help"});
-    EXPECT_EQ(help.status, cli::kExitSuccess);
-    const QString text = QString::fromUtf8(help.out);
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8("使い方: orvik-cart [options] <command>\n"))) << help.out.toStdString();
-    for (const QString& line : text.split('\n'))
-        EXPECT_LE(cli::columns(line), 79) << "a terminal's 80 columns: " << line.toStdString();
+}
+
+// --help in every language the tool speaks: translated, and within a
+// terminal's 80 columns, Japanese characters taking two.
+TEST_F(ExecutableTest, HelpInEachLanguageFitsATerminal)
+{
+    const struct {
+        const char* language;
+        const char* first_line;
+    } cases[] = {
+        {"ja", "使い方: orvik-cart [options] <command>"},
+        {"de", "Aufruf: orvik-cart [options] <command>"},
+        {"fr", "Usage\u00a0: orvik-cart [options] <command>"},
+        {"es", "Uso: orvik-cart [options] <command>"},
+    };
+    for (const auto& c : cases) {
+        language = c.language;
+        const ProcessRun help = run({"--help"});
+        EXPECT_EQ(help.status, cli::kExitSuccess);
+        const QStringList lines = QString::fromUtf8(help.out).split('\n');
+        EXPECT_EQ(lines.value(0), QString::fromUtf8(c.first_line)) << c.language;
+        for (const QString& line : lines)
+            EXPECT_LE(cli::columns(line), 79) << c.language << ": " << line.toStdString();
+    }
 }
 
 #ifndef _WIN32

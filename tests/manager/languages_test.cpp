@@ -73,6 +73,16 @@ const Language kGerman = {"de",
                           "1 Block wird gelöscht und 1 KiB geschrieben. Was das Modul jetzt enthält, wurde in ",
                           "Geschrieben und geprüft."};
 
+const Language kFrench = {"fr",
+                          "Écrire homebrew.ngc sur la cartouche Cool Cool Jam (Jpn)\u00a0?\n\n"
+                          "1 bloc sera effacé, et l'écriture portera sur 1 Kio. Ce que contient la cartouche maintenant a été copié dans ",
+                          "Écrite et vérifiée."};
+
+const Language kSpanish = {"es",
+                           "¿Escribir homebrew.ngc en el cartucho Cool Cool Jam (Jpn)?\n\n"
+                           "Se borrará 1 bloque y se escribirá un total de 1 KiB. Lo que contiene ahora el cartucho se ha copiado en ",
+                           "Escrita y verificada."};
+
 class LanguageTest : public CartridgeChangeFixture, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override
@@ -170,7 +180,7 @@ TEST_P(LanguageTest, AWriteAsksAndEndsInTheLanguageAndEveryTextIsTranslated)
     EXPECT_GT(ours, 50) << "the window's texts went through the translation";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::Values(kJapanese, kGerman),
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::Values(kJapanese, kGerman, kFrench, kSpanish),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "device/cartridge_layout.h"
+#include "device/cartridge_range.h"
 #include "device/flash_geometry.h"
 #include "device/flash_sequences.h"
 #include "device/protocol.h"
@@ -12,41 +13,71 @@ namespace orvik::backup {
 
 namespace {
 
-std::optional<FlashIdentifier> identifier_in(const unsigned char* block, std::uint32_t read)
+using device::SecondBase;
+
+enum class Answer {
+    Answered,
+    Nothing,     // the window ends before the base
+    Unreadable,  // a command file or a read failed
+};
+
+// The first failure's reason is the one worth telling: what follows it may
+// only be its consequence.
+void keep_first(platform::Error& reason, const platform::Error& failed)
 {
-    if (read != device::kReadUnit)
-        return std::nullopt;
-    FlashIdentifier id;
-    std::copy_n(block, id.size(), id.begin());
-    return id;
+    if (!reason.is_set() && failed.is_set())
+        reason = failed;
 }
 
-// The chip at base answers its identifier at the start of its part of the
-// window; a failed command or read goes to probe. chip0, when not null, gets
-// what chip 0's window shows meanwhile, where something answered at base.
-std::optional<FlashIdentifier> identifier_at(std::uint32_t base, ChipProbe& probe,
-                                             std::optional<FlashIdentifier>* chip0 = nullptr)
+// The unit at the start of the chip's part of the window. Only chip 1's base
+// may lie past the window's end: at 0, a window that ends is one that cannot
+// be read.
+Answer read_unit(unsigned char* unit, std::uint32_t base, platform::Error& reason)
 {
-    alignas(4096) unsigned char block[device::kReadUnit];
+    platform::Error failed;
+    Answer answer = Answer::Answered;
+    if (base == 0) {
+        if (device::read_cartridge_window(unit, device::kReadUnit, 0, &failed) != device::kReadUnit)
+            answer = Answer::Unreadable;
+    } else {
+        const device::RangeRead read = device::read_cartridge_range(unit, device::kReadUnit, base, {}, &failed);
+        if (read.end == device::RangeEnd::FileEnded)
+            answer = Answer::Nothing;
+        else if (read.end != device::RangeEnd::Complete)
+            answer = Answer::Unreadable;
+    }
+    keep_first(reason, failed);
+    return answer;
+}
+
+// The identifier read to the chip at base, its answer read into id and, with
+// chip0 not null, chip 0's window as well where something answered; then the
+// reset, which goes out whatever came back so that no chip stays in
+// identifier mode. A failure goes to probe.
+Answer identifier_at(std::uint32_t base, FlashIdentifier& id, FlashIdentifier* chip0, ChipProbe& probe)
+{
     platform::Error asked;
-    platform::Error unread;
-    platform::Error reset;
     device::send_identifier_read(static_cast<std::int32_t>(base), &asked);
-    const std::uint32_t read = device::read_cartridge_window(block, device::kReadUnit, base, &unread);
-    if (chip0 && read == device::kReadUnit) {
+    keep_first(probe.reason, asked);
+    alignas(4096) unsigned char unit[device::kReadUnit];
+    Answer answer = read_unit(unit, base, probe.reason);
+    std::copy_n(unit, id.size(), id.begin());
+    if (answer == Answer::Answered && chip0) {
         alignas(4096) unsigned char own[device::kReadUnit];
-        *chip0 = identifier_in(own, device::read_cartridge_window(own, device::kReadUnit, 0));
+        if (read_unit(own, 0, probe.reason) != Answer::Answered)
+            answer = Answer::Unreadable;
+        std::copy_n(own, chip0->size(), chip0->begin());
     }
-    // The reset goes out whatever came back, so no chip stays in identifier mode.
+    platform::Error reset;
     device::send_reset(static_cast<std::int32_t>(base), &reset);
-    if (asked.is_set() || reset.is_set() || read != device::kReadUnit) {
-        // What the window showed after a command that did not reach the reader is no answer.
-        probe.commands_failed = probe.commands_failed || asked.is_set() || reset.is_set();
-        if (!probe.reason.is_set())
-            probe.reason = asked.is_set() ? asked : read != device::kReadUnit ? unread : reset;
-        return std::nullopt;
+    keep_first(probe.reason, reset);
+    // What the window showed after a sequence that did not reach the reader
+    // whole is no answer, and the chip may still be in identifier mode.
+    if (asked.is_set() || reset.is_set()) {
+        probe.commands_failed = true;
+        return Answer::Unreadable;
     }
-    return identifier_in(block, read);
+    return answer;
 }
 
 std::uint32_t size_of(const FlashIdentifier& id)
@@ -59,26 +90,32 @@ std::uint32_t size_of(const FlashIdentifier& id)
 ChipProbe probe_flash_chips()
 {
     ChipProbe probe;
-    const auto first = identifier_at(0, probe);
-    if (!first)
+    if (identifier_at(0, probe.first, nullptr, probe) != Answer::Answered)
         return probe;
-    probe.read = true;
-    probe.first = *first;
-    probe.size = size_of(*first);
+    probe.first_read = true;
+    probe.size = size_of(probe.first);
     // Only a cartridge whose chip 0 fills its part of the window has a chip 1.
-    if (probe.size != device::kSecondChipBase)
-        return probe;
-    std::optional<FlashIdentifier> chip0;
-    const auto second = identifier_at(device::kSecondChipBase, probe, &chip0);
-    // Chip 0 in identifier mode took the sequence meant for chip 1: its own
-    // window shows its identifier where, after its reset, it showed its array.
-    if (second && chip0 == probe.first) {
-        probe.mirror = second;
-        return probe;
+    if (probe.size == device::kSecondChipBase) {
+        FlashIdentifier chip0_window;
+        switch (identifier_at(device::kSecondChipBase, probe.at_second_base, &chip0_window, probe)) {
+        case Answer::Unreadable:
+            probe.second_base = SecondBase::Unreadable;
+            probe.size = 0;
+            return probe;
+        case Answer::Nothing:
+            probe.second_base = SecondBase::Nothing;
+            break;
+        case Answer::Answered:
+            probe.second_base =
+                device::second_base_answer(probe.at_second_base.data(), chip0_window.data(), probe.first.data());
+            break;
+        }
+        if (probe.second_base == SecondBase::Chip) {
+            probe.second = probe.at_second_base;
+            probe.size += size_of(*probe.second);
+        }
     }
-    probe.second = second;
-    if (probe.second)
-        probe.size += size_of(*probe.second);
+    probe.read = true;
     return probe;
 }
 

@@ -63,6 +63,8 @@ bool WholeRead::open(cartridge::CartridgeInfo& info)
         return fail(BackupStatus::WindowUnreadable);
     }
     std::copy(block, block + sizeof block, header_);
+    outcome_.chips.echoed =
+        outcome_.chips.size == 0 && std::equal(outcome_.chips.first.begin(), outcome_.chips.first.end(), block);
     if (!cartridge::parse_cartridge_header(block, info))
         return fail(BackupStatus::NoHeader);
     outcome_.title = info.english_title;

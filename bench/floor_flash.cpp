@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "bench/floor_io.h"
+#include "device/chip_status.h"
 #include "device/command_file.h"
 #include "device/flash_geometry.h"
 #include "device/flash_sequences.h"
+#include "device/second_chip.h"
 
 namespace {
 
@@ -89,26 +91,23 @@ struct Floor {
         if (!try_read(buffer, size, offset))
             floor_io::fail();
     }
-    // Status reads until the chip is done: DQ6 changes neither from byte to
-    // byte of a read nor at the address from the read before, or DQ7 there
-    // already reads what the operation leaves (done).
-    void wait(std::uint32_t address, unsigned char done, bool erase) const
+    // Status reads until the chip is done or has failed, judged as the tool
+    // judges them; done is what the byte at address reads once the operation
+    // has taken, before the unit that holds it as it was before.
+    void wait(std::uint32_t address, unsigned char done, const unsigned char* before, bool erase) const
     {
         alignas(4096) unsigned char units[2][1024];
-        const std::size_t at = address % 1024;
-        for (int turn = 0, reads = 0;; turn ^= 1, ++reads) {
+        const unsigned char* previous = nullptr;
+        for (int turn = 0;; turn ^= 1) {
             unsigned char* unit = units[turn];
             read(unit, 1024, address / 1024 * 1024);
-            bool toggling = true;
-            for (int i = 1; i < 1024 && toggling; ++i)
-                toggling = ((unit[i] ^ unit[i - 1]) & 0x40) != 0;
-            if (!toggling && ((unit[at] ^ done) & 0x80) == 0)
+            const orvik::device::ChipState state =
+                orvik::device::chip_status(previous, unit, 1024, address % 1024, done, before).state;
+            if (state == orvik::device::ChipState::Ready || state == orvik::device::ChipState::Failed)
                 return;
-            const bool changed = reads > 0 && ((unit[at] ^ units[turn ^ 1][at]) & 0x40) != 0;
-            if (!toggling && reads > 0 && !changed)
-                return;
-            if (erase && (toggling || changed))
+            if (erase && state == orvik::device::ChipState::Busy)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            previous = unit;
         }
     }
 };
@@ -149,6 +148,7 @@ int main(int argc, char** argv)
 
     // The probe, as the backup makes it: chip 0, and chip 1 behind a 16 Mbit chip 0.
     std::vector<std::pair<std::uint32_t, orvik::device::FlashGeometry>> chips;
+    unsigned char chip0[orvik::device::kIdentifierBytes] = {};
     for (std::uint32_t base = 0; base <= kSecondChipBase; base += kSecondChipBase) {
         floor.unlock(base);
         floor.cycle(base + 0x5555, 0x90);
@@ -163,8 +163,12 @@ int main(int argc, char** argv)
             floor.cycle(base + static_cast<std::uint32_t>(reset.address), reset.value);
             floor.send_new();
         }
-        if (base > 0 && (!answered || std::memcmp(own, unit, 4) == 0))
+        if (base > 0
+            && (!answered
+                || orvik::device::second_base_answer(unit, own, chip0) != orvik::device::SecondBase::Chip))
             break;
+        if (base == 0)
+            std::memcpy(chip0, unit, sizeof chip0);
         const auto geometry = orvik::device::flash_geometry(unit[1]);
         if (!answered || !geometry)
             return 1;
@@ -226,7 +230,7 @@ int main(int argc, char** argv)
                 floor.unlock(base);
                 floor.cycle(address, 0x30);
                 floor.send_kept();
-                floor.wait(address, 0xFF, true);
+                floor.wait(address, 0xFF, held, true);
                 floor.read(block.data, length, address);
                 held = block.data;
             }
@@ -240,12 +244,12 @@ int main(int argc, char** argv)
                 last = j;
                 if (floor.count == kSectorsPerFile) {
                     floor.send_kept();
-                    floor.wait(address + last, must[last], false);
+                    floor.wait(address + last, must[last], held + last / 1024 * 1024, false);
                 }
             }
             if (floor.count > 0) {
                 floor.send_kept();
-                floor.wait(address + last, must[last], false);
+                floor.wait(address + last, must[last], held + last / 1024 * 1024, false);
             }
             floor.read(block.data, length, address);
         }

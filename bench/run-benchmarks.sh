@@ -160,7 +160,9 @@ usb_pid=""
 # time taken. The floor makes the same requests of the reader with nothing
 # around them (bench/floor_flash.cpp). The sparse image is written a second
 # time to a reader that shows a busy chip's status once per read, the same
-# in every byte (--status-per-read), in place of a status read per byte.
+# in every byte (--status-per-read), in place of a status read per byte, and
+# a third time to one that shows it once per 512-byte sector
+# (--status-per-sector).
 sparse_image() {
     head -c "$1" /dev/zero | tr '\0' '\377' >"$2"
     for ((at = 0; at < $1; at += 65536)); do
@@ -214,6 +216,8 @@ flash_sparse=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/spar
 floor_sparse=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" floor)
 flash_per_read=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" tool --status-per-read)
 floor_per_read=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" floor --status-per-read)
+flash_per_sector=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" tool --status-per-sector)
+floor_per_sector=$(flash_ms "$flash_runs" "$work/homebrew-cartridge.bin" "$work/sparse.ngc" floor --status-per-sector)
 
 # Start to window shown, and peak RSS, under Xvfb.
 display=":$((90 + RANDOM % 100))"
@@ -267,6 +271,7 @@ cat <<TABLE
 | \`orvik-cart flash\`, random 64 KiB at 1 ms and 8 MiB/s a request, typical chips (ms) | $flash_random | $floor_random (floor) | $(ratio "$flash_random" "$floor_random") | ≤ 1.15 |
 | \`orvik-cart flash\`, sparse 1 MiB homebrew, the same (ms) | $flash_sparse | $floor_sparse (floor) | $(ratio "$flash_sparse" "$floor_sparse") | ≤ 1.15 |
 | \`orvik-cart flash\`, the same, status shown once per read (ms) | $flash_per_read | $floor_per_read (floor) | $(ratio "$flash_per_read" "$floor_per_read") | ≤ 1.15 |
+| \`orvik-cart flash\`, the same, status shown once per 512-byte sector (ms) | $flash_per_sector | $floor_per_sector (floor) | $(ratio "$flash_per_sector" "$floor_per_sector") | ≤ 1.15 |
 | window shown after start (ms) | $tool_start | $bare_start | $(ratio "$tool_start" "$bare_start") | ≤ 1.1 |
 | window peak RSS (MiB) | $tool_rss | $bare_rss | $(ratio "$tool_rss" "$bare_rss") | ≤ 1.1 |
 | \`crc32_block\`, 1 KiB (ns) | $(crc_ns crc32_block_1k) | $(crc_ns zlib_crc32_1k) (zlib) | $(ratio "$(crc_ns crc32_block_1k)" "$(crc_ns zlib_crc32_1k)") | ≤ 1.5 |

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
+#include "cli/json_report.h"
 #include "cli/terminal_text.h"
 #include "platform/system_description.h"
 #include "runs/dump_report.h"
@@ -99,11 +100,6 @@ QJsonValue reader_json(const DetectionResult* reader)
         {"board", reader->board ? QJsonValue(QLatin1String(reader->board->model)) : QJsonValue()},
         {"board_words", words},
     };
-}
-
-QJsonValue identifier_json(const backup::FlashIdentifier& id)
-{
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())).toHex());
 }
 
 }  // namespace
@@ -267,7 +263,7 @@ QJsonObject backup_json(const backup::BackupOutcome& outcome, const std::vector<
     const bool sized = outcome.size > 0;
     QJsonObject flash;
     if (outcome.chips.read) {
-        flash["chip0"] = identifier_json(outcome.chips.first);
+        flash["chip0"] = outcome.chips.echoed ? QJsonValue() : identifier_json(outcome.chips.first);
         flash["chip1"] = outcome.chips.second ? identifier_json(*outcome.chips.second) : QJsonValue();
         flash["size"] = outcome.chips.size ? QJsonValue(static_cast<qint64>(outcome.chips.size)) : QJsonValue();
     }

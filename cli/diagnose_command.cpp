@@ -22,16 +22,11 @@ namespace orvik::cli {
 
 namespace {
 
+using device::SecondBase;
+
 QString hex_key(const QByteArray& bytes)
 {
-    return QString::fromLatin1(bytes.toHex());
-}
-
-QJsonValue identifier_json(const std::optional<backup::FlashIdentifier>& id)
-{
-    if (!id)
-        return QJsonValue();
-    return hex_key(QByteArray(reinterpret_cast<const char*>(id->data()), static_cast<int>(id->size())));
+    return hex_text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QString readiness_key(DiagnosisVerdict verdict)
@@ -59,6 +54,25 @@ QString readiness_key(DiagnosisVerdict verdict)
         break;
     }
     return QStringLiteral("ready");
+}
+
+QString second_base_key(SecondBase answer)
+{
+    switch (answer) {
+    case SecondBase::NotAsked:
+        return QStringLiteral("not_asked");
+    case SecondBase::Chip:
+        return QStringLiteral("chip");
+    case SecondBase::NoChip:
+        return QStringLiteral("no_chip");
+    case SecondBase::Mirror:
+        return QStringLiteral("mirror");
+    case SecondBase::Unreadable:
+        return QStringLiteral("unreadable");
+    case SecondBase::Nothing:
+        break;
+    }
+    return QStringLiteral("nothing");
 }
 
 QJsonValue text_or_null(const std::string& text)
@@ -111,28 +125,15 @@ QJsonValue cartridge_json(const Diagnosis& found)
     if (!found.cartridge_examined)
         return QJsonValue();
     const backup::ChipProbe& probe = found.probe;
-    const char* second = "nothing";
-    switch (second_base_answer(probe)) {
-    case SecondBase::Mirror:
-        second = "mirror";
-        break;
-    case SecondBase::Chip:
-        second = "chip";
-        break;
-    case SecondBase::NotAsked:
-        second = "not_asked";
-        break;
-    case SecondBase::Nothing:
-        break;
-    }
+    const bool answered = probe.second_base == SecondBase::Chip || probe.second_base == SecondBase::NoChip
+                          || probe.second_base == SecondBase::Mirror;
     return QJsonObject{
-        {"identifier", probe.read ? identifier_json(probe.first) : QJsonValue()},
-        {"at_second_base", identifier_json(probe.mirror ? probe.mirror : probe.second)},
-        {"second_base", second},
+        {"identifier", probe.first_read ? QJsonValue(identifier_json(probe.first)) : QJsonValue()},
+        {"at_second_base", answered ? QJsonValue(identifier_json(probe.at_second_base)) : QJsonValue()},
+        {"second_base", second_base_key(probe.second_base)},
         {"flash_size", probe.size ? QJsonValue(static_cast<qint64>(probe.size)) : QJsonValue()},
         {"rewritten_command_file_carried_out",
          found.rewritten_file_carried_out ? QJsonValue(*found.rewritten_file_carried_out) : QJsonValue()},
-        {"busy_status", QStringLiteral("not_seen")},
         {"header", found.header_read ? QJsonValue(hex_key(found.header)) : QJsonValue()},
         {"header_parsed", found.header_parsed},
         {"game_number", found.header_parsed ? QJsonValue(found.game_number) : QJsonValue()},

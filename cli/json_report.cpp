@@ -14,11 +14,6 @@ QJsonValue text_or_null(bool known, const QString& text)
     return known ? QJsonValue(text) : QJsonValue();
 }
 
-QString hex(const unsigned char* bytes, std::size_t count)
-{
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(count)).toHex());
-}
-
 QJsonObject with_verdict(const char* command, bool success, bool complete)
 {
     return {{"command", QLatin1String(command)},
@@ -63,7 +58,7 @@ QJsonValue flash_json(const cartridge::CartridgeReport& report)
     if (!report.window_read)
         return QJsonValue();
     return QJsonObject{
-        {"identifier", hex(report.flash_identifier.data(), report.flash_identifier.size())},
+        {"identifier", report.identifier_is_array ? QJsonValue() : QJsonValue(identifier_json(report.flash_identifier))},
         {"recognised", report.flash_recognised},
         {"type", text_or_null(!report.flash_type.isEmpty(), report.flash_type)},
         // The report states 32 Mbit for every flash chip it recognises.
@@ -98,7 +93,7 @@ QJsonObject detection_json(const DetectionResult& result, bool success, bool com
     json["drive"] = text_or_null(found, QString(QLatin1Char(result.drive)));
     json["volume_label"] = text_or_null(found, result.volume_label);
     json["firmware"] = text_or_null(found, result.firmware);
-    json["serial"] = text_or_null(found, hex(result.serial.data(), result.serial.size()));
+    json["serial"] = text_or_null(found, hex_text(result.serial.data(), result.serial.size()));
     json["serial_text"] = text_or_null(found, result.serial_text);
     json["board"] = result.board ? QJsonValue(QLatin1String(result.board->model)) : QJsonValue();
     QJsonArray words;
@@ -132,6 +127,16 @@ QJsonObject refusal_json(const Command* command, const QString& error)
 void write_json(Output& out, const QJsonObject& json)
 {
     out.text(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
+}
+
+QString hex_text(const void* bytes, std::size_t count)
+{
+    return QString::fromLatin1(QByteArray(static_cast<const char*>(bytes), static_cast<int>(count)).toHex());
+}
+
+QString identifier_json(const backup::FlashIdentifier& id)
+{
+    return hex_text(id.data(), id.size());
 }
 
 }  // namespace orvik::cli

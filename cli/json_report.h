@@ -1,10 +1,12 @@
 // What a run learned, as one JSON object for scripts.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <QJsonObject>
 
+#include "backup/chip_probe.h"
 #include "runs/cartridge_report.h"
 #include "cli/drive_explainer.h"
 #include "cli/output.h"
@@ -29,5 +31,9 @@ QJsonObject refusal_json(const Command* command, const QString& error);
 
 // The object, indented, as the whole of standard output.
 void write_json(Output& out, const QJsonObject& json);
+
+// Bytes as every object gives them: lowercase hexadecimal, no separator.
+QString hex_text(const void* bytes, std::size_t count);
+QString identifier_json(const backup::FlashIdentifier& id);  // "982f0083"
 
 }  // namespace orvik::cli

@@ -1,5 +1,6 @@
 #include "device/chip_status.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "device/protocol.h"
@@ -37,7 +38,7 @@ bool all_failed(const unsigned char* bytes, std::size_t count)
 }  // namespace
 
 ChipStatus chip_status(const unsigned char* previous, const unsigned char* now, std::size_t count, std::size_t index,
-                       unsigned char done)
+                       unsigned char done, const unsigned char* before)
 {
     if (toggles_within(now, count))
         return {all_failed(now, count) ? ChipState::Failed : ChipState::Busy, BusyShown::PerByte};
@@ -46,25 +47,27 @@ ChipStatus chip_status(const unsigned char* previous, const unsigned char* now, 
         return {ChipState::Ready};
     if (!previous)
         return {ChipState::Undecided};
-    if (((now[index] ^ previous[index]) & kToggleBit) == 0)
-        return {ChipState::Ready};
     const bool failed = (now[index] & previous[index] & kFailBit) != 0;
-    return {failed ? ChipState::Failed : ChipState::Busy, BusyShown::PerRead};
+    if (((now[index] ^ previous[index]) & kToggleBit) != 0)
+        return {failed ? ChipState::Failed : ChipState::Busy, BusyShown::PerRead};
+    if (std::equal(now, now + count, before))
+        return {ChipState::Ready};
+    return {failed ? ChipState::Failed : ChipState::Undecided};
 }
 
-ChipWait wait_for_chip(std::uint32_t address, unsigned char done, std::chrono::microseconds timeout,
+ChipWait wait_for_chip(const ChipOperation& operation, std::chrono::microseconds timeout,
                        std::chrono::microseconds pause, platform::Error* error, BusyShown* shown)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    const std::uint32_t unit = address / kReadUnit * kReadUnit;
-    const std::size_t index = address - unit;
+    const std::uint32_t unit = operation.address / kReadUnit * kReadUnit;
+    const std::size_t index = operation.address - unit;
     alignas(platform::kUnbufferedAlignment) unsigned char reads[2][kReadUnit];
     const unsigned char* previous = nullptr;
     for (int turn = 0;; turn ^= 1) {
         unsigned char* now = reads[turn];
         if (read_cartridge_window(now, kReadUnit, unit, error) != kReadUnit)
             return ChipWait::ReadFailed;
-        const ChipStatus status = chip_status(previous, now, kReadUnit, index, done);
+        const ChipStatus status = chip_status(previous, now, kReadUnit, index, operation.done, operation.before);
         if (shown && status.shown != BusyShown::NotSeen)
             *shown = status.shown;
         switch (status.state) {
@@ -76,9 +79,11 @@ ChipWait wait_for_chip(std::uint32_t address, unsigned char done, std::chrono::m
         case ChipState::Undecided:
             break;
         }
-        previous = now;
-        if (std::chrono::steady_clock::now() >= deadline)
+        // A first read that alone outlasted the timeout is no proof of a
+        // chip still busy: only two reads compared are.
+        if (previous && std::chrono::steady_clock::now() >= deadline)
             return ChipWait::TimedOut;
+        previous = now;
         if (status.state == ChipState::Busy)
             std::this_thread::sleep_for(pause);
     }

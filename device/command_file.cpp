@@ -137,12 +137,13 @@ void KeptCommandFile::close()
 
 bool KeptCommandFile::send(const unsigned char* sectors, std::uint32_t length, platform::Error* error)
 {
+    // Whole sectors only: the rest of a sector would be a caller's mistake,
+    // and sending the whole ones alone a success that is not one.
+    if (length == 0 || length % kSectorSize != 0)
+        return false;
     // The file is written in whole pages: a page is written back whole, and
     // what is left in it of a longer command file before would reach the
     // reader a second time. The rest of the last page is padding commands.
-    length = length / kSectorSize * kSectorSize;
-    if (length == 0)
-        return false;
     const std::uint32_t padded = (length + kPageSize - 1) / kPageSize * kPageSize;
     if (padded > capacity_) {
         pages_ = std::make_unique<platform::AlignedBuffer>(padded);

@@ -54,8 +54,8 @@ public:
     // they are on the device. The file is created, or cut to nothing, on the
     // first call, and again after a call that failed. False, with error set
     // to "CMD.CMD: " and the system's reason, when the file could not be
-    // opened, written or flushed; false, and nothing sent, for less than a
-    // whole sector.
+    // opened, written or flushed; false, and nothing sent, for a length
+    // that is no whole number of sectors.
     bool send(const unsigned char* sectors, std::uint32_t length, platform::Error* error = nullptr);
 
     // The memory page of x86 and of Debian's arm64, and no smaller than a

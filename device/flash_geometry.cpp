@@ -1,16 +1,18 @@
 #include "device/flash_geometry.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace orvik::device {
 
 namespace {
 
-constexpr unsigned char kManufacturers[] = {
-    0x98,  // Toshiba
-    0xEC,  // Samsung
-    0xB0,  // Sharp
+constexpr struct {
+    unsigned char code;
+    const char* name;
+} kManufacturers[] = {
+    {0x98, "Toshiba"},
+    {0xEC, "Samsung"},
+    {0xB0, "Sharp"},
 };
 
 constexpr std::uint32_t kMainBlock = 0x10000;
@@ -60,9 +62,18 @@ std::optional<FlashGeometry> flash_geometry(unsigned char device_code)
     }
 }
 
+const char* flash_maker_name(unsigned char manufacturer)
+{
+    for (const auto& maker : kManufacturers) {
+        if (maker.code == manufacturer)
+            return maker.name;
+    }
+    return nullptr;
+}
+
 std::uint32_t flash_chip_size(unsigned char manufacturer, unsigned char device_code)
 {
-    if (std::find(std::begin(kManufacturers), std::end(kManufacturers), manufacturer) == std::end(kManufacturers))
+    if (!flash_maker_name(manufacturer))
         return 0;
     const auto geometry = flash_geometry(device_code);
     return geometry ? geometry->size() : 0;

@@ -35,6 +35,10 @@ private:
 // The geometry of the chip with this device code, whoever made it.
 std::optional<FlashGeometry> flash_geometry(unsigned char device_code);
 
+// The maker whose chips answer this manufacturer code ("Toshiba"), or null
+// for one whose chips these cartridges are not known to carry.
+const char* flash_maker_name(unsigned char manufacturer);
+
 // The bytes of the chip that answers this manufacturer and device code, or 0
 // for a chip these cartridges are not known to carry.
 std::uint32_t flash_chip_size(unsigned char manufacturer, unsigned char device_code);

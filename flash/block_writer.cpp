@@ -8,6 +8,7 @@
 #include "device/cartridge_range.h"
 #include "device/chip_status.h"
 #include "device/flash_sequences.h"
+#include "device/protocol.h"
 #include "flash/block_plan.h"
 #include "platform/aligned_buffer.h"
 
@@ -47,6 +48,13 @@ private:
     // paced: one byte a command file, each waited for.
     bool program(bool paced);
     bool read_back();
+    // The operation at address, with what the unit of the window that holds
+    // it held before, as far as it is known.
+    device::ChipOperation operation_at(std::uint32_t address, unsigned char done) const
+    {
+        const std::uint32_t unit = address / device::kReadUnit * device::kReadUnit;
+        return {address, done, held_.data() + (unit - block_.address)};
+    }
 
     device::KeptCommandFile& commands_;
     const Block& block_;
@@ -79,7 +87,7 @@ bool BlockWrite::erase()
         return device_failed();
     // The status is read where the erase goes on; a reset waits for it, and
     // the chip takes no other command meanwhile.
-    switch (device::wait_for_chip(block_.address, 0xFF, kEraseTimeout, kErasePollPause, &result_.reason,
+    switch (device::wait_for_chip(operation_at(block_.address, 0xFF), kEraseTimeout, kErasePollPause, &result_.reason,
                                   &result_.busy_shown)) {
     case device::ChipWait::Ready:
         break;
@@ -123,7 +131,7 @@ bool BlockWrite::program(bool paced)
         // A chip still busy with the last byte would ignore the next file's
         // first sequence. What came of each byte the read-back judges.
         const std::uint32_t last = offsets[first + count - 1];
-        switch (device::wait_for_chip(block_.address + last, wanted_[last], kProgramTimeout,
+        switch (device::wait_for_chip(operation_at(block_.address + last, wanted_[last]), kProgramTimeout,
                                       std::chrono::microseconds(0), &result_.reason, &result_.busy_shown)) {
         case device::ChipWait::Failed:
             reset_chip(commands_, block_.chip_base);

@@ -8,7 +8,10 @@
 
 namespace orvik::manager {
 
-RunResult backupResult(const backup::BackupOutcome& outcome);
+RunResult backupResult(const backup::BackupOutcome& outcome, const RunEnd& end = {});
 QString backupWarningText(const backup::BackupWarning& warning);
+
+// " The system said: reason." after a sentence, or nothing without a reason.
+QString systemSaid(const QString& reason);
 
 }  // namespace orvik::manager

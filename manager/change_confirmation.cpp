@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "log/escaped_text.h"
-#include "manager/mnemonic.h"
 #include "manager/progress_text.h"
 
 namespace orvik::manager {
@@ -25,8 +25,12 @@ QString tr(const char* text)
 
 QString changeQuestion(const PlannedChange& change)
 {
-    return tr("%1 %2 onto the cartridge %3?")
-        .arg(change.verb, escape_controls(QFileInfo(change.source).fileName()), escape_controls(change.cartridge));
+    const QString source = escape_controls(QFileInfo(change.source).fileName());
+    if (!change.cartridge.isEmpty())
+        return tr("%1 %2 onto the cartridge %3?").arg(change.verb, source, escape_controls(change.cartridge));
+    if (change.blank)
+        return tr("%1 %2 onto the blank cartridge?").arg(change.verb, source);
+    return tr("%1 %2 onto the cartridge, whose header could not be read?").arg(change.verb, source);
 }
 
 QString changeDetails(const PlannedChange& change)
@@ -34,6 +38,8 @@ QString changeDetails(const PlannedChange& change)
     QString details;
     if (change.blocks_to_erase == 0 && change.bytes_to_write == 0)
         details = tr("The cartridge already holds these bytes: nothing will be erased or written.");
+    else if (change.blocks_to_erase == 0)
+        details = tr("Nothing will be erased, and %1 written.").arg(sizeText(change.bytes_to_write));
     else
         details = change.blocks_to_erase == 1
                       ? tr("1 block will be erased and %1 written.").arg(sizeText(change.bytes_to_write))
@@ -42,7 +48,7 @@ QString changeDetails(const PlannedChange& change)
                             .arg(sizeText(change.bytes_to_write));
     details += QLatin1Char(' ')
                + tr("What the cartridge holds now has been saved in %1, from which it can be put back.")
-                     .arg(QDir::toNativeSeparators(change.backup));
+                     .arg(escape_controls(QDir::toNativeSeparators(change.backup)));
     if (change.system_block)
         details += QStringLiteral("\n\n")
                    + tr("The image's system block (the last block of a chip) differs from the cartridge's. The "
@@ -52,34 +58,68 @@ QString changeDetails(const PlannedChange& change)
     return details;
 }
 
-QMessageBox* askChange(QWidget* parent, const PlannedChange& change, std::function<void(bool)> answered)
+ChangeQuestion::ChangeQuestion(const PlannedChange& change, QWidget* parent)
+    : MessageDialog(Kind::Warning, change.title, changeQuestion(change), changeDetails(change), parent), change_(change)
 {
-    // Plain text: the names are the person's and the cartridge's.
-    auto* box = new QMessageBox(QMessageBox::Warning, change.title,
-                                changeQuestion(change) + QStringLiteral("\n\n") + changeDetails(change),
-                                QMessageBox::Cancel, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::PlainText);
-    QCheckBox* system_block = nullptr;
     if (change.system_block) {
-        system_block = new QCheckBox(tr("Also write the &system block"), box);
-        system_block->setAccessibleName(tr("Also write the system block"));
-        box->setCheckBox(system_block);
+        system_block_ = new QCheckBox(tr("Also write the &system block"), this);
+        system_block_->setAccessibleName(tr("Also write the system block"));
+        extras()->addWidget(system_block_);
     }
-    QPushButton* go = box->addButton(change.action, QMessageBox::AcceptRole);
-    go->setAccessibleName(withoutMnemonic(change.action));
-    box->setDefaultButton(QMessageBox::Cancel);
-    box->setEscapeButton(QMessageBox::Cancel);
-    // Not exec(): the window and its run go on while the question is open.
-    QObject::connect(box, &QMessageBox::finished, box,
-                     [box, go, system_block, chosen = change.system_block, answered = std::move(answered)] {
-                         if (system_block)
-                             chosen(system_block->isChecked());
-                         answered(box->clickedButton() == go);
+    keep_ = new QCheckBox(tr("&Keep the backup even if nothing is written"), this);
+    keep_->setAccessibleName(tr("Keep the backup even if nothing is written"));
+    keep_->setToolTip(tr("Without it, a backup of a cartridge that ends unchanged is removed again"));
+    extras()->addWidget(keep_);
+    if (change.move_backup) {
+        QPushButton* move = addButton(tr("&Move backup…"), QDialogButtonBox::ActionRole);
+        move->setToolTip(tr("Put the backup in another folder, or under another name"));
+        move->setAutoDefault(false);
+        connect(move, &QPushButton::clicked, this, &ChangeQuestion::moveBackup);
+    }
+    go_ = addButton(change.action, QDialogButtonBox::AcceptRole);
+    go_->setAutoDefault(false);
+    QPushButton* cancel = addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setDefault(true);
+    cancel->setFocus();
+}
+
+void ChangeQuestion::moveBackup()
+{
+    const QString to = QFileDialog::getSaveFileName(this, tr("Move backup"), change_.backup,
+                                                    tr("NEO GEO Pocket images (*.ngc *.ngp);;All files (*)"), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+    // By path: QFileInfo's == takes two files that are not there for one.
+    if (to.isEmpty() || QFileInfo(to).absoluteFilePath() == QFileInfo(change_.backup).absoluteFilePath())
+        return;
+    const QString why = change_.move_backup(to);
+    if (!why.isEmpty()) {
+        auto* refused = new MessageDialog(Kind::Failure, tr("Move backup"), tr("The backup stays where it is."), why, this);
+        refused->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+        refused->showOver();
+        return;
+    }
+    change_.backup = to;
+    // Put somewhere on purpose, it is the person's to keep.
+    keep_->setChecked(true);
+    setDetails(changeDetails(change_));
+}
+
+ChangeAnswer ChangeQuestion::answer() const
+{
+    return {clickedButton() == go_, keep_->isChecked(), change_.backup};
+}
+
+ChangeQuestion* askChange(QWidget* parent, const PlannedChange& change, std::function<void(const ChangeAnswer&)> answered)
+{
+    auto* question = new ChangeQuestion(change, parent);
+    QObject::connect(question, &QDialog::finished, question,
+                     [question, chosen = change.system_block, answered = std::move(answered)] {
+                         if (question->checkBox())
+                             chosen(question->checkBox()->isChecked());
+                         answered(question->answer());
                      });
-    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    box->show();
-    return box;
+    question->showOver();
+    return question;
 }
 
 }  // namespace orvik::manager

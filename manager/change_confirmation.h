@@ -1,6 +1,7 @@
 // The question asked before a run changes the cartridge: what it writes onto
 // which cartridge, what will change, and where the cartridge's bytes have been
-// saved. Cancel is the default answer.
+// saved, which the person may move elsewhere and keep even if nothing is
+// written. Cancel is the default answer.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,9 @@
 
 #include <QString>
 
-class QMessageBox;
-class QWidget;
+#include "manager/message_dialog.h"
+
+class QCheckBox;
 
 namespace orvik::manager {
 
@@ -18,7 +20,8 @@ struct PlannedChange {
     QString verb;       // what goes on does: "Write"
     QString action;     // the button that goes on: "&Write"
     QString source;     // the file that goes onto the cartridge
-    QString cartridge;  // the cartridge as the panel names it
+    QString cartridge;  // the game as the panel names it; empty for a cartridge without a header
+    bool blank = false;  // without a header, as it is erased (or empty)
     int blocks_to_erase = 0;
     std::uint64_t bytes_to_write = 0;
     QString backup;     // the file that holds what the cartridge held
@@ -26,16 +29,45 @@ struct PlannedChange {
     // question offers to write it too, off unless ticked, and tells this the
     // choice before its answer.
     std::function<void(bool)> system_block = {};
+    // Moves the backup to the file given, never over another; says why it
+    // could not, or nothing once it has. Unset: the backup stays where it is.
+    std::function<QString(const QString& to)> move_backup = {};
+};
+
+struct ChangeAnswer {
+    bool go = false;
+    bool keep_backup = false;  // kept even if nothing is written
+    QString backup;            // where it is now
 };
 
 // The question's text, for the dialog and for tests.
 QString changeQuestion(const PlannedChange& change);
 QString changeDetails(const PlannedChange& change);
 
+class ChangeQuestion : public MessageDialog {
+    Q_OBJECT
+
+public:
+    ChangeQuestion(const PlannedChange& change, QWidget* parent);
+
+    // The system block's box, where the question offers it.
+    QCheckBox* checkBox() const { return system_block_; }
+    QCheckBox* keepBox() const { return keep_; }
+    ChangeAnswer answer() const;
+
+private:
+    void moveBackup();
+
+    PlannedChange change_;
+    QCheckBox* system_block_ = nullptr;
+    QCheckBox* keep_;
+    QPushButton* go_;
+};
+
 // Shows the question over parent without waiting for it (window-modal), and
-// calls answered once: true when the person chose to go on, false for Cancel,
+// calls answered once: go when the person chose to go on; not for Cancel,
 // Escape, Enter, or the question closed by the program. The question deletes
 // itself once answered.
-QMessageBox* askChange(QWidget* parent, const PlannedChange& change, std::function<void(bool)> answered);
+ChangeQuestion* askChange(QWidget* parent, const PlannedChange& change, std::function<void(const ChangeAnswer&)> answered);
 
 }  // namespace orvik::manager

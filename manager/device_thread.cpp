@@ -6,6 +6,7 @@
 
 #include "device/discovery.h"
 #include "device/reader_lock.h"
+#include "manager/cartridge_watch.h"
 #include "manager/reader_presence.h"
 #include "manager/relayed.h"
 #include "platform/platform.h"
@@ -22,13 +23,16 @@ using Clock = std::chrono::steady_clock;
 // seen. Longer than the platform's recheck of the folders ORVIK_DRIVES maps,
 // so that those are looked at again too.
 constexpr auto kWaitSlice = 300ms;
-// How often it asks whether another run holds the reader. Each time it takes
-// the reader's lock for an instant, so it asks seldom.
+// How often it asks whether another run holds the reader, however often it
+// looks at the drives meanwhile. Each time it takes the reader's lock for an
+// instant, so it asks seldom.
 constexpr auto kBusyCheck = 1s;
 // Where the platform cannot tell of changes, how often it looks itself.
 constexpr auto kUnwatchedLook = 1s;
 // How often a run waiting for an answer asks whether it should stop.
 constexpr auto kStopCheck = 50ms;
+// How often it looks whether the reader and the cartridge are still there.
+constexpr auto kQuestionLook = 250ms;
 
 }  // namespace
 
@@ -50,9 +54,13 @@ public:
     }
     void progress(RunPhase phase, std::uint64_t done, std::uint64_t total) override
     {
-        // Past a wait for the reader: the run has it now.
-        if (thread_.busy_seen_ && thread_.shown_.status == ReaderState::Status::Found)
+        // Past a wait for the reader: the run has it now, whoever had it before.
+        if (thread_.shown_.status == ReaderState::Status::Busy && thread_.shown_.detection.found) {
+            thread_.shown_.status = ReaderState::Status::Found;
             emit thread_.readerChanged(thread_.shown_);
+        } else if (thread_.busy_seen_ && thread_.shown_.status == ReaderState::Status::Found) {
+            emit thread_.readerChanged(thread_.shown_);
+        }
         thread_.busy_seen_ = false;
         emit thread_.progressed(phase, static_cast<qint64>(done), static_cast<qint64>(total),
                                std::chrono::steady_clock::now());
@@ -117,10 +125,28 @@ bool DeviceThread::ask(std::function<void(Answer)> show)
             pending->given.notify_all();
         });
     }, Qt::QueuedConnection);
+    // What the run's drive and cartridge are as the question goes up: a
+    // question about a cartridge that is no longer there has no answer.
+    const CartridgeWatch watch;
+    auto next_look = Clock::now() + kQuestionLook;
     std::unique_lock<std::mutex> lock(pending->mutex);
+    last_question_end_ = RunEnd::Question::Answered;
     while (!pending->answer) {
-        if (stop_ || quitting_)
+        if (stop_ || quitting_) {
+            last_question_end_ = RunEnd::Question::Stopped;
             return false;
+        }
+        if (Clock::now() >= next_look) {
+            lock.unlock();
+            const CartridgeWatch::Seen seen = watch.look();
+            lock.lock();
+            if (seen != CartridgeWatch::Seen::Same && !pending->answer) {
+                last_question_end_ = seen == CartridgeWatch::Seen::ReaderGone ? RunEnd::Question::ReaderGone
+                                                                             : RunEnd::Question::CartridgeChanged;
+                return false;
+            }
+            next_look = Clock::now() + kQuestionLook;
+        }
         pending->given.wait_for(lock, kStopCheck);
     }
     return *pending->answer;
@@ -139,9 +165,12 @@ void DeviceThread::carryOut(Job job)
 {
     Reports reports(*this);
     busy_seen_ = false;
+    last_question_end_ = RunEnd::Question::Answered;
     const Finish finish = job.run(reports);
     if (busy_seen_)
         emit readerChanged(shown_);
+    // A run that failed may have failed as the reader went: the window says so.
+    reader_gone_after_run_ = !look_for_readers().any();
     {
         // Free for the next run before the window learns that this one ended.
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -201,6 +230,8 @@ void DeviceThread::run()
     while (!quitting_) {
         if (std::optional<Job> job = takeJob()) {
             carryOut(std::move(*job));
+            // Its look after the run may have taken the news of a change: look again.
+            look_due = true;
             continue;
         }
         const bool asked = look_again_.exchange(false);
@@ -213,13 +244,14 @@ void DeviceThread::run()
                 seen = now;
                 if (now.any()) {
                     refresh();
+                    // The runs of a refresh took the reader's lock themselves.
+                    next_busy_check = Clock::now() + kBusyCheck;
                 } else {
                     shown_ = {ReaderState::Status::Absent, {}};
                     emit readerChanged(shown_);
                     emit cartridgeChanged({});
                 }
             }
-            next_busy_check = Clock::now() + kBusyCheck;
         }
         if (shown_.status != ReaderState::Status::Absent && Clock::now() >= next_busy_check) {
             next_busy_check = Clock::now() + kBusyCheck;

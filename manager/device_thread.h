@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include "manager/reader_state.h"
+#include "manager/run_result.h"
 
 namespace orvik::manager {
 
@@ -46,10 +47,14 @@ public:
     using Answer = std::function<void(bool)>;
     // From a run, on the device thread: show puts a question to the person on
     // the window's thread and hands the answer to the Answer it is given; the
-    // run waits for it. A stop request, or the window closing, ends the wait
-    // as a no, so the window takes down a question no run waits for any more
-    // when the run ends.
+    // run waits for it. A stop request, the window closing, the reader going
+    // or the cartridge changing in it end the wait as a no, so the window
+    // takes down a question no run waits for any more when the run ends.
     bool ask(std::function<void(Answer)> show);
+    // For a Finish, which is called after these are set: how the run's last
+    // question ended, and whether a reader was there once the run had ended.
+    RunEnd::Question lastQuestionEnd() const { return last_question_end_; }
+    bool readerGoneAfterRun() const { return reader_gone_after_run_; }
 
 signals:
     void readerChanged(orvik::manager::ReaderState state);
@@ -87,6 +92,8 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> quitting_{false};
     std::atomic<bool> look_again_{false};
+    std::atomic<RunEnd::Question> last_question_end_{RunEnd::Question::Answered};
+    std::atomic<bool> reader_gone_after_run_{false};
     // Only the device thread touches these.
     ReaderState shown_;
     bool busy_seen_ = false;

@@ -5,21 +5,22 @@
 #include <QVBoxLayout>
 
 #include "log/escaped_text.h"
+#include "manager/wrapped_label.h"
 
 namespace orvik::manager {
 
 InfoForm::InfoForm(const QString& title, QWidget* parent) : QGroupBox(title, parent)
 {
     auto* column = new QVBoxLayout(this);
-    heading_ = new QLabel(this);
-    heading_->setTextFormat(Qt::PlainText);
-    heading_->setWordWrap(true);
+    heading_ = new WrappedLabel(this);
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
     column->addWidget(heading_);
     form_ = new QFormLayout;
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // Rows of text, close together: the window has to fit a screen at 200 %.
+    form_->setVerticalSpacing(column->spacing() / 2);
     column->addLayout(form_);
     column->addStretch(1);
 }
@@ -27,10 +28,7 @@ InfoForm::InfoForm(const QString& title, QWidget* parent) : QGroupBox(title, par
 int InfoForm::addRow(const QString& name)
 {
     auto* label = new QLabel(name, this);
-    auto* value = new QLabel(this);
-    value->setTextFormat(Qt::PlainText);
-    value->setWordWrap(true);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* value = new WrappedLabel(this);
     label->setBuddy(value);
     value->setAccessibleName(QString(name).remove(QLatin1Char(':')));
     form_->addRow(label, value);

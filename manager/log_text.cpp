@@ -1,5 +1,7 @@
 #include "manager/log_text.h"
 
+#include <QCoreApplication>
+
 #include "log/entry_words.h"
 #include "log/escaped_text.h"
 
@@ -16,6 +18,10 @@ QString logText(const Entry& entry)
     // A fixed text may end in a line break of its own; each entry is one line here.
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
+    // The report says the same size for every flash chip it knows.
+    if (entry.kind == EntryKind::FlashSize)
+        text += QCoreApplication::translate("orvik::manager", " (the report's fixed words for any flash chip; this cartridge's "
+                                                       "size is in the Cartridge panel)");
     return text;
 }
 

@@ -14,19 +14,22 @@
 #include "runs/backup_run.h"
 #include "runs/flash_run.h"
 #include "manager/device_thread.h"
+#include "manager/remembered_folders.h"
+#include "manager/run_result.h"
 
 class QAction;
 class QMenu;
-class QMessageBox;
 class QMimeData;
-class QPlainTextEdit;
 class QPushButton;
+class QSessionManager;
 
 namespace orvik::manager {
 
 struct PlannedChange;
-struct RunResult;
 class CartridgePanel;
+class DropOverlay;
+class LogView;
+class MessageDialog;
 class ReaderPanel;
 class RunPanel;
 
@@ -42,6 +45,8 @@ public:
     ~ManagerWindow() override;
 
     bool runActive() const { return running_; }
+    // Where a run cut short by the session's end or a signal is told of.
+    static QString exitLogPath();
 
 public slots:
     void backUpCartridge();
@@ -72,29 +77,64 @@ public slots:
     // Runs the reader diagnosis and shows its report (reader_diagnostics.cpp).
     void readerDiagnostics();
     void about();
+    // The session ends: a run that may be changing the cartridge asks first
+    // where the session allows it (and may cancel the session's end); any
+    // run is then stopped as stopForExit stops it.
+    void sessionEnding(QSessionManager& session);
+    // The process is to end without a window (the session's end, a signal):
+    // a run under way is stopped at its next safe point and waited for, and
+    // what it left goes to standard error and to exitLogPath().
+    void stopForExit(const QString& why);
 
 protected:
-    // During a run, Close stops the run and closes the window once it has ended.
+    // During a run, Close stops the run (asking first when it may be
+    // changing the cartridge) and closes once its result has been seen.
     void closeEvent(QCloseEvent* event) override;
-    // An image file dropped on the window is written as Write image… writes it.
+    // An image file dropped on the window is written as Write image… writes
+    // it; what the drop would do, or why it cannot, shows as it is dragged.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The run under way changes the cartridge (a write, a restore).
+    struct Change {
+        QString noun;            // what the stop question calls it: "A write"
+        QString backup;          // where its backup is, once written
+        bool committed = false;  // the person said to go on: the cartridge may be changing
+        bool keep_backup = false;
+        bool moved = false;      // the person moved the backup
+    };
+
     void startRun(const QString& what, DeviceThread::Run run, bool changes_cartridge, PhaseNote note);
     void backUpTo(const QString& file, std::optional<std::uint32_t> size);
+    void askForSize(const QString& file, const RunResult& unknown);
     // clean: empty for the blocks games usually save to.
     void backUpSaveFrom(const QString& clean);
     void backupEnded(const QString& file, const backup::BackupOutcome& outcome,
                      const std::vector<backup::BackupWarning>& warnings);
+    // The question's facts as the window knows them before the run; starts the change's record.
+    PlannedChange plannedChange(const QString& title, const QString& verb, const QString& action, const QString& source);
     // For a run on the device thread: the question change, asked on the
     // window's thread, with what the run plans; the run waits for the answer.
     std::function<bool(flash::FlashPlan&)> confirmation(const PlannedChange& change);
     void askToGoOn(const PlannedChange& change, DeviceThread::Answer answer);
+    // Moves the backup of the change under way; why not, or nothing.
+    QString moveBackup(const QString& to);
+    // How a change ended beyond its outcome, its backup removed when nothing changed and it was not asked for.
+    RunEnd changeEnd(flash::FlashOutcome& writing);
     // A run that may have changed the cartridge has ended.
     void changeEnded(const RunResult& result);
-    // The one local file data holds, when a write could start; empty otherwise.
-    QString droppedImage(const QMimeData* data) const;
+    void showResult(const RunResult& result);
+    // What a drop of data would do, or why it cannot; the image when it can.
+    QString dropVerdict(const QMimeData* data, QString* image) const;
+    // Shows it over the window; whether the drop would be taken.
+    bool showDropVerdict(const QMimeData* data);
+    void askToStopAndClose();
+    void stopAndClose();
+    // Closes, once the result a stop for closing left has been seen.
+    void closeOnceSeen();
     void showReader(const ReaderState& state);
     void showCartridge(const cartridge::CartridgeReport& report);
     void logEntry(const Entry& entry);
@@ -103,16 +143,20 @@ private:
     void showProgress(RunPhase phase, qint64 done, qint64 total, std::chrono::steady_clock::time_point at);
     void runEnded();
     void updateActions();
+    void updateTitle(const QString& progress = {});
     // The actions of manager_window_lists.cpp: made and added to the menu,
     // and enabled as the others are (ready: a reader and no run).
     void addListActions(QMenu* file);
     void updateListActions(bool ready);
     QPushButton* buttonFor(QAction* action);
+    // The size the window opens at.
+    QSize defaultSize() const;
 
     ReaderPanel* reader_panel_;
     CartridgePanel* cartridge_panel_;
     RunPanel* run_panel_;
-    QPlainTextEdit* log_;
+    LogView* log_;
+    DropOverlay* drop_overlay_;
     QAction* back_up_;
     QAction* write_;
     QAction* back_up_save_;
@@ -129,11 +173,19 @@ private:
     ReaderState reader_;
     bool running_ = false;
     bool close_when_done_ = false;
+    bool exiting_ = false;  // stopForExit: no window is left to show anything
     std::optional<RunPhase> logged_phase_;
     PhaseNote phase_note_;
-    QString folder_;  // where the last file was chosen, and where backups before a write go
+    QString run_what_;  // what the run under way does, for the title
+    RememberedFolders folders_;
+    std::optional<Change> change_;
+    std::optional<RunResult> seen_before_closing_;
+    QString shown_file_;  // the file the last run left, for Show in folder
+    QString result_cartridge_;  // the cartridge the result shown is about (CartridgePanel::identity)
+    bool adopt_next_cartridge_ = false;  // the next report is of the cartridge a change left
     std::optional<backup::BackupOutcome> last_backup_;  // for Save report…
-    QPointer<QMessageBox> question_;  // the question a run waits for an answer to
+    QPointer<MessageDialog> question_;       // the question a run waits for an answer to
+    QPointer<MessageDialog> stop_question_;  // whether to stop a change and close
     // Last, so that the thread has ended before anything it reports to goes.
     DeviceThread device_;
 };

@@ -69,10 +69,11 @@ void ManagerWindow::editKnownLists()
 void ManagerWindow::compareWithImage()
 {
     const QString image = QFileDialog::getOpenFileName(
-        this, tr("Compare with image"), folder_, tr("NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)"));
+        this, tr("Compare with image"), folders_.files(),
+        tr("NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)"));
     if (image.isEmpty())
         return;
-    folder_ = QFileInfo(image).absolutePath();
+    folders_.chose(image);
     compareWithImageFile(image);
 }
 

@@ -66,6 +66,13 @@ QString sizeText(std::uint64_t bytes)
     return tr("%L1 MiB").arg(static_cast<double>(bytes) / (1024 * 1024), 0, 'f', 1);
 }
 
+QString titleText(RunPhase phase, std::uint64_t done, std::uint64_t total)
+{
+    if (phase == RunPhase::Steps || total == 0)
+        return phaseText(phase);
+    return tr("%1, %2 %").arg(phaseText(phase)).arg(std::min<std::uint64_t>(100, done * 100 / total));
+}
+
 QString progressText(RunPhase phase, std::uint64_t done, std::uint64_t total, std::optional<std::chrono::seconds> left)
 {
     if (phase == RunPhase::Steps || total == 0)

@@ -30,6 +30,9 @@ private:
 QString progressText(RunPhase phase, std::uint64_t done, std::uint64_t total,
                      std::optional<std::chrono::seconds> left);
 
+// "Reading the cartridge, 45 %": the run in the window's title.
+QString titleText(RunPhase phase, std::uint64_t done, std::uint64_t total);
+
 // 512 KiB, 1.5 MiB: bytes as a person reads them.
 QString sizeText(std::uint64_t bytes);
 

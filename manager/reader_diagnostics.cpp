@@ -20,11 +20,11 @@ void ManagerWindow::readerDiagnostics()
              [this, request](EntrySink& reports) -> DeviceThread::Finish {
                  const Diagnosis found = run_diagnosis(request, reports);
                  return [this, found] {
-                     run_panel_->end({reader_works(diagnosis_verdict(found)), diagnosis_summary(found),
-                                      tr("The report is in its own window: save it or copy it for a bug report.")});
+                     showResult({reader_works(diagnosis_verdict(found)), diagnosis_summary(found),
+                                 tr("The report is in its own window: save it or copy it for a bug report.")});
                      logLine(diagnosis_summary(found));
                      logLine(kLogRule);
-                     auto* dialog = new DiagnosisDialog(found, folder_, this);
+                     auto* dialog = new DiagnosisDialog(found, folders_.files(), this);
                      dialog->setAttribute(Qt::WA_DeleteOnClose);
                      dialog->open();
                  };

@@ -1,9 +1,14 @@
 #include "manager/run_panel.h"
 
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QUrl>
+
+#include "manager/wrapped_label.h"
 
 namespace orvik::manager {
 
@@ -14,10 +19,7 @@ constexpr int kBarSteps = 1000;
 
 QLabel* plainLabel(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* label = new WrappedLabel(parent);
     label->hide();
     return label;
 }
@@ -45,9 +47,13 @@ RunPanel::RunPanel(QWidget* parent) : QWidget(parent)
     grid->addWidget(bar_, 1, 0);
     cancel_ = new QPushButton(tr("&Cancel"), this);
     cancel_->setAccessibleName(tr("Cancel"));
-    cancel_->setAccessibleDescription(tr("Stops the run at its next safe point, as Ctrl-C does on the command line"));
+    cancel_->setAccessibleDescription(
+        tr("Stops the run at its next safe point: once the read or the block being written is done"));
     cancel_->setEnabled(false);
     grid->addWidget(cancel_, 1, 1);
+    // Only a run under way has a bar and Cancel: the room goes to the result.
+    bar_->hide();
+    cancel_->hide();
     progress_ = plainLabel(this);
     progress_->setAccessibleName(tr("Progress"));
     grid->addWidget(progress_, 2, 0, 1, 2);
@@ -56,11 +62,20 @@ RunPanel::RunPanel(QWidget* parent) : QWidget(parent)
     bold.setBold(true);
     summary_->setFont(bold);
     summary_->setAccessibleName(tr("Result"));
-    grid->addWidget(summary_, 3, 0, 1, 2);
+    grid->addWidget(summary_, 3, 0);
     details_ = plainLabel(this);
     details_->setAccessibleName(tr("Result details"));
     grid->addWidget(details_, 4, 0, 1, 2);
+    show_folder_ = new QPushButton(tr("Show in f&older"), this);
+    show_folder_->setAccessibleName(tr("Show in folder"));
+    show_folder_->setToolTip(tr("Open the folder of the file the run left, in the file manager"));
+    show_folder_->hide();
+    // Beside the result, in the column Cancel has during a run.
+    grid->addWidget(show_folder_, 3, 1, Qt::AlignVCenter);
     grid->setColumnStretch(0, 1);
+    connect(show_folder_, &QPushButton::clicked, this, [this] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file_).absolutePath()));
+    });
 
     connect(cancel_, &QPushButton::clicked, this, [this] {
         cancel_->setEnabled(false);
@@ -70,18 +85,22 @@ RunPanel::RunPanel(QWidget* parent) : QWidget(parent)
     });
 }
 
-void RunPanel::begin(const QString& what)
+void RunPanel::begin(const QString& what, bool reader_busy)
 {
     setLine(what_, what);
     setLine(summary_, {});
     setLine(details_, {});
-    setLine(progress_, tr("Waiting for the reader…"));
+    show_folder_->hide();
+    setLine(progress_, reader_busy ? tr("Another program is using the reader; waiting for it to finish…")
+                                   : tr("Waiting for the reader…"));
     bar_->setRange(0, kBarSteps);
     bar_->setValue(0);
     done_ = 0;
     total_ = 0;
     left_.restart(TimeLeft::Clock::now());
     stopping_ = false;
+    bar_->show();
+    cancel_->show();
     cancel_->setEnabled(true);
 }
 
@@ -106,11 +125,15 @@ void RunPanel::setWaiting(const QString& why)
         setLine(progress_, why);
 }
 
-void RunPanel::end(const RunResult& result)
+void RunPanel::end(const RunResult& result, const QString& file)
 {
     cancel_->setEnabled(false);
-    bar_->setValue(result.success ? kBarSteps : 0);
+    bar_->hide();
+    cancel_->hide();
     setLine(progress_, {});
+    // A success says in its own words what was done; a failure keeps what
+    // the run was doing above it.
+    what_->setVisible(!result.success && !what_->text().isEmpty());
     setLine(summary_, result.summary);
     setLine(details_, result.details);
     QPalette palette = summary_->palette();
@@ -120,6 +143,30 @@ void RunPanel::end(const RunResult& result)
     const QColor failure = dark ? QColor(0xff, 0x99, 0xa4) : QColor(0xb0, 0x1c, 0x1c);
     palette.setColor(QPalette::WindowText, result.success ? success : failure);
     summary_->setPalette(palette);
+    details_->setPalette(QPalette());
+    file_ = file;
+    show_folder_->setVisible(!file.isEmpty());
+}
+
+void RunPanel::pause(const QString& why)
+{
+    cancel_->setEnabled(false);
+    bar_->hide();
+    cancel_->hide();
+    setLine(progress_, why);
+}
+
+void RunPanel::markEarlier(const QString& mark)
+{
+    if (summary_->text().isEmpty() || what_->text().isEmpty())
+        return;
+    setLine(what_, {});
+    setLine(summary_, mark + QLatin1Char(' ') + summary_->text());
+    // Of the past: in the colour of text that no longer applies.
+    QPalette past = palette();
+    past.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::WindowText));
+    summary_->setPalette(past);
+    details_->setPalette(past);
 }
 
 QString RunPanel::progressLine() const

@@ -20,15 +20,23 @@ class RunPanel : public QWidget {
 public:
     explicit RunPanel(QWidget* parent = nullptr);
 
-    // A run begins: what it does, in a few words.
-    void begin(const QString& what);
+    // A run begins: what it does, in a few words; reader_busy: it waits for
+    // another program to be done with the reader.
+    void begin(const QString& what, bool reader_busy = false);
     // at: when the run reported it, which the time left is reckoned from.
     void setProgress(RunPhase phase, qint64 done, qint64 total, TimeLeft::Clock::time_point at);
     // The run waits, and says why (another run holds the reader).
     void setWaiting(const QString& why);
-    void end(const RunResult& result);
+    // The run has ended, and what comes next waits for the person: why.
+    void pause(const QString& why);
+    // file: what the run left on disk, for Show in folder; empty for nothing.
+    void end(const RunResult& result, const QString& file = {});
+    // The result shown is of another cartridge than the one in the reader now:
+    // it stays, marked as of the past.
+    void markEarlier(const QString& mark);
 
     QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* showFolderButton() const { return show_folder_; }
     QString progressLine() const;
     QString summary() const;
     QString details() const;
@@ -43,6 +51,8 @@ private:
     QPushButton* cancel_;
     QLabel* summary_;
     QLabel* details_;
+    QPushButton* show_folder_;
+    QString file_;
     TimeLeft left_;
     qint64 done_ = 0;  // the count the pace is taken from
     qint64 total_ = 0;

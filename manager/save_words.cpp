@@ -6,6 +6,7 @@
 #include "flash/flash_words.h"
 #include "log/escaped_text.h"
 #include "manager/backup_words.h"
+#include "manager/progress_text.h"
 #include "manager/write_words.h"
 
 namespace orvik::manager {
@@ -33,7 +34,7 @@ QString recordsText(std::size_t records)
 
 }  // namespace
 
-RunResult saveBackupResult(const saves::SaveBackupOutcome& outcome)
+RunResult saveBackupResult(const saves::SaveBackupOutcome& outcome, const RunEnd& end)
 {
     // A save's backup only reads the cartridge.
     const QString unchanged = tr(" The cartridge is unchanged.");
@@ -46,7 +47,7 @@ RunResult saveBackupResult(const saves::SaveBackupOutcome& outcome)
                     + unchanged};
     case SaveBackupStatus::Unread:
         // The cartridge's reads failed as a backup's do.
-        return backupResult(outcome.read);
+        return backupResult(outcome.read, end);
     case SaveBackupStatus::NotFlash:
         return {false, tr("The cartridge holds no save."),
                 tr("No flash chip answered: it is a mask ROM or its chip is unknown.") + unchanged};
@@ -73,22 +74,22 @@ RunResult saveBackupResult(const saves::SaveBackupOutcome& outcome)
     return {};
 }
 
-RunResult restoreResult(const saves::RestoreOutcome& outcome)
+RunResult restoreResult(const saves::RestoreOutcome& outcome, const RunEnd& end)
 {
     const QString file = fileText(outcome.file);
     const QString nothing = tr(" Nothing was sent to the cartridge.");
     switch (outcome.status) {
     case RestoreStatus::Restored: {
-        const flash::BlockCounts counts = flash::block_counts(outcome.writing);
+        const QString blocks = blockCountsText(outcome.writing, tr("%L1 already as the save"));
+        const QString written = blocks.isEmpty()
+                                    ? tr("%1 (%2) is on the cartridge, which held it already.")
+                                          .arg(file, recordsText(outcome.records))
+                                    : tr("%1 (%2) is on the cartridge. Blocks: %3; %4 programmed.")
+                                          .arg(file, recordsText(outcome.records), blocks,
+                                               sizeText(outcome.writing.bytes_programmed));
         return {true, tr("Save restored and verified."),
-                tr("%1 (%2) is on the cartridge. Blocks: %3 erased and programmed, %4 programmed alone, %5 already "
-                   "as the save; %L6 bytes programmed.\nThe blocks as they were before are in %7.")
-                    .arg(file, recordsText(outcome.records))
-                    .arg(counts.erased)
-                    .arg(counts.programmed)
-                    .arg(counts.skipped)
-                    .arg(outcome.writing.bytes_programmed)
-                    .arg(fileText(outcome.writing.backup))};
+                written + QLatin1Char('\n')
+                    + tr("The blocks as they were before are in %1.").arg(fileText(outcome.writing.backup))};
     }
     case RestoreStatus::SaveUnreadable:
         return {false, tr("%1 could not be read.").arg(file), escape_controls(outcome.error) + QLatin1Char('.') + nothing};
@@ -103,7 +104,7 @@ RunResult restoreResult(const saves::RestoreOutcome& outcome)
     flash::FlashOutcome writing = outcome.writing;
     if (const std::optional<flash::FlashStatus> status = saves::flash_status_of(outcome.status))
         writing.status = *status;
-    return unwrittenResult(writing, tr("the save"), tr("Restore save…"));
+    return unwrittenResult(writing, tr("the save"), tr("Restore save…"), end);
 }
 
 }  // namespace orvik::manager

@@ -7,7 +7,7 @@
 
 namespace orvik::manager {
 
-RunResult saveBackupResult(const saves::SaveBackupOutcome& outcome);
-RunResult restoreResult(const saves::RestoreOutcome& outcome);
+RunResult saveBackupResult(const saves::SaveBackupOutcome& outcome, const RunEnd& end = {});
+RunResult restoreResult(const saves::RestoreOutcome& outcome, const RunEnd& end = {});
 
 }  // namespace orvik::manager

@@ -61,6 +61,10 @@ private:
     std::vector<Drive> scan_drives(Error* error);
     std::vector<Drive> removable_mounts(Error* error);
     std::vector<Drive> mapped_drives();
+    // The mapped folders and their reader files as they are now, to tell a change.
+    std::string mapped_state() const;
+    // Whether they differ from what the last scan saw.
+    bool mapped_changed();
     void report_once(const std::string& message);
     std::optional<Drive> drive(char letter);
     std::optional<Drive> drive_of_root(const char* root, Error* error);
@@ -75,6 +79,8 @@ private:
     std::set<std::string> reported_;
     // The mount table as last read; poll() on it tells of changes since.
     int mount_watch_ = -1;
+    // The mapped folders as the last scan began.
+    std::optional<std::string> mapped_seen_;
     int runs_ = 0;
     std::map<char, std::shared_ptr<const DriveRoot>> held_roots_;
 };

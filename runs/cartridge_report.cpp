@@ -112,8 +112,10 @@ CartridgeReport run_cartridge_report(EntrySink& sink)
     sink.entry({EntryKind::Gap});
 
     CartridgeInfo& info = report.info;
-    device::read_cartridge_window(block, kHeaderBlockSize, 0, &error);
+    const bool header_read = device::read_cartridge_window(block, kHeaderBlockSize, 0, &error) == kHeaderBlockSize;
     note();
+    report.identifier_is_array = header_read && !report.flash_recognised
+                                 && std::equal(report.flash_identifier.begin(), report.flash_identifier.end(), block);
     report.header_parsed = parse_cartridge_header(block, info);
     if (!report.header_parsed) {
         report.blank = is_blank(block);

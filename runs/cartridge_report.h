@@ -18,6 +18,9 @@ struct CartridgeReport {
     QString device_name;
     bool window_read = false;  // the identifier read delivered a whole unit
     std::array<unsigned char, 4> flash_identifier{};
+    // The identifier read gave the cartridge's own first bytes, as a mask ROM
+    // gives them: no chip answered, and those bytes are no identifier.
+    bool identifier_is_array = false;
     bool flash_recognised = false;
     QString flash_type;  // "Brisek", "Orvik V1", or empty
     bool header_parsed = false;

@@ -7,13 +7,11 @@
 
 #include "cartridge/cartridge_header.h"
 #include "device/board_signature.h"
-#include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
 #include "device/command_file.h"
 #include "device/commands.h"
 #include "device/device_context.h"
 #include "device/discovery.h"
-#include "device/flash_geometry.h"
 #include "device/flash_sequences.h"
 #include "device/protocol.h"
 #include "device/reader_lock.h"
@@ -55,12 +53,13 @@ TimeSpread spread_of(std::vector<double> samples)
 }
 
 // Times each of tries calls of once, which says whether it succeeded; a
-// failed one counts for nothing.
-template <typename Once>
-TimeSpread time_tries(int tries, Once once)
+// failed one counts for nothing. No try begins once stop says so: a try may
+// be a read of 1 MiB, which takes a slow reader a second.
+template <typename Once, typename Stop>
+TimeSpread time_tries(int tries, Once once, Stop stop)
 {
     std::vector<double> samples;
-    for (int i = 0; i < tries; ++i) {
+    for (int i = 0; i < tries && !stop(); ++i) {
         const auto start = Clock::now();
         const bool done = once();
         const auto took = std::chrono::duration<double, std::micro>(Clock::now() - start);
@@ -81,15 +80,25 @@ public:
     Diagnosis run(char drive);
 
 private:
+    // Whether a stop was asked for; once it was, the diagnosis is stopped.
+    bool stopping()
+    {
+        found_.stopped = found_.stopped || sink_.stop_requested();
+        return found_.stopped;
+    }
     // Moves the progress on; false, with the diagnosis stopped, when a stop was asked for.
     bool step()
     {
         if (found_.stopped)
             return false;
         sink_.progress(RunPhase::Steps, static_cast<std::uint64_t>(++done_), kSteps);
-        if (sink_.stop_requested())
-            found_.stopped = true;
-        return !found_.stopped;
+        return !stopping();
+    }
+    // time_tries, ended by a stop request.
+    template <typename Once>
+    TimeSpread timed(int tries, Once once)
+    {
+        return time_tries(tries, once, [this] { return stopping(); });
     }
     // The error's reason, once, and the error cleared; whether it was clear.
     bool noted()
@@ -152,14 +161,14 @@ void DiagnosisSteps::ask_letter_side()
     }
     if (!step())
         return;
-    found_.commands.push_back({device::kCommandSerialNumber, time_tries(kCommandTries, [&] {
+    found_.commands.push_back({device::kCommandSerialNumber, timed(kCommandTries, [&] {
                                    unsigned char reply[10];
                                    device::read_serial_number(reply, sizeof reply, &error_);
                                    return noted();
                                })});
     if (!step())
         return;
-    found_.commands.push_back({device::kCommandBoardWord, time_tries(kCommandTries, [&] {
+    found_.commands.push_back({device::kCommandBoardWord, timed(kCommandTries, [&] {
                                    device::read_board_word(device::kBoardWordBase, &error_);
                                    return noted();
                                })});
@@ -167,7 +176,7 @@ void DiagnosisSteps::ask_letter_side()
 
 void DiagnosisSteps::time_cartridge_commands()
 {
-    found_.commands.push_back({device::kCommandBare, time_tries(kCommandTries, [&] {
+    found_.commands.push_back({device::kCommandBare, timed(kCommandTries, [&] {
                                    device::send_bare_command(&error_);
                                    return noted();
                                })});
@@ -177,7 +186,7 @@ void DiagnosisSteps::time_cartridge_commands()
     // a cartridge byte write that changes nothing.
     std::size_t cycle = 0;
     found_.commands.push_back(
-        {device::kCommandCartridgeWrite, time_tries(kCommandTries * static_cast<int>(device::kReset.size()), [&] {
+        {device::kCommandCartridgeWrite, timed(kCommandTries * static_cast<int>(device::kReset.size()), [&] {
              const device::BusCycle& next = device::kReset[cycle++ % device::kReset.size()];
              device::write_cartridge_bytes(&next.address, &next.value, 1, &error_);
              return noted();
@@ -189,14 +198,20 @@ void DiagnosisSteps::time_window_reads()
     platform::AlignedBuffer buffer(kReadSizes[std::size(kReadSizes) - 1]);
     for (const std::uint32_t size : kReadSizes) {
         WindowRead read{size, 0, {}};
-        read.spread = time_tries(kReadTries, [&] {
+        bool ended = false;
+        read.spread = timed(kReadTries, [&] {
             const device::RangeRead range = device::read_cartridge_range(buffer.data(), size, 0, {}, &error_);
-            read.delivered = range.bytes;
-            return noted() && range.end == device::RangeEnd::Complete;
+            const bool complete = range.end == device::RangeEnd::Complete;
+            ended = ended || range.end == device::RangeEnd::FileEnded;
+            if (complete || range.end == device::RangeEnd::FileEnded)
+                read.delivered = range.bytes;
+            else
+                found_.window_failed = true;
+            return noted() && complete;
         });
         found_.reads.push_back(read);
-        // A window smaller than the next size: nothing more to learn.
-        if (read.delivered < size || !step())
+        // A window smaller than this size: nothing more to learn.
+        if (ended || !step())
             return;
     }
 }
@@ -221,6 +236,9 @@ void DiagnosisSteps::examine_cartridge()
         if (!found_.errors.contains(reason))
             found_.errors << reason;
     }
+    // What the chips answered after a failed file or read is no answer.
+    found_.window_failed = found_.window_failed || chips.status == flash::FlashStatus::WindowUnreadable;
+    found_.command_failed = chips.status == flash::FlashStatus::CommandFailed;
     if (!step())
         return;
     alignas(platform::kUnbufferedAlignment) unsigned char block[cartridge::kHeaderBlockSize] = {};
@@ -290,17 +308,6 @@ Diagnosis run_diagnosis(const DiagnosisRequest& request, EntrySink& sink)
     return DiagnosisSteps(request, sink).run(request.drive);
 }
 
-SecondBase second_base_answer(const backup::ChipProbe& probe)
-{
-    if (probe.mirror)
-        return SecondBase::Mirror;
-    if (probe.second)
-        return SecondBase::Chip;
-    if (!probe.read || device::flash_chip_size(probe.first[0], probe.first[1]) != device::kSecondChipBase)
-        return SecondBase::NotAsked;
-    return SecondBase::Nothing;
-}
-
 DiagnosisVerdict diagnosis_verdict(const Diagnosis& found)
 {
     if (!found.letter_found && !found.label_found)
@@ -311,11 +318,11 @@ DiagnosisVerdict diagnosis_verdict(const Diagnosis& found)
         return DiagnosisVerdict::Stopped;
     const bool commands_answered = std::all_of(found.commands.begin(), found.commands.end(),
                                                [](const CommandTiming& command) { return command.spread.tries > 0; });
-    if (!commands_answered || (found.letter_found && (!found.serial || !found.board_words)))
+    if (!commands_answered || found.command_failed || (found.letter_found && (!found.serial || !found.board_words)))
         return DiagnosisVerdict::NotAnswering;
     if (!found.label_found || !found.same_drive)
         return DiagnosisVerdict::NotLabelled;
-    if (found.reads.empty() || found.reads.front().spread.tries == 0 || !found.header_read)
+    if (found.reads.empty() || found.reads.front().spread.tries == 0 || found.window_failed || !found.header_read)
         return DiagnosisVerdict::WindowUnreadable;
     if (!found.header_parsed)
         return DiagnosisVerdict::NoHeader;

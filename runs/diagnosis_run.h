@@ -65,6 +65,10 @@ struct Diagnosis {
 
     std::vector<CommandTiming> commands;
     std::vector<WindowRead> reads;
+    // A read of "DUMP.ROM" failed: the window cannot be relied on.
+    bool window_failed = false;
+    // A command file could not be written while the chips were asked.
+    bool command_failed = false;
 
     // The cartridge: what answered the identifier read at 0 and at chip 1's base.
     bool cartridge_examined = false;
@@ -85,15 +89,6 @@ struct Diagnosis {
 // Reports ReaderBusy and SystemError entries, and its steps as progress.
 // The reader is locked for the run, as every run locks it.
 Diagnosis run_diagnosis(const DiagnosisRequest& request, EntrySink& sink);
-
-// What answered the identifier read at chip 1's base.
-enum class SecondBase {
-    NotAsked,  // chip 0 is no 16 Mbit chip (or did not answer), so there is no chip 1
-    Nothing,   // the window ends before it
-    Chip,      // chip 1
-    Mirror,    // chip 0 again: a bus that mirrors it there
-};
-SecondBase second_base_answer(const backup::ChipProbe& probe);
 
 // How far the reader is ready, from what the diagnosis found.
 enum class DiagnosisVerdict {

@@ -8,13 +8,14 @@
 #include "device/cartridge_layout.h"
 #include "device/flash_geometry.h"
 #include "device/protocol.h"
-#include "flash/flash_words.h"
 #include "log/device_text.h"
 #include "log/escaped_text.h"
 
 namespace orvik {
 
 namespace {
+
+using device::SecondBase;
 
 QString hex_bytes(const QByteArray& bytes)
 {
@@ -74,38 +75,36 @@ QString drive_type_text(platform::DriveType type)
     return QStringLiteral("of unknown type");
 }
 
-QString maker_name(unsigned char maker)
+QString identifier_bytes(const backup::FlashIdentifier& id)
 {
-    switch (maker) {
-    case 0x98:
-        return QStringLiteral("Toshiba");
-    case 0xEC:
-        return QStringLiteral("Samsung");
-    case 0xB0:
-        return QStringLiteral("Sharp");
-    default:
-        return {};
-    }
+    return hex_bytes(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())));
 }
 
-// "98 2F 00 83 (Toshiba, 2048 KiB)", or the bytes alone for no known chip.
+// "98 2f 00 83 (Toshiba, 2048 KiB)", or the bytes alone for no known chip.
 QString chip_text(const backup::FlashIdentifier& id)
 {
     const std::uint32_t size = device::flash_chip_size(id[0], id[1]);
-    const QString bytes = flash::identifier_text(id);
+    const QString bytes = identifier_bytes(id);
     if (size == 0)
         return bytes + QStringLiteral(" (no flash chip the tool knows: a mask ROM shows its own bytes here)");
-    return QStringLiteral("%1 (%2, %3 KiB)").arg(bytes, maker_name(id[0])).arg(size / 1024);
+    return QStringLiteral("%1 (%2, %3 KiB)")
+        .arg(bytes, QLatin1String(device::flash_maker_name(id[0])))
+        .arg(size / 1024);
 }
 
 QString second_base_text(const backup::ChipProbe& probe)
 {
-    switch (second_base_answer(probe)) {
+    switch (probe.second_base) {
     case SecondBase::Mirror:
         return QStringLiteral("%1: chip 0 again, through a bus that mirrors it there; no second chip")
-            .arg(flash::identifier_text(*probe.mirror));
+            .arg(identifier_bytes(probe.at_second_base));
     case SecondBase::Chip:
-        return QStringLiteral("%1: chip 1").arg(chip_text(*probe.second));
+        return QStringLiteral("%1: chip 1").arg(chip_text(probe.at_second_base));
+    case SecondBase::NoChip:
+        return QStringLiteral("%1: no flash chip the tool knows, so no chip 1")
+            .arg(identifier_bytes(probe.at_second_base));
+    case SecondBase::Unreadable:
+        return QStringLiteral("could not be read: a command file or a read failed");
     case SecondBase::NotAsked:
         return QStringLiteral("not asked: only a 16 Mbit chip 0 can have a chip 1 after it");
     case SecondBase::Nothing:
@@ -209,13 +208,15 @@ void add_cartridge(QStringList& lines, const Diagnosis& found)
     const backup::ChipProbe& probe = found.probe;
     lines << QString() << QStringLiteral("Cartridge");
     lines << QStringLiteral("  Identifier read at 0x000000: %1")
-                 .arg(probe.read ? chip_text(probe.first) : QStringLiteral("could not be read"));
-    if (probe.read)
+                 .arg(probe.first_read ? chip_text(probe.first) : QStringLiteral("could not be read"));
+    if (probe.first_read)
         lines << QStringLiteral("  Identifier read at 0x%1: %2")
                      .arg(device::kSecondChipBase, 6, 16, QLatin1Char('0'))
                      .arg(second_base_text(probe));
     lines << QStringLiteral("  Size from the flash chips: %1")
-                 .arg(probe.size ? size_text(probe.size) : QStringLiteral("none (no flash chip answered)"));
+                 .arg(probe.size   ? size_text(probe.size)
+                      : probe.read ? QStringLiteral("none (no flash chip answered)")
+                                   : QStringLiteral("not known: a command file or a read failed"));
     QString rewritten = QStringLiteral("not asked: no flash chip the tool knows answered");
     if (found.rewritten_file_carried_out)
         rewritten = *found.rewritten_file_carried_out
@@ -223,7 +224,7 @@ void add_cartridge(QStringList& lines, const Diagnosis& found)
                                          "written over in place, as a write sends its commands)")
                         : QStringLiteral("NOT carried out: the chip did not answer the identifier read, or kept it "
                                          "after the reset, sent that way");
-    else if (probe.size)
+    else if (!probe.read || probe.size)
         rewritten = QStringLiteral("not known: a command file or a read failed");
     lines << QStringLiteral("  A command file written over in place: %1").arg(rewritten)
           << QStringLiteral("  Busy status: not seen here, as a chip shows it only while it programs or erases, "
@@ -278,19 +279,16 @@ const char* summary_text(const Diagnosis& found)
                                  "The reader works, but no cartridge header could be read: put the cartridge in "
                                  "again, its contacts clean. An empty slot or a blank cartridge reads this way too.");
     case DiagnosisVerdict::BackupsOnly:
-        return found.probe.size == 0
-                   ? QT_TRANSLATE_NOOP("Diagnosis",
-                                       "This reader is ready for backups; writing untested: the chip did not answer "
-                                       "the identifier read (a mask ROM cartridge answers so).")
-                   : QT_TRANSLATE_NOOP("Diagnosis",
-                                       "This reader is ready for backups; writing untested: a command file or a read "
-                                       "failed while the chips were asked through the file a write keeps open.");
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "This reader is ready for backups; writing untested: the chip did not answer the "
+                                 "identifier read (a mask ROM cartridge answers so).");
     case DiagnosisVerdict::RewriteRefused:
         return QT_TRANSLATE_NOOP("Diagnosis",
                                  "This reader is ready for backups; writing would be refused: it did not carry out "
                                  "a command file written over in place, which writing relies on.");
     case DiagnosisVerdict::Ready:
-        return found.probe.mirror ? QT_TRANSLATE_NOOP("Diagnosis",
+        return found.probe.second_base == SecondBase::Mirror
+                   ? QT_TRANSLATE_NOOP("Diagnosis",
                                                       "This reader is ready for backups and for writing. Its bus "
                                                       "shows chip 0 again at 0x200000, which the tool tells from a "
                                                       "second chip.")

@@ -62,12 +62,18 @@ QString status_text(BackupStatus status)
         return QStringLiteral("failed: no reader");
     case BackupStatus::WindowUnreadable:
         return QStringLiteral("failed: DUMP.ROM could not be read");
+    case BackupStatus::CommandFailed:
+        return QStringLiteral("failed: a command file could not be written");
     case BackupStatus::NoHeader:
         return QStringLiteral("failed: the cartridge has no valid header");
     case BackupStatus::SizeUnknown:
         return QStringLiteral("failed: the cartridge's size is unknown");
     case BackupStatus::FileExists:
         return QStringLiteral("failed: the file exists");
+    case BackupStatus::FileNotReplaceable:
+        return QStringLiteral("failed: the name is taken by something that is not a file");
+    case BackupStatus::FileIsInput:
+        return QStringLiteral("failed: the file is one of the lists of known images");
     case BackupStatus::FileFailed:
         return QStringLiteral("failed: the file could not be written");
     case BackupStatus::WindowTooShort:

@@ -18,6 +18,8 @@ packages=(
     # mkfs.vfat, where the kernel has vfat).
     mount util-linux e2fsprogs dosfstools
     xvfb xauth
+    # The manager's tour closes its window as a window manager does (libxcb).
+    libxcb1-dev
     # The icon's fixed sizes and the manual pages are made at build time.
     librsvg2-bin help2man
     # An image's hashes (libgcrypt) and zipped lists of known images (zlib).

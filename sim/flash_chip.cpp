@@ -22,6 +22,8 @@ constexpr unsigned char kProtect = 0x9A;
 constexpr unsigned char kBlockErase = 0x30;
 constexpr unsigned char kChipErase = 0x10;
 
+constexpr std::uint64_t kSectorBytes = 512;
+
 constexpr unsigned char kDq7 = 0x80;
 constexpr unsigned char kDq6 = 0x40;
 constexpr unsigned char kDq5 = 0x20;
@@ -250,7 +252,9 @@ void FlashChip::start(Work work, std::uint32_t address, unsigned char value, Rea
 
 void FlashChip::settle(ReaderTime now, ChipArray array)
 {
-    if (mode_ != Mode::Busy || now < operation_.until)
+    if (mode_ != Mode::Busy)
+        return;
+    if (times_.busy_reads ? operation_.status_reads < times_.busy_reads : now < operation_.until)
         return;
     mode_ = Mode::Array;
     const Operation& done = operation_;
@@ -302,12 +306,19 @@ void FlashChip::read(std::uint32_t offset, unsigned char* out, std::size_t count
     } else if (mode_ == Mode::Busy || mode_ == Mode::Failed) {
         const std::uint64_t first = std::max<std::uint64_t>(offset, operation_.first);
         const std::uint64_t end = std::min<std::uint64_t>(std::uint64_t{offset} + count, operation_.end);
-        if (first < end && status_reads_ == StatusReads::PerRead) {
-            std::memset(out + (first - offset), status_byte(), static_cast<std::size_t>(end - first));
+        if (first >= end)
             return;
+        ++operation_.status_reads;
+        // The bytes of the request each bus read serves: one, all of them,
+        // or those of one of its sectors.
+        const std::uint64_t span = status_reads_ == StatusReads::PerByte     ? 1
+                                   : status_reads_ == StatusReads::PerSector ? kSectorBytes
+                                                                             : count;
+        for (std::uint64_t at = first; at < end;) {
+            const std::uint64_t stop = std::min(end, offset + ((at - offset) / span + 1) * span);
+            std::memset(out + (at - offset), status_byte(), static_cast<std::size_t>(stop - at));
+            at = stop;
         }
-        for (std::uint64_t at = first; at < end; ++at)
-            out[at - offset] = status_byte();
     }
 }
 

@@ -68,6 +68,7 @@ private:
         FlashEvent::Outcome outcome = FlashEvent::Outcome::Ok;
         std::uint32_t first = 0, end = 0;  // the chip offsets that answer status
         ReaderTime until;
+        unsigned status_reads = 0;  // reads answered with status so far
     };
 
     FlashEvent event(FlashEvent::Kind kind, std::uint32_t address, unsigned char value) const;

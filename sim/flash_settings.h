@@ -12,6 +12,10 @@ struct ChipTimes {
     std::chrono::microseconds program{0};
     // Long enough that a tool must wait for the status, short enough for tests.
     std::chrono::microseconds erase{2000};
+    // Where not 0, a program or an erase ends once the chip has answered
+    // this many reads with its status, whatever the time: a check that must
+    // see the chip busy sees it so however loaded the machine is.
+    unsigned busy_reads = 0;
 };
 
 // Comparable parts' figures for a byte program and a 64 KiB block erase.
@@ -24,6 +28,9 @@ inline constexpr ChipTimes kWorstChipTimes{std::chrono::microseconds(300), std::
 enum class StatusReads {
     PerByte,  // a bus read for every byte: DQ6 changes from each byte to the next
     PerRead,  // one bus read for the whole request: the same status in every byte, DQ6 changing from read to read
+    // A bus read for each 512-byte sector of the request: two for a read of
+    // 1 KiB, so DQ6 at any one byte reads the same from one such read to the next.
+    PerSector,
 };
 
 struct ProgramFault {

@@ -188,6 +188,8 @@ std::string reader_options_help()
            "  --erase-fails ADDRESS      an erase of the block fails: half-erased, DQ5 set until a reset\n"
            "  --status-per-read      a busy chip's status is read once for each read of DUMP.ROM: the same\n"
            "                         status in every byte, DQ6 changing from read to read [from byte to byte]\n"
+           "  --status-per-sector    a busy chip's status is read once for each 512-byte sector of a read of\n"
+           "                         DUMP.ROM: twice for 1 KiB, so DQ6 at one byte reads the same each time\n"
            "  --program-fails ADDRESS[,times=N]  programs in the block do not take [every time]\n"
            "Faults (FILE is O-DRIVER.DMP, DUMP.ROM or CMD.CMD; ,skip=N lets N operations pass first,\n"
            "        ,times=N strikes N times only):\n"
@@ -243,7 +245,7 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
         const std::string value = has_value ? arguments[i + 1] : std::string();
         static const std::vector<std::string> flags = {"--help",      "--mask-rom",      "--empty-slot",
                                                        "--read-only", "--mirroring-bus", "--status-per-read",
-                                                       "--ignore-rewrites"};
+                                                       "--status-per-sector", "--ignore-rewrites"};
         static const std::vector<std::string> valued = {
             "--identity",  "--serial",    "--board",      "--board-words", "--label",
             "--cartridge", "--flash-id",  "--fail-open",  "--fail-read",   "--fail-write",
@@ -326,6 +328,8 @@ ParsedOptions parse_reader_options(const std::vector<std::string>& arguments)
             options.reader.ignores_rewritten_sectors = true;
         } else if (option == "--status-per-read") {
             options.reader.status_reads = StatusReads::PerRead;
+        } else if (option == "--status-per-sector") {
+            options.reader.status_reads = StatusReads::PerSector;
         } else if (option == "--delay") {
             if (!parse_number(value, 10, 600000, number))
                 return fail("--delay wants milliseconds: " + value);

@@ -4,7 +4,9 @@
 // image checked against the cartridge, an image is written through the open
 // dialog and the question and the cartridge checked against it, a write is
 // cancelled and the cartridge checked against what the window says, a save
-// is restored and backed up again, and a backup meets an unplugged reader. It saves a screenshot at each step, prints each check and the log,
+// is restored and backed up again, and a backup meets an unplugged reader;
+// then the moments of tourMoments (a long name, another cartridge, a mask
+// ROM, the reader pulled while asked, a close during a write). It saves a screenshot at each step, prints each check and the log,
 // and exits non-zero when a check fails. For Xvfb, demos and the README.
 //
 //   orvik-manager-tour [OUTPUT_FOLDER]
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,7 +29,9 @@
 #include <vector>
 
 #include "manager/cartridge_panel.h"
+#include "manager/change_confirmation.h"
 #include "manager/manager_window.h"
+#include "manager/message_dialog.h"
 #include "manager/reader_panel.h"
 #include "manager/run_panel.h"
 #include "platform/platform.h"
@@ -35,8 +40,10 @@
 #include "sim/call_hold.h"
 #include "sim/flash_settings.h"
 #include "sim/simulated_platform.h"
+#include "tests/support/cut_text.h"
 #include "tests/support/file_dialog.h"
 #include "tests/support/reader_drive.h"
+#include "x11_window.h"
 
 namespace {
 
@@ -204,6 +211,183 @@ int blocksWritten(const QByteArray& now, const QByteArray& before, const QByteAr
     return written;
 }
 
+
+// The manager at the moments that matter, each a part of the tour of its own:
+// a long name, a result of another
+// cartridge, a mask ROM of unknown size, the reader pulled while asked, and
+// a close request during a write. Where a check needs a run at a point, the
+// simulated reader is held there.
+
+// Nothing of the window's text is cut at its size.
+void checkNothingCut(Tour& tour, QWidget& window, const QString& when)
+{
+    orvik::test::settleLayout(window);
+    const QStringList cut = orvik::test::cutText(window);
+    tour.check(cut.isEmpty(), QStringLiteral("nothing is cut %1%2").arg(when, cut.isEmpty() ? QString() : QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+}
+
+// A backup to a name of 250 characters at 1280 pixels (at the usual dpi):
+// the name wraps, nothing is cut, and the window stays that wide.
+void tourLongName(Tour& tour, ManagerWindow& window, const QString& folder)
+{
+    const QSize was = window.size();
+    const qreal dpi = window.logicalDpiY() / 96.0;
+    window.resize(QSize(static_cast<int>(1280 * dpi), window.height()).boundedTo(window.screen()->availableSize()));
+    const QString name = folder + QLatin1Char('/') + QString(246, QLatin1Char('n')) + QStringLiteral(".ngc");
+    QFile::remove(name);
+    tour.chooseFile(QStringLiteral("Back up cartridge"), name);
+    tour.check(tour.waitUntil([&] { return !window.runActive() && tour.run().summary().contains(QLatin1String("nnnn")); }),
+               QStringLiteral("a backup to a name of 250 characters"));
+    checkNothingCut(tour, window, QStringLiteral("with the long name"));
+    tour.check(window.minimumSizeHint().width() <= 1280 * dpi,
+               QStringLiteral("the window needs %1 px, no more than 1280").arg(window.minimumSizeHint().width()));
+    tour.screenshot(window, QStringLiteral("manager-long-name.png"));
+    QFile::remove(name);
+    window.resize(was);
+}
+
+// Another cartridge comes: the result of the last one is marked as of the
+// past. It is a mask ROM the catalogue lacks: no identifier is shown for it,
+// and its size is asked for with no failure shown behind the question.
+void tourMaskRom(Tour& tour, ManagerWindow& window, orvik::sim::SimulatedPlatform& drives, const QString& folder)
+{
+    drives.detach('E');
+    tour.check(tour.waitUntil([&] { return tour.reader().heading().startsWith(QLatin1String("No reader")); }),
+               QStringLiteral("the reader is pulled"));
+    std::vector<unsigned char> rom(0x80000);
+    for (std::size_t i = 0; i < rom.size(); ++i)
+        rom[i] = static_cast<unsigned char>(i * 7 + (i >> 10));
+    const char notice[] = "COPYRIGHT BY SNK CORPORATION";
+    std::copy(notice, notice + 28, rom.begin());
+    rom[0x20] = 0x21;  // game number 0x4321, in no catalogue
+    rom[0x21] = 0x43;
+    rom[0x23] = 0x00;  // monochrome
+    const char title[12] = "UNLISTED";
+    std::copy(title, title + 12, rom.begin() + 0x24);
+    orvik::sim::ReaderConfig config;
+    config.cartridge = orvik::sim::CartridgeModel::mask_rom(rom);
+    orvik::test::attach_reader(drives, 'E', config);
+    tour.check(tour.waitUntil([&] { return tour.cartridge().heading() == QLatin1String("UNLISTED"); }),
+               QStringLiteral("a mask ROM the catalogue lacks comes in"));
+    tour.check(tour.run().summary().startsWith(QLatin1String("Earlier, with another cartridge: ")), tour.run().summary());
+    tour.check(tour.cartridge().row(orvik::manager::CartridgePanel::Chips).startsWith(QLatin1String("none answered")),
+               tour.cartridge().row(orvik::manager::CartridgePanel::Chips));
+    tour.screenshot(window, QStringLiteral("manager-earlier-result.png"));
+
+    QString behind = QStringLiteral("?");
+    tour.whenShown<QInputDialog>([&](QInputDialog* sizes) {
+        behind = tour.run().summary();
+        tour.screenshot(window, QStringLiteral("manager-size-asked.png"));
+        sizes->setTextValue(sizes->comboBoxItems().value(0));
+        sizes->accept();
+    });
+    const QString file = folder + QStringLiteral("/unlisted.ngp");
+    QFile::remove(file);
+    tour.chooseFile(QStringLiteral("Back up cartridge"), file);
+    tour.check(tour.waitUntil([&] { return tour.run().summary().startsWith(QLatin1String("Backed up")); }),
+               QStringLiteral("backed up at the size chosen"));
+    tour.check(behind.isEmpty(), QStringLiteral("no failure behind the size question (%1)").arg(behind));
+    tour.check(fileBytes(file) == QByteArray(reinterpret_cast<const char*>(rom.data()), static_cast<int>(rom.size())),
+               QStringLiteral("the image is the cartridge"));
+    tour.check(tour.cartridge().row(orvik::manager::CartridgePanel::Chips).startsWith(QLatin1String("none answered")),
+               QStringLiteral("no identifier after the backup either"));
+    QFile::remove(file);
+}
+
+// The reader pulled while the write question is open: the question goes,
+// and nothing is written.
+void tourPulledWhileAsked(Tour& tour, ManagerWindow& window, orvik::sim::SimulatedPlatform& drives, const QString& folder)
+{
+    // Pulled, and plugged in again once the window has seen it go.
+    drives.detach('E');
+    tour.waitUntil([&] { return tour.reader().heading().startsWith(QLatin1String("No reader")); });
+    orvik::test::attach_reader(drives, 'E', slowReader());
+    tour.check(tour.waitUntil([&] { return tour.cartridge().hasGame() && tour.button(QStringLiteral("Write image"))->isEnabled(); }),
+               QStringLiteral("a flash cartridge again"));
+    const QString image = folder + QStringLiteral("/pulled.ngc");
+    writeFile(image, QByteArray(0x10000, '\x11'));
+    tour.whenShown<orvik::manager::ChangeQuestion>([&](orvik::manager::ChangeQuestion*) { drives.detach('E'); });
+    tour.chooseFile(QStringLiteral("Write image"), image);
+    tour.check(tour.waitUntil([&] { return !window.runActive() && !QApplication::activeModalWidget(); }),
+               QStringLiteral("the question goes with the reader"));
+    tour.check(tour.run().summary() == QLatin1String("Not written: the reader was unplugged while the question was open."),
+               tour.run().summary());
+    tour.check(tour.waitUntil([&] { return tour.reader().heading().startsWith(QLatin1String("No reader")); }),
+               QStringLiteral("the panel says the reader is gone"));
+    tour.screenshot(window, QStringLiteral("manager-pulled-while-asked.png"));
+    QFile::remove(image);
+}
+
+// The window manager's close request during a write: the window asks, stops
+// the write as Cancel does, shows which blocks were written, then closes. The
+// cartridge is checked block by block against what it says.
+void tourCloseDuringAWrite(Tour& tour, ManagerWindow& window, orvik::sim::SimulatedPlatform& drives, const QString& folder)
+{
+    auto reader = orvik::test::attach_reader(drives, 'E', slowReader());
+    tour.check(tour.waitUntil([&] { return tour.button(QStringLiteral("Write image"))->isEnabled(); }),
+               QStringLiteral("a flash cartridge for the last write"));
+    const QByteArray before = cartridgeBytes(*reader);
+    const QByteArray image = imageFrom(before, 6, 0x44);
+    const QString image_file = folder + QStringLiteral("/closing.ngc");
+    writeFile(image_file, image);
+    // Held once the first block's erase is in: the cartridge is changing.
+    orvik::sim::CallHold hold(drives, orvik::sim::CallHold::nth_erase(*reader, 1));
+    tour.whenShown<orvik::manager::ChangeQuestion>([&](orvik::manager::ChangeQuestion* question) {
+        for (QAbstractButton* go : question->buttons()) {
+            if (go->accessibleName() == QLatin1String("Write"))
+                go->click();
+        }
+    });
+    tour.chooseFile(QStringLiteral("Write image"), image_file);
+    tour.check(tour.waitUntil([&] { return hold.reached(); }), QStringLiteral("the write has begun changing the cartridge"));
+
+    tour.check(orvik::tour::requestClose(window.winId()), QStringLiteral("the window manager's close request is sent"));
+    orvik::manager::MessageDialog* asked = nullptr;
+    tour.check(tour.waitUntil([&] {
+                   asked = qobject_cast<orvik::manager::MessageDialog*>(QApplication::activeModalWidget());
+                   return asked != nullptr;
+               }),
+               QStringLiteral("the close asks first"));
+    if (!asked)
+        return;
+    tour.check(asked->heading() == QLatin1String("A write is in progress: stop it and close?"), asked->heading());
+    tour.screenshot(*asked, QStringLiteral("manager-close-question.png"));
+    for (QAbstractButton* stop : asked->buttons()) {
+        if (stop->accessibleName() == QLatin1String("Stop and close"))
+            stop->click();
+    }
+    hold.release();
+    orvik::manager::MessageDialog* left = nullptr;
+    tour.check(tour.waitUntil([&] {
+                   left = qobject_cast<orvik::manager::MessageDialog*>(QApplication::activeModalWidget());
+                   return left != nullptr && left != asked;
+               }),
+               QStringLiteral("what the write left is shown before the window goes"));
+    if (!left)
+        return;
+    tour.check(left->heading() == QLatin1String("Writing stopped."), left->heading());
+    tour.screenshot(*left, QStringLiteral("manager-closed-result.png"));
+    const int blocks = blocksWritten(cartridgeBytes(*reader), before, image);
+    tour.check(blocks > 0 && blocks < 6 && left->details().count(QLatin1String("chip 0 block")) == blocks,
+               QStringLiteral("%1 of 6 blocks written, as the window says: %2").arg(blocks).arg(left->details()));
+    for (QAbstractButton* close : left->buttons())
+        close->click();
+    tour.check(tour.waitUntil([&] { return !window.isVisible(); }), QStringLiteral("then the window closes"));
+    QFile::remove(image_file);
+}
+
+// The moments above, in turn; the last closes the window.
+void tourMoments(Tour& tour, ManagerWindow& window, orvik::sim::SimulatedPlatform& drives, const QString& folder)
+{
+    orvik::test::attach_reader(drives, 'E', slowReader());
+    tour.check(tour.waitUntil([&] { return tour.cartridge().hasGame() && !window.runActive(); }),
+               QStringLiteral("the reader is back"));
+    tourLongName(tour, window, folder);
+    tourMaskRom(tour, window, drives, folder);
+    tourPulledWhileAsked(tour, window, drives, folder);
+    tourCloseDuringAWrite(tour, window, drives, folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -230,7 +414,6 @@ int main(int argc, char** argv)
     int status = 0;
     {
         ManagerWindow window;
-        window.resize(QSize(900, 640).boundedTo(window.screen()->availableSize()));
         window.show();
         Tour tour(window, folder);
 
@@ -270,7 +453,7 @@ int main(int argc, char** argv)
         const QString image_file = folder + QStringLiteral("/homebrew.ngc");
         tour.check(writeFile(image_file, homebrew), QStringLiteral("an image to write"));
         QString question;
-        tour.whenShown<QMessageBox>([&](QMessageBox* box) {
+        tour.whenShown<orvik::manager::ChangeQuestion>([&](orvik::manager::ChangeQuestion* box) {
             question = box->text();
             tour.screenshot(*box, QStringLiteral("manager-write-question.png"));
             tour.screenshot(window, QStringLiteral("manager-write-asking.png"));
@@ -315,7 +498,7 @@ int main(int argc, char** argv)
         const QByteArray written = cartridgeBytes(*reader);
         const QByteArray second = imageFrom(written, 8, 0x33);
         tour.check(writeFile(image_file, second), QStringLiteral("a second image"));
-        tour.whenShown<QMessageBox>([](QMessageBox* box) {
+        tour.whenShown<orvik::manager::ChangeQuestion>([](orvik::manager::ChangeQuestion* box) {
             for (QAbstractButton* go : box->buttons()) {
                 if (go->accessibleName() == QLatin1String("Write"))
                     go->click();
@@ -349,7 +532,7 @@ int main(int argc, char** argv)
                    QStringLiteral("a save to restore"));
         const QByteArray unsaved = cartridgeBytes(*reader);
         question.clear();
-        tour.whenShown<QMessageBox>([&](QMessageBox* box) {
+        tour.whenShown<orvik::manager::ChangeQuestion>([&](orvik::manager::ChangeQuestion* box) {
             question = box->text();
             tour.screenshot(*box, QStringLiteral("manager-restore-question.png"));
             for (QAbstractButton* go : box->buttons()) {
@@ -395,7 +578,7 @@ int main(int argc, char** argv)
         tour.chooseFile(QStringLiteral("Back up cartridge"), unplugged);
         tour.check(tour.waitUntil([&] { return !window.runActive(); }), QStringLiteral("a backup meets an unplug"));
         drives.set_after_call({});
-        tour.check(tour.run().summary() == QLatin1String("Reading the cartridge failed."), tour.run().summary());
+        tour.check(tour.run().summary() == QLatin1String("The reader was unplugged."), tour.run().summary());
         tour.check(tour.run().details().contains(QLatin1String("The cartridge is unchanged.")), tour.run().details());
         tour.check(!QFile::exists(unplugged), QStringLiteral("nothing was written"));
         tour.check(tour.waitUntil([&] { return tour.reader().heading().startsWith(QLatin1String("No reader")); }),
@@ -407,6 +590,7 @@ int main(int argc, char** argv)
             about->accept();
         });
         window.about();
+        tourMoments(tour, window, drives, folder);
 
         std::printf("\n%s\n", qPrintable(window.findChild<QPlainTextEdit*>()->toPlainText()));
         status = tour.failed() ? 1 : 0;

@@ -254,10 +254,6 @@ Ein Modul, mit dem gespielt wurde, hält seine Spielstände im eigenen Flash, da
         <translation>Dieses Lesegerät ist bereit für Sicherungen; Schreiben ungeprüft: Der Chip hat auf das Lesen der Kennung nicht geantwortet (ein Masken-ROM-Modul antwortet so).</translation>
     </message>
     <message>
-        <source>This reader is ready for backups; writing untested: a command file or a read failed while the chips were asked through the file a write keeps open.</source>
-        <translation>Dieses Lesegerät ist bereit für Sicherungen; Schreiben ungeprüft: Eine Befehlsdatei oder ein Lesevorgang schlug fehl, während die Chips über die Datei befragt wurden, die ein Schreibvorgang offen hält.</translation>
-    </message>
-    <message>
         <source>This reader is ready for backups; writing would be refused: it did not carry out a command file written over in place, which writing relies on.</source>
         <translation>Dieses Lesegerät ist bereit für Sicherungen; Schreiben würde abgelehnt: Es hat eine an Ort und Stelle überschriebene Befehlsdatei nicht ausgeführt, worauf das Schreiben angewiesen ist.</translation>
     </message>
@@ -1178,6 +1174,13 @@ Befehle:
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Orvik Cart Manager: backs up NEO GEO Pocket cartridges in the Orvik USB cartridge reader, verified against lists of known images, and writes images and saves onto rewritable ones, from a window. It finds the reader by itself once it is plugged in.</source>
+        <translation>Orvik Cart Manager: sichert NEO-GEO-Pocket-Module im USB-Modullesegerät Orvik, geprüft gegen Listen bekannter Images, und schreibt Images und Spielstände auf wiederbeschreibbare Module, alles aus einem Fenster. Das Lesegerät wird von selbst gefunden, sobald es angeschlossen ist.</translation>
+    </message>
+</context>
+<context>
     <name>orvik::manager</name>
     <message>
         <source>&quot;%1&quot; of the %2 list</source>
@@ -1186,10 +1189,6 @@ Befehle:
     <message>
         <source> The cartridge is unchanged.</source>
         <translation> Das Modul ist unverändert.</translation>
-    </message>
-    <message>
-        <source> Nothing was written.</source>
-        <translation> Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>%1, CRC-32 %2, MD5 %3, SHA-1 %4, SHA-256 %5. </source>
@@ -1204,10 +1203,6 @@ Befehle:
         <translation>Nicht bestätigt: Das Image ist %1, das seine Liste als fehlerhaften Dump führt; ein zweites Lesen ergab dieselben Bytes.</translation>
     </message>
     <message>
-        <source>No list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
-        <translation>Keine Liste bekannter Images enthält dieses Image; ein zweites Lesen ergab dieselben Bytes. Ein Modul, mit dem gespielt wurde, hält seine Spielstände im eigenen Flash, daher passt sein Image womöglich zu keiner Liste.</translation>
-    </message>
-    <message>
         <source>Backed up to %1.</source>
         <translation>Gesichert nach %1.</translation>
     </message>
@@ -1220,48 +1215,16 @@ Befehle:
         <translation>Kein Lesegerät gefunden.</translation>
     </message>
     <message>
-        <source>No removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.</source>
-        <translation>Kein Wechseldatenträger hat eine Datenträgerbezeichnung und eine O-DRIVER.DMP, die mit NGP oder GEN beginnen.</translation>
-    </message>
-    <message>
         <source>The cartridge could not be read.</source>
         <translation>Das Modul konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>DUMP.ROM could not be read%1.</source>
-        <translation>DUMP.ROM konnte nicht gelesen werden%1.</translation>
-    </message>
-    <message>
-        <source>Reading the cartridge failed.</source>
-        <translation>Das Lesen des Moduls ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Reading DUMP.ROM failed at offset %1%2.</source>
-        <translation>Das Lesen von DUMP.ROM schlug bei Offset %1 fehl%2.</translation>
     </message>
     <message>
         <source>A command could not be sent to the reader.</source>
         <translation>Ein Befehl konnte nicht an das Lesegerät gesendet werden.</translation>
     </message>
     <message>
-        <source>%1: check that the reader is plugged in and that its drive can be written.</source>
-        <translation>%1: Prüfen Sie, ob das Lesegerät angeschlossen ist und sein Laufwerk beschrieben werden kann.</translation>
-    </message>
-    <message>
         <source>The cartridge has no valid header.</source>
         <translation>Das Modul hat keinen gültigen Header.</translation>
-    </message>
-    <message>
-        <source>The slot is empty, or the cartridge is blank or not seated.</source>
-        <translation>Der Schacht ist leer, oder das Modul ist leer oder sitzt nicht richtig.</translation>
-    </message>
-    <message>
-        <source>The cartridge&apos;s size is unknown.</source>
-        <translation>Die Größe des Moduls ist unbekannt.</translation>
-    </message>
-    <message>
-        <source>No flash chip answered and the catalogue does not list this game.</source>
-        <translation>Kein Flash-Chip hat geantwortet, und der Katalog führt dieses Spiel nicht.</translation>
     </message>
     <message>
         <source>%1 was kept.</source>
@@ -1280,24 +1243,12 @@ Befehle:
         <translation>Ersetzt wird nur eine Datei oder ein Link, und %1.</translation>
     </message>
     <message>
-        <source>It is a list of known images the backup reads.</source>
-        <translation>Es ist eine Liste bekannter Images, die die Sicherung liest.</translation>
-    </message>
-    <message>
         <source>DUMP.ROM is shorter than the cartridge.</source>
         <translation>DUMP.ROM ist kürzer als das Modul.</translation>
     </message>
     <message>
-        <source>It ends at %1, before the cartridge&apos;s %2 end.</source>
-        <translation>Sie endet bei %1, vor dem Ende des Moduls bei %2.</translation>
-    </message>
-    <message>
         <source>Two reads of the cartridge differ.</source>
         <translation>Zwei Lesevorgänge des Moduls weichen voneinander ab.</translation>
-    </message>
-    <message>
-        <source>They differ first at offset %1, so the image cannot be trusted. Cleaning the cartridge&apos;s contacts may help.</source>
-        <translation>Sie weichen zuerst bei Offset %1 ab, daher ist dem Image nicht zu trauen. Das Reinigen der Kontakte des Moduls kann helfen.</translation>
     </message>
     <message>
         <source>Backup stopped.</source>
@@ -1340,10 +1291,6 @@ Befehle:
         <translation>geprüft: Das Image ist „%1“ der Liste %2</translation>
     </message>
     <message>
-        <source>no list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
-        <translation>keine Liste bekannter Images enthält dieses Image; ein zweites Lesen ergab dieselben Bytes. Ein Modul, mit dem gespielt wurde, hält seine Spielstände im eigenen Flash, daher passt sein Image womöglich zu keiner Liste.</translation>
-    </message>
-    <message>
         <source>%1 %2 onto the cartridge %3?</source>
         <translation>%2 auf das Modul %3 %1?</translation>
     </message>
@@ -1366,14 +1313,6 @@ Befehle:
     <message>
         <source>The image&apos;s system block (the last block of a chip) differs from the cartridge&apos;s. The console checks that block every time it starts, so a wrong one can leave the cartridge unable to start: it is left as it is unless you tick the box below. The figures above do not count it.</source>
         <translation>Der Systemblock des Images (der letzte Block eines Chips) weicht von dem des Moduls ab. Die Konsole prüft diesen Block bei jedem Start, daher kann ein falscher das Modul unstartbar machen: Er bleibt unverändert, sofern Sie das Kästchen unten nicht ankreuzen. Die Zahlen oben zählen ihn nicht mit.</translation>
-    </message>
-    <message>
-        <source>Also write the &amp;system block</source>
-        <translation>Auch den S&amp;ystemblock schreiben</translation>
-    </message>
-    <message>
-        <source>Also write the system block</source>
-        <translation>Auch den Systemblock schreiben</translation>
     </message>
     <message>
         <source>Asking the reader</source>
@@ -1478,12 +1417,6 @@ Befehle:
     <message>
         <source>Save restored and verified.</source>
         <translation>Spielstand zurückgeschrieben und geprüft.</translation>
-    </message>
-    <message>
-        <source>%1 (%2) is on the cartridge. Blocks: %3 erased and programmed, %4 programmed alone, %5 already as the save; %L6 bytes programmed.
-The blocks as they were before are in %7.</source>
-        <translation>%1 (%2) ist auf dem Modul. Blöcke: %3 gelöscht und programmiert, %4 nur programmiert, %5 schon wie der Spielstand; %L6 Bytes programmiert.
-Die Blöcke, wie sie vorher waren, liegen in %7.</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
@@ -1626,20 +1559,212 @@ Die Blöcke, wie sie vorher waren, liegen in %7.</translation>
         <translation>„Image schreiben…“</translation>
     </message>
     <message>
-        <source>%1 is on the cartridge. Blocks: %2 erased and programmed, %3 programmed alone, %4 already as the image; %L5 bytes programmed.</source>
-        <translation>%1 ist auf dem Modul. Blöcke: %2 gelöscht und programmiert, %3 nur programmiert, %4 schon wie das Image; %L5 Bytes programmiert.</translation>
-    </message>
-    <message>
         <source>What the cartridge held before is in %1.</source>
         <translation>Was das Modul vorher enthielt, liegt in %1.</translation>
+    </message>
+    <message>
+        <source> The system said: %1.</source>
+        <translation> Das System meldete: %1.</translation>
+    </message>
+    <message>
+        <source> Nothing was written. The cartridge is unchanged.</source>
+        <translation> Es wurde nichts geschrieben. Das Modul ist unverändert.</translation>
+    </message>
+    <message>
+        <source>On no list of known images, as a played cartridge&apos;s saves make its image its own; a second read gave the same bytes.</source>
+        <translation>In keiner Liste bekannter Images, da die Spielstände eines gespielten Moduls sein Image zu einem eigenen machen; ein zweites Lesen ergab dieselben Bytes.</translation>
+    </message>
+    <message>
+        <source>Another program may be using it: back up again once it is done.</source>
+        <translation>Möglicherweise verwendet es ein anderes Programm: Sichern Sie erneut, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Plug the reader in: the window finds it by itself. (No removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.)</source>
+        <translation>Schließen Sie das Lesegerät an: Das Fenster findet es von selbst. (Kein Wechseldatenträger hat eine Datenträgerbezeichnung und eine O-DRIVER.DMP, die mit NGP oder GEN beginnen.)</translation>
+    </message>
+    <message>
+        <source>DUMP.ROM could not be read</source>
+        <translation>DUMP.ROM konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Reading DUMP.ROM failed at offset %1</source>
+        <translation>Das Lesen von DUMP.ROM schlug bei Offset %1 fehl</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged.</source>
+        <translation>Das Lesegerät wurde abgezogen.</translation>
+    </message>
+    <message>
+        <source>Plug it back in and back up again.</source>
+        <translation>Schließen Sie es wieder an und sichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Check that it sits firmly in the reader, then back up again.</source>
+        <translation>Prüfen Sie, ob es fest im Lesegerät sitzt, und sichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Check that the reader is plugged in and that its drive can be written, then back up again.</source>
+        <translation>Prüfen Sie, ob das Lesegerät angeschlossen ist und sein Laufwerk beschrieben werden kann, und sichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The slot is empty, or the cartridge is blank or not seated: push it in firmly and press Detect.</source>
+        <translation>Der Schacht ist leer, oder das Modul ist leer oder sitzt nicht richtig: Stecken Sie es fest ein und drücken Sie „Erkennen“.</translation>
+    </message>
+    <message>
+        <source>Not backed up: the cartridge&apos;s size is unknown.</source>
+        <translation>Nicht gesichert: Die Größe des Moduls ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game, so only you can tell its size: back up again and choose it.</source>
+        <translation>Kein Flash-Chip hat geantwortet, und der Katalog führt dieses Spiel nicht, daher kennen nur Sie seine Größe: Sichern Sie erneut und wählen Sie sie.</translation>
+    </message>
+    <message>
+        <source>A file of that name appeared during the backup: back up again under another name.</source>
+        <translation>Während der Sicherung ist eine Datei dieses Namens entstanden: Sichern Sie erneut unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Back up again into another folder.</source>
+        <translation>Sichern Sie erneut in einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Only a file or a link is replaced, and %1: back up under another name.</source>
+        <translation>Ersetzt wird nur eine Datei oder eine Verknüpfung, und %1: Sichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>It is a list of known images the backup reads: back up under another name.</source>
+        <translation>Es ist eine Liste bekannter Images, die die Sicherung liest: Sichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>It ends at %1, before the cartridge&apos;s %2 end: the reader serves less than the cartridge holds.</source>
+        <translation>Sie endet bei %1, vor dem Ende des Moduls bei %2: Das Lesegerät liefert weniger, als das Modul enthält.</translation>
+    </message>
+    <message>
+        <source>They differ first at offset %1, so the image cannot be trusted. Clean the cartridge&apos;s contacts and back up again.</source>
+        <translation>Sie unterscheiden sich zuerst bei Offset %1, daher ist dem Image nicht zu trauen. Reinigen Sie die Kontakte des Moduls und sichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>no list of known images has it; two reads agree</source>
+        <translation>keine Liste bekannter Images enthält es; zwei Lesevorgänge stimmen überein</translation>
+    </message>
+    <message>
+        <source>none answered (a mask ROM, or a chip not known)</source>
+        <translation>keiner hat geantwortet (ein Masken-ROM oder ein unbekannter Chip)</translation>
+    </message>
+    <message>
+        <source>%1 %2 onto the blank cartridge?</source>
+        <translation>%2 auf das leere Modul %1?</translation>
+    </message>
+    <message>
+        <source>%1 %2 onto the cartridge, whose header could not be read?</source>
+        <translation>%2 auf das Modul %1, dessen Header nicht gelesen werden konnte?</translation>
+    </message>
+    <message>
+        <source>Nothing will be erased, and %1 written.</source>
+        <translation>Es wird nichts gelöscht und %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source> (the report&apos;s fixed words for any flash chip; this cartridge&apos;s size is in the Cartridge panel)</source>
+        <translation> (die festen Worte des Berichts für jeden Flash-Chip; die Größe dieses Moduls steht im Bereich „Modul“)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>%L1 already as the save</source>
+        <translation>%L1 schon wie der Spielstand</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is on the cartridge, which held it already.</source>
+        <translation>%1 (%2) ist auf dem Modul, das ihn schon enthielt.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is on the cartridge. Blocks: %3; %4 programmed.</source>
+        <translation>%1 (%2) ist auf dem Modul. Blöcke: %3; %4 programmiert.</translation>
+    </message>
+    <message>
+        <source>The blocks as they were before are in %1.</source>
+        <translation>Die Blöcke, wie sie vorher waren, liegen in %1.</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>Not written: the reader was unplugged while the question was open.</source>
+        <translation>Nicht geschrieben: Das Lesegerät wurde abgezogen, während die Frage offen war.</translation>
+    </message>
+    <message>
+        <source>Not written: the cartridge was taken out or changed while the question was open.</source>
+        <translation>Nicht geschrieben: Das Modul wurde herausgenommen oder gewechselt, während die Frage offen war.</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged during the writing.</source>
+        <translation>Das Lesegerät wurde während des Schreibens abgezogen.</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged; nothing was written.</source>
+        <translation>Das Lesegerät wurde abgezogen; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering during the writing.</source>
+        <translation>Das Lesegerät hat während des Schreibens aufgehört zu antworten.</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering; nothing was written.</source>
+        <translation>Das Lesegerät hat aufgehört zu antworten; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The cartridge is unchanged. Plug the reader back in and start again.</source>
+        <translation>Das Modul ist unverändert. Schließen Sie das Lesegerät wieder an und beginnen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cartridge in the reader is not the one that was backed up, so nothing was written to it. Put the cartridge to write in the reader and start again.</source>
+        <translation>Das Modul im Lesegerät ist nicht das gesicherte, daher wurde nichts darauf geschrieben. Stecken Sie das zu beschreibende Modul in das Lesegerät und beginnen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Plug the reader back in</source>
+        <translation>Schließen Sie das Lesegerät wieder an</translation>
+    </message>
+    <message>
+        <source>Unplug the reader and plug it back in</source>
+        <translation>Ziehen Sie das Lesegerät ab und schließen Sie es wieder an</translation>
+    </message>
+    <message>
+        <source>, then put the cartridge back as below or write again.</source>
+        <translation>, dann schreiben Sie das Modul wie unten zurück oder schreiben Sie erneut.</translation>
+    </message>
+    <message>
+        <source>, then start again; the cartridge is unchanged.</source>
+        <translation>, und beginnen Sie dann erneut; das Modul ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%L1 erased and programmed</source>
+        <translation>%L1 gelöscht und programmiert</translation>
+    </message>
+    <message>
+        <source>%L1 programmed without an erase</source>
+        <translation>%L1 ohne Löschen programmiert</translation>
+    </message>
+    <message>
+        <source>The backup made before the question was removed again, as nothing was written.</source>
+        <translation>Die vor der Frage angelegte Sicherung wurde wieder entfernt, da nichts geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>%L1 already as the image</source>
+        <translation>%L1 schon wie das Image</translation>
+    </message>
+    <message>
+        <source>%1 is on the cartridge, which held it already.</source>
+        <translation>%1 ist auf dem Modul, das es schon enthielt.</translation>
+    </message>
+    <message>
+        <source>%1 is on the cartridge. Blocks: %2; %3 programmed.</source>
+        <translation>%1 ist auf dem Modul. Blöcke: %2; %3 programmiert.</translation>
     </message>
 </context>
 <context>
     <name>orvik::manager::CartridgePanel</name>
-    <message>
-        <source>%1 (%2 Mbit)</source>
-        <translation>%1 (%2 Mbit)</translation>
-    </message>
     <message>
         <source>Cartridge</source>
         <translation>Modul</translation>
@@ -1665,10 +1790,6 @@ Die Blöcke, wie sie vorher waren, liegen in %7.</translation>
         <translation>Flash-Chips:</translation>
     </message>
     <message>
-        <source>Flash type:</source>
-        <translation>Flash-Typ:</translation>
-    </message>
-    <message>
         <source>Verification:</source>
         <translation>Prüfung:</translation>
     </message>
@@ -1685,10 +1806,6 @@ Die Blöcke, wie sie vorher waren, liegen in %7.</translation>
         <translation>Chip 0: %1</translation>
     </message>
     <message>
-        <source>none answered (a mask ROM, or a chip not known)</source>
-        <translation>keiner hat geantwortet (ein Masken-ROM oder ein unbekannter Chip)</translation>
-    </message>
-    <message>
         <source>Blank cartridge, or the slot is empty.</source>
         <translation>Leeres Modul, oder der Schacht ist leer.</translation>
     </message>
@@ -1703,6 +1820,85 @@ Die Blöcke, wie sie vorher waren, liegen in %7.</translation>
     <message>
         <source>, chip 1: %1</source>
         <translation>, Chip 1: %1</translation>
+    </message>
+    <message>
+        <source>%1 Mbit</source>
+        <translation>%1 Mbit</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Blank cartridge.</source>
+        <translation>Leeres Modul.</translation>
+    </message>
+    <message>
+        <source>unknown: no flash chip answered and the catalogue does not list the game</source>
+        <translation>unbekannt: Kein Flash-Chip hat geantwortet, und der Katalog führt das Spiel nicht</translation>
+    </message>
+    <message>
+        <source>%1, from its flash chip</source>
+        <translation>%1, laut seinem Flash-Chip</translation>
+    </message>
+    <message>
+        <source>%1, from the catalogue (its first flash chip holds %2)</source>
+        <translation>%1, laut dem Katalog (sein erster Flash-Chip fasst %2)</translation>
+    </message>
+    <message>
+        <source>%1 or more: a second flash chip is looked for when it is backed up</source>
+        <translation>%1 oder mehr: Beim Sichern wird nach einem zweiten Flash-Chip gesucht</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::ChangeQuestion</name>
+    <message>
+        <source>Also write the &amp;system block</source>
+        <translation>Auch den S&amp;ystemblock schreiben</translation>
+    </message>
+    <message>
+        <source>Also write the system block</source>
+        <translation>Auch den Systemblock schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the backup even if nothing is written</source>
+        <translation>Sicherung &amp;behalten, auch wenn nichts geschrieben wird</translation>
+    </message>
+    <message>
+        <source>Keep the backup even if nothing is written</source>
+        <translation>Sicherung behalten, auch wenn nichts geschrieben wird</translation>
+    </message>
+    <message>
+        <source>Without it, a backup of a cartridge that ends unchanged is removed again</source>
+        <translation>Ohne diese Option wird die Sicherung eines Moduls, das unverändert bleibt, wieder entfernt</translation>
+    </message>
+    <message>
+        <source>&amp;Move backup…</source>
+        <translation>Sicherung &amp;verschieben…</translation>
+    </message>
+    <message>
+        <source>Put the backup in another folder, or under another name</source>
+        <translation>Die Sicherung in einen anderen Ordner oder unter einen anderen Namen legen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Move backup</source>
+        <translation>Sicherung verschieben</translation>
+    </message>
+    <message>
+        <source>NEO GEO Pocket images (*.ngc *.ngp);;All files (*)</source>
+        <translation>NEO-GEO-Pocket-Images (*.ngc *.ngp);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The backup stays where it is.</source>
+        <translation>Die Sicherung bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1946,13 @@ Die Blöcke, wie sie vorher waren, liegen in %7.</translation>
     <message>
         <source>The report could not be written to %1: %2</source>
         <translation>Der Bericht konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::DropOverlay</name>
+    <message>
+        <source>Drop</source>
+        <translation>Ablegen</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +2004,13 @@ Entfernen Sie sie, oder wählen Sie eine andere unter Datei &gt; Listen bekannte
     <message>
         <source>%1 cannot be used as a list of known images: %2</source>
         <translation>%1 kann nicht als Liste bekannter Images verwendet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
     </message>
 </context>
 <context>
@@ -1908,10 +2118,6 @@ Entfernen Sie sie, oder wählen Sie eine andere unter Datei &gt; Listen bekannte
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Log</source>
-        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Back up cartridge</source>
@@ -2095,6 +2301,145 @@ Wählen Sie die Größe des Moduls, um es zu sichern:</translation>
         <source>The report is in its own window: save it or copy it for a bug report.</source>
         <translation>Der Bericht steht in einem eigenen Fenster: Speichern oder kopieren Sie ihn für einen Fehlerbericht.</translation>
     </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game: asking for its size.</source>
+        <translation>Kein Flash-Chip hat geantwortet, und der Katalog führt dieses Spiel nicht: Die Größe wird erfragt.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s size is unknown: choose it to go on…</source>
+        <translation>Die Größe des Moduls ist unbekannt: Wählen Sie sie, um fortzufahren…</translation>
+    </message>
+    <message>
+        <source>A write</source>
+        <translation>Ein Schreibvorgang</translation>
+    </message>
+    <message>
+        <source>A save restore</source>
+        <translation>Ein Zurückschreiben des Spielstands</translation>
+    </message>
+    <message>
+        <source>There is no backup to move.</source>
+        <translation>Es gibt keine Sicherung zum Verschieben.</translation>
+    </message>
+    <message>
+        <source>%1 exists: a backup never replaces a file. Choose another name.</source>
+        <translation>%1 existiert: Eine Sicherung ersetzt nie eine Datei. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>It could not be moved to %1: %2.</source>
+        <translation>Sie konnte nicht nach %1 verschoben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Only a file can be dropped here: an image to write onto the cartridge.</source>
+        <translation>Hier kann nur eine Datei abgelegt werden: ein Image, das auf das Modul geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Drop one image file at a time.</source>
+        <translation>Legen Sie jeweils nur eine Image-Datei ab.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be written.</source>
+        <translation>Nur eine Datei auf diesem Computer kann geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: drop an image file.</source>
+        <translation>%1 ist ein Ordner: Legen Sie eine Image-Datei ab.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read.</source>
+        <translation>%1 ist keine Datei, die gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>A run is under way: drop the image once it has ended.</source>
+        <translation>Ein Vorgang läuft: Legen Sie das Image ab, sobald er beendet ist.</translation>
+    </message>
+    <message>
+        <source>No reader is ready to write %1 with.</source>
+        <translation>Kein Lesegerät ist bereit, um %1 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>This cartridge has no flash chip that can be written.</source>
+        <translation>Dieses Modul hat keinen Flash-Chip, der beschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Drop to write %1 onto the cartridge.</source>
+        <translation>Ablegen, um %1 auf das Modul zu schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the reader</source>
+        <translation>Warten auf das Lesegerät</translation>
+    </message>
+    <message>
+        <source>Earlier, with another cartridge:</source>
+        <translation>Zuvor, mit einem anderen Modul:</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>Anhalten und schließen</translation>
+    </message>
+    <message>
+        <source>%1 is in progress: stop it and close?</source>
+        <translation>%1 läuft: anhalten und schließen?</translation>
+    </message>
+    <message>
+        <source>The block being written is finished and checked first. The window then shows which blocks were written and how to put the cartridge back, and closes.</source>
+        <translation>Der Block, der gerade geschrieben wird, wird zuerst fertig geschrieben und geprüft. Das Fenster zeigt dann, welche Blöcke geschrieben wurden und wie das Modul wiederhergestellt wird, und schließt sich.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Anhalten und schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Close the window</source>
+        <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Stop and end the session</source>
+        <translation>Anhalten und die Sitzung beenden</translation>
+    </message>
+    <message>
+        <source>%1 is in progress: stop it and let the session end?</source>
+        <translation>%1 läuft: anhalten und die Sitzung enden lassen?</translation>
+    </message>
+    <message>
+        <source>The block being written is finished and checked first; what the run left is kept in %1.</source>
+        <translation>Der Block, der gerade geschrieben wird, wird zuerst fertig geschrieben und geprüft; was der Vorgang hinterlassen hat, steht dann in %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>the session ended</source>
+        <translation>das Ende der Sitzung</translation>
+    </message>
+    <message>
+        <source>Stopping the run: %1…</source>
+        <translation>Der Vorgang wird angehalten: %1…</translation>
+    </message>
+    <message>
+        <source>%1: %2 during a run. %3
+%4
+</source>
+        <translation>%1: %2 während eines Vorgangs. %3
+%4
+</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::MessageDialog</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::ReaderPanel</name>
@@ -2154,10 +2499,6 @@ Wählen Sie die Größe des Moduls, um es zu sichern:</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Stops the run at its next safe point, as Ctrl-C does on the command line</source>
-        <translation>Hält den Lauf an seinem nächsten sicheren Punkt an, wie Strg+C auf der Befehlszeile</translation>
-    </message>
-    <message>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
@@ -2172,6 +2513,26 @@ Wählen Sie die Größe des Moduls, um es zu sichern:</translation>
     <message>
         <source>Waiting for the reader…</source>
         <translation>Warten auf das Lesegerät…</translation>
+    </message>
+    <message>
+        <source>Stops the run at its next safe point: once the read or the block being written is done</source>
+        <translation>Bricht den Vorgang am nächsten sicheren Punkt ab: sobald das Lesen oder der Block, der gerade geschrieben wird, fertig ist</translation>
+    </message>
+    <message>
+        <source>Show in f&amp;older</source>
+        <translation>Im &amp;Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Open the folder of the file the run left, in the file manager</source>
+        <translation>Öffnet den Ordner der Datei, die der Vorgang hinterlassen hat, im Dateimanager</translation>
+    </message>
+    <message>
+        <source>Another program is using the reader; waiting for it to finish…</source>
+        <translation>Ein anderes Programm verwendet das Lesegerät; es wird gewartet, bis es fertig ist…</translation>
     </message>
 </context>
 </TS>

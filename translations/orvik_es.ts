@@ -254,10 +254,6 @@ Un cartucho con el que se ha jugado guarda sus partidas en su propia memoria fla
         <translation>Este lector está listo para copias; escritura sin probar: el chip no respondió a la lectura del identificador (un cartucho de ROM de máscara responde así).</translation>
     </message>
     <message>
-        <source>This reader is ready for backups; writing untested: a command file or a read failed while the chips were asked through the file a write keeps open.</source>
-        <translation>Este lector está listo para copias; escritura sin probar: un archivo de órdenes o una lectura falló mientras se preguntaba a los chips por el archivo que una escritura mantiene abierto.</translation>
-    </message>
-    <message>
         <source>This reader is ready for backups; writing would be refused: it did not carry out a command file written over in place, which writing relies on.</source>
         <translation>Este lector está listo para copias; la escritura se rechazaría: no ejecutó un archivo de órdenes sobrescrito en su sitio, del que depende la escritura.</translation>
     </message>
@@ -1178,6 +1174,13 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Orvik Cart Manager: backs up NEO GEO Pocket cartridges in the Orvik USB cartridge reader, verified against lists of known images, and writes images and saves onto rewritable ones, from a window. It finds the reader by itself once it is plugged in.</source>
+        <translation>Orvik Cart Manager: copia cartuchos de NEO GEO Pocket en el lector de cartuchos USB Orvik, verificados con listas de imágenes conocidas, y escribe imágenes y partidas en los cartuchos regrabables, desde una ventana. Encuentra el lector por sí mismo en cuanto se conecta.</translation>
+    </message>
+</context>
+<context>
     <name>orvik::manager</name>
     <message>
         <source>&quot;%1&quot; of the %2 list</source>
@@ -1186,10 +1189,6 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
     <message>
         <source> The cartridge is unchanged.</source>
         <translation> El cartucho no ha cambiado.</translation>
-    </message>
-    <message>
-        <source> Nothing was written.</source>
-        <translation> No se escribió nada.</translation>
     </message>
     <message>
         <source>%1, CRC-32 %2, MD5 %3, SHA-1 %4, SHA-256 %5. </source>
@@ -1204,10 +1203,6 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
         <translation>No verificada: la imagen es %1, que su lista conoce como un volcado defectuoso; una segunda lectura dio los mismos bytes.</translation>
     </message>
     <message>
-        <source>No list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
-        <translation>Ninguna lista de imágenes conocidas tiene esta imagen; una segunda lectura dio los mismos bytes. Un cartucho con el que se ha jugado guarda sus partidas en su propia memoria flash, así que su imagen puede no coincidir con ninguna lista.</translation>
-    </message>
-    <message>
         <source>Backed up to %1.</source>
         <translation>Copiado en %1.</translation>
     </message>
@@ -1220,48 +1215,16 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
         <translation>No se encontró ningún lector.</translation>
     </message>
     <message>
-        <source>No removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.</source>
-        <translation>Ninguna unidad extraíble tiene una etiqueta de volumen y un O-DRIVER.DMP que empiecen por NGP o GEN.</translation>
-    </message>
-    <message>
         <source>The cartridge could not be read.</source>
         <translation>No se pudo leer el cartucho.</translation>
-    </message>
-    <message>
-        <source>DUMP.ROM could not be read%1.</source>
-        <translation>No se pudo leer DUMP.ROM%1.</translation>
-    </message>
-    <message>
-        <source>Reading the cartridge failed.</source>
-        <translation>La lectura del cartucho falló.</translation>
-    </message>
-    <message>
-        <source>Reading DUMP.ROM failed at offset %1%2.</source>
-        <translation>La lectura de DUMP.ROM falló en la posición %1%2.</translation>
     </message>
     <message>
         <source>A command could not be sent to the reader.</source>
         <translation>No se pudo enviar una orden al lector.</translation>
     </message>
     <message>
-        <source>%1: check that the reader is plugged in and that its drive can be written.</source>
-        <translation>%1: compruebe que el lector está conectado y que se puede escribir en su unidad.</translation>
-    </message>
-    <message>
         <source>The cartridge has no valid header.</source>
         <translation>El cartucho no tiene una cabecera válida.</translation>
-    </message>
-    <message>
-        <source>The slot is empty, or the cartridge is blank or not seated.</source>
-        <translation>La ranura está vacía, o el cartucho está virgen o mal insertado.</translation>
-    </message>
-    <message>
-        <source>The cartridge&apos;s size is unknown.</source>
-        <translation>Se desconoce el tamaño del cartucho.</translation>
-    </message>
-    <message>
-        <source>No flash chip answered and the catalogue does not list this game.</source>
-        <translation>Ningún chip flash respondió y el catálogo no incluye este juego.</translation>
     </message>
     <message>
         <source>%1 was kept.</source>
@@ -1280,24 +1243,12 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
         <translation>Solo se reemplaza un archivo o un enlace, y %1.</translation>
     </message>
     <message>
-        <source>It is a list of known images the backup reads.</source>
-        <translation>Es una lista de imágenes conocidas que lee la copia.</translation>
-    </message>
-    <message>
         <source>DUMP.ROM is shorter than the cartridge.</source>
         <translation>DUMP.ROM es más corto que el cartucho.</translation>
     </message>
     <message>
-        <source>It ends at %1, before the cartridge&apos;s %2 end.</source>
-        <translation>Termina en %1, antes del final del cartucho en %2.</translation>
-    </message>
-    <message>
         <source>Two reads of the cartridge differ.</source>
         <translation>Dos lecturas del cartucho difieren.</translation>
-    </message>
-    <message>
-        <source>They differ first at offset %1, so the image cannot be trusted. Cleaning the cartridge&apos;s contacts may help.</source>
-        <translation>Difieren primero en la posición %1, así que la imagen no es fiable. Limpiar los contactos del cartucho puede ayudar.</translation>
     </message>
     <message>
         <source>Backup stopped.</source>
@@ -1340,10 +1291,6 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
         <translation>verificada: la imagen es «%1» de la lista %2</translation>
     </message>
     <message>
-        <source>no list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
-        <translation>ninguna lista de imágenes conocidas tiene esta imagen; una segunda lectura dio los mismos bytes. Un cartucho con el que se ha jugado guarda sus partidas en su propia memoria flash, así que su imagen puede no coincidir con ninguna lista.</translation>
-    </message>
-    <message>
         <source>%1 %2 onto the cartridge %3?</source>
         <translation>¿%1 %2 en el cartucho %3?</translation>
     </message>
@@ -1366,14 +1313,6 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
     <message>
         <source>The image&apos;s system block (the last block of a chip) differs from the cartridge&apos;s. The console checks that block every time it starts, so a wrong one can leave the cartridge unable to start: it is left as it is unless you tick the box below. The figures above do not count it.</source>
         <translation>El bloque de sistema de la imagen (el último bloque de un chip) difiere del del cartucho. La consola comprueba ese bloque cada vez que arranca, así que uno incorrecto puede impedir que el cartucho arranque: se deja como está salvo que marque la casilla de abajo. Las cifras de arriba no lo cuentan.</translation>
-    </message>
-    <message>
-        <source>Also write the &amp;system block</source>
-        <translation>Escribir también el bloque de &amp;sistema</translation>
-    </message>
-    <message>
-        <source>Also write the system block</source>
-        <translation>Escribir también el bloque de sistema</translation>
     </message>
     <message>
         <source>Asking the reader</source>
@@ -1478,12 +1417,6 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
     <message>
         <source>Save restored and verified.</source>
         <translation>Partida restaurada y verificada.</translation>
-    </message>
-    <message>
-        <source>%1 (%2) is on the cartridge. Blocks: %3 erased and programmed, %4 programmed alone, %5 already as the save; %L6 bytes programmed.
-The blocks as they were before are in %7.</source>
-        <translation>%1 (%2) está en el cartucho. Bloques: %3 borrados y programados, %4 solo programados, %5 ya como la partida; %L6 bytes programados.
-Los bloques como estaban antes están en %7.</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
@@ -1626,20 +1559,212 @@ Los bloques como estaban antes están en %7.</translation>
         <translation>«Escribir imagen…»</translation>
     </message>
     <message>
-        <source>%1 is on the cartridge. Blocks: %2 erased and programmed, %3 programmed alone, %4 already as the image; %L5 bytes programmed.</source>
-        <translation>%1 está en el cartucho. Bloques: %2 borrados y programados, %3 solo programados, %4 ya como la imagen; %L5 bytes programados.</translation>
-    </message>
-    <message>
         <source>What the cartridge held before is in %1.</source>
         <translation>Lo que contenía antes el cartucho está en %1.</translation>
+    </message>
+    <message>
+        <source> The system said: %1.</source>
+        <translation> El sistema dijo: %1.</translation>
+    </message>
+    <message>
+        <source> Nothing was written. The cartridge is unchanged.</source>
+        <translation> No se escribió nada. El cartucho no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>On no list of known images, as a played cartridge&apos;s saves make its image its own; a second read gave the same bytes.</source>
+        <translation>En ninguna lista de imágenes conocidas, pues las partidas de un cartucho jugado hacen su imagen única; una segunda lectura dio los mismos bytes.</translation>
+    </message>
+    <message>
+        <source>Another program may be using it: back up again once it is done.</source>
+        <translation>Puede que otro programa lo esté usando: vuelva a copiar cuando termine.</translation>
+    </message>
+    <message>
+        <source>Plug the reader in: the window finds it by itself. (No removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.)</source>
+        <translation>Conecte el lector: la ventana lo encuentra por sí misma. (Ninguna unidad extraíble tiene una etiqueta de volumen y un O-DRIVER.DMP que empiecen por NGP o GEN.)</translation>
+    </message>
+    <message>
+        <source>DUMP.ROM could not be read</source>
+        <translation>no se pudo leer DUMP.ROM</translation>
+    </message>
+    <message>
+        <source>Reading DUMP.ROM failed at offset %1</source>
+        <translation>la lectura de DUMP.ROM falló en la posición %1</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged.</source>
+        <translation>Se desconectó el lector.</translation>
+    </message>
+    <message>
+        <source>Plug it back in and back up again.</source>
+        <translation>Vuelva a conectarlo y copie de nuevo.</translation>
+    </message>
+    <message>
+        <source>Check that it sits firmly in the reader, then back up again.</source>
+        <translation>Compruebe que está bien encajado en el lector y vuelva a copiar.</translation>
+    </message>
+    <message>
+        <source>Check that the reader is plugged in and that its drive can be written, then back up again.</source>
+        <translation>Compruebe que el lector está conectado y que se puede escribir en su unidad, y vuelva a copiar.</translation>
+    </message>
+    <message>
+        <source>The slot is empty, or the cartridge is blank or not seated: push it in firmly and press Detect.</source>
+        <translation>La ranura está vacía, o el cartucho está virgen o mal insertado: empújelo con firmeza y pulse «Detectar».</translation>
+    </message>
+    <message>
+        <source>Not backed up: the cartridge&apos;s size is unknown.</source>
+        <translation>No se copió: el tamaño del cartucho es desconocido.</translation>
+    </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game, so only you can tell its size: back up again and choose it.</source>
+        <translation>Ningún chip flash respondió y el catálogo no incluye este juego, así que solo usted puede decir su tamaño: vuelva a copiar y elíjalo.</translation>
+    </message>
+    <message>
+        <source>A file of that name appeared during the backup: back up again under another name.</source>
+        <translation>Apareció un archivo con ese nombre durante la copia: vuelva a copiar con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Back up again into another folder.</source>
+        <translation>Vuelva a copiar en otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Only a file or a link is replaced, and %1: back up under another name.</source>
+        <translation>Solo se reemplaza un archivo o un enlace, y %1: copie con otro nombre.</translation>
+    </message>
+    <message>
+        <source>It is a list of known images the backup reads: back up under another name.</source>
+        <translation>Es una lista de imágenes conocidas que lee la copia: copie con otro nombre.</translation>
+    </message>
+    <message>
+        <source>It ends at %1, before the cartridge&apos;s %2 end: the reader serves less than the cartridge holds.</source>
+        <translation>Termina en %1, antes del final del cartucho en %2: el lector sirve menos de lo que contiene el cartucho.</translation>
+    </message>
+    <message>
+        <source>They differ first at offset %1, so the image cannot be trusted. Clean the cartridge&apos;s contacts and back up again.</source>
+        <translation>Difieren por primera vez en la posición %1, así que no se puede confiar en la imagen. Limpie los contactos del cartucho y vuelva a copiar.</translation>
+    </message>
+    <message>
+        <source>no list of known images has it; two reads agree</source>
+        <translation>ninguna lista de imágenes conocidas la tiene; dos lecturas coinciden</translation>
+    </message>
+    <message>
+        <source>none answered (a mask ROM, or a chip not known)</source>
+        <translation>ninguno respondió (una ROM de máscara, o un chip desconocido)</translation>
+    </message>
+    <message>
+        <source>%1 %2 onto the blank cartridge?</source>
+        <translation>¿%1 %2 en el cartucho virgen?</translation>
+    </message>
+    <message>
+        <source>%1 %2 onto the cartridge, whose header could not be read?</source>
+        <translation>¿%1 %2 en el cartucho, cuya cabecera no se pudo leer?</translation>
+    </message>
+    <message>
+        <source>Nothing will be erased, and %1 written.</source>
+        <translation>No se borrará nada y se escribirá un total de %1.</translation>
+    </message>
+    <message>
+        <source> (the report&apos;s fixed words for any flash chip; this cartridge&apos;s size is in the Cartridge panel)</source>
+        <translation> (las palabras fijas del informe para cualquier chip flash; el tamaño de este cartucho está en el panel «Cartucho»)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>%L1 already as the save</source>
+        <translation>%L1 ya como la partida</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is on the cartridge, which held it already.</source>
+        <translation>%1 (%2) está en el cartucho, que ya lo contenía.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is on the cartridge. Blocks: %3; %4 programmed.</source>
+        <translation>%1 (%2) está en el cartucho. Bloques: %3; %4 programados.</translation>
+    </message>
+    <message>
+        <source>The blocks as they were before are in %1.</source>
+        <translation>Los bloques tal como estaban antes están en %1.</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>señal %1</translation>
+    </message>
+    <message>
+        <source>Not written: the reader was unplugged while the question was open.</source>
+        <translation>No se escribió: se desconectó el lector mientras la pregunta estaba abierta.</translation>
+    </message>
+    <message>
+        <source>Not written: the cartridge was taken out or changed while the question was open.</source>
+        <translation>No se escribió: se sacó o se cambió el cartucho mientras la pregunta estaba abierta.</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged during the writing.</source>
+        <translation>Se desconectó el lector durante la escritura.</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged; nothing was written.</source>
+        <translation>Se desconectó el lector; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering during the writing.</source>
+        <translation>El lector dejó de responder durante la escritura.</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering; nothing was written.</source>
+        <translation>El lector dejó de responder; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The cartridge is unchanged. Plug the reader back in and start again.</source>
+        <translation>El cartucho no ha cambiado. Vuelva a conectar el lector y empiece de nuevo.</translation>
+    </message>
+    <message>
+        <source>The cartridge in the reader is not the one that was backed up, so nothing was written to it. Put the cartridge to write in the reader and start again.</source>
+        <translation>El cartucho del lector no es el que se copió, así que no se escribió nada en él. Ponga en el lector el cartucho que quiere escribir y empiece de nuevo.</translation>
+    </message>
+    <message>
+        <source>Plug the reader back in</source>
+        <translation>Vuelva a conectar el lector</translation>
+    </message>
+    <message>
+        <source>Unplug the reader and plug it back in</source>
+        <translation>Desconecte el lector y vuelva a conectarlo</translation>
+    </message>
+    <message>
+        <source>, then put the cartridge back as below or write again.</source>
+        <translation> y después restaure el cartucho como se indica abajo o vuelva a escribir.</translation>
+    </message>
+    <message>
+        <source>, then start again; the cartridge is unchanged.</source>
+        <translation> y empiece de nuevo; el cartucho no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>%L1 erased and programmed</source>
+        <translation>%L1 borrados y programados</translation>
+    </message>
+    <message>
+        <source>%L1 programmed without an erase</source>
+        <translation>%L1 programados sin borrar</translation>
+    </message>
+    <message>
+        <source>The backup made before the question was removed again, as nothing was written.</source>
+        <translation>La copia hecha antes de la pregunta se eliminó de nuevo, ya que no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%L1 already as the image</source>
+        <translation>%L1 ya como la imagen</translation>
+    </message>
+    <message>
+        <source>%1 is on the cartridge, which held it already.</source>
+        <translation>%1 está en el cartucho, que ya lo contenía.</translation>
+    </message>
+    <message>
+        <source>%1 is on the cartridge. Blocks: %2; %3 programmed.</source>
+        <translation>%1 está en el cartucho. Bloques: %2; %3 programados.</translation>
     </message>
 </context>
 <context>
     <name>orvik::manager::CartridgePanel</name>
-    <message>
-        <source>%1 (%2 Mbit)</source>
-        <translation>%1 (%2 Mbit)</translation>
-    </message>
     <message>
         <source>Cartridge</source>
         <translation>Cartucho</translation>
@@ -1665,10 +1790,6 @@ Los bloques como estaban antes están en %7.</translation>
         <translation>Chips flash:</translation>
     </message>
     <message>
-        <source>Flash type:</source>
-        <translation>Tipo de flash:</translation>
-    </message>
-    <message>
         <source>Verification:</source>
         <translation>Verificación:</translation>
     </message>
@@ -1685,10 +1806,6 @@ Los bloques como estaban antes están en %7.</translation>
         <translation>chip 0: %1</translation>
     </message>
     <message>
-        <source>none answered (a mask ROM, or a chip not known)</source>
-        <translation>ninguno respondió (una ROM de máscara, o un chip desconocido)</translation>
-    </message>
-    <message>
         <source>Blank cartridge, or the slot is empty.</source>
         <translation>Cartucho virgen, o la ranura está vacía.</translation>
     </message>
@@ -1703,6 +1820,85 @@ Los bloques como estaban antes están en %7.</translation>
     <message>
         <source>, chip 1: %1</source>
         <translation>, chip 1: %1</translation>
+    </message>
+    <message>
+        <source>%1 Mbit</source>
+        <translation>%1 Mbit</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Blank cartridge.</source>
+        <translation>Cartucho virgen.</translation>
+    </message>
+    <message>
+        <source>unknown: no flash chip answered and the catalogue does not list the game</source>
+        <translation>desconocido: ningún chip flash respondió y el catálogo no incluye el juego</translation>
+    </message>
+    <message>
+        <source>%1, from its flash chip</source>
+        <translation>%1, según su chip flash</translation>
+    </message>
+    <message>
+        <source>%1, from the catalogue (its first flash chip holds %2)</source>
+        <translation>%1, según el catálogo (su primer chip flash contiene %2)</translation>
+    </message>
+    <message>
+        <source>%1 or more: a second flash chip is looked for when it is backed up</source>
+        <translation>%1 o más: al copiarlo se busca un segundo chip flash</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::ChangeQuestion</name>
+    <message>
+        <source>Also write the &amp;system block</source>
+        <translation>Escribir también el bloque de &amp;sistema</translation>
+    </message>
+    <message>
+        <source>Also write the system block</source>
+        <translation>Escribir también el bloque de sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the backup even if nothing is written</source>
+        <translation>&amp;Conservar la copia aunque no se escriba nada</translation>
+    </message>
+    <message>
+        <source>Keep the backup even if nothing is written</source>
+        <translation>Conservar la copia aunque no se escriba nada</translation>
+    </message>
+    <message>
+        <source>Without it, a backup of a cartridge that ends unchanged is removed again</source>
+        <translation>Sin esto, la copia de un cartucho que queda sin cambios se elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Move backup…</source>
+        <translation>&amp;Mover la copia…</translation>
+    </message>
+    <message>
+        <source>Put the backup in another folder, or under another name</source>
+        <translation>Poner la copia en otra carpeta, o con otro nombre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Move backup</source>
+        <translation>Mover la copia</translation>
+    </message>
+    <message>
+        <source>NEO GEO Pocket images (*.ngc *.ngp);;All files (*)</source>
+        <translation>Imágenes de NEO GEO Pocket (*.ngc *.ngp);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The backup stays where it is.</source>
+        <translation>La copia se queda donde está.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1946,13 @@ Los bloques como estaban antes están en %7.</translation>
     <message>
         <source>The report could not be written to %1: %2</source>
         <translation>No se pudo escribir el informe en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::DropOverlay</name>
+    <message>
+        <source>Drop</source>
+        <translation>Soltar</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +2004,13 @@ Quítela o elija otra en Archivo &gt; Listas de imágenes conocidas….</transla
     <message>
         <source>%1 cannot be used as a list of known images: %2</source>
         <translation>%1 no se puede usar como lista de imágenes conocidas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
     </message>
 </context>
 <context>
@@ -1908,10 +2118,6 @@ Quítela o elija otra en Archivo &gt; Listas de imágenes conocidas….</transla
     <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>Log</source>
-        <translation>Registro</translation>
     </message>
     <message>
         <source>Back up cartridge</source>
@@ -2095,6 +2301,145 @@ Elija el tamaño del cartucho para copiarlo:</translation>
         <source>The report is in its own window: save it or copy it for a bug report.</source>
         <translation>El informe está en su propia ventana: guárdelo o cópielo para un informe de error.</translation>
     </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game: asking for its size.</source>
+        <translation>Ningún chip flash respondió y el catálogo no incluye este juego: se pregunta su tamaño.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s size is unknown: choose it to go on…</source>
+        <translation>El tamaño del cartucho es desconocido: elíjalo para continuar…</translation>
+    </message>
+    <message>
+        <source>A write</source>
+        <translation>Una escritura</translation>
+    </message>
+    <message>
+        <source>A save restore</source>
+        <translation>Una restauración de partida</translation>
+    </message>
+    <message>
+        <source>There is no backup to move.</source>
+        <translation>No hay ninguna copia que mover.</translation>
+    </message>
+    <message>
+        <source>%1 exists: a backup never replaces a file. Choose another name.</source>
+        <translation>%1 existe: una copia nunca reemplaza un archivo. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>It could not be moved to %1: %2.</source>
+        <translation>No se pudo mover a %1: %2.</translation>
+    </message>
+    <message>
+        <source>Only a file can be dropped here: an image to write onto the cartridge.</source>
+        <translation>Aquí solo se puede soltar un archivo: una imagen que escribir en el cartucho.</translation>
+    </message>
+    <message>
+        <source>Drop one image file at a time.</source>
+        <translation>Suelte un solo archivo de imagen cada vez.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be written.</source>
+        <translation>Solo se puede escribir un archivo de este ordenador.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: drop an image file.</source>
+        <translation>%1 es una carpeta: suelte un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read.</source>
+        <translation>%1 no es un archivo que se pueda leer.</translation>
+    </message>
+    <message>
+        <source>A run is under way: drop the image once it has ended.</source>
+        <translation>Hay una operación en curso: suelte la imagen cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>No reader is ready to write %1 with.</source>
+        <translation>Ningún lector está listo para escribir %1.</translation>
+    </message>
+    <message>
+        <source>This cartridge has no flash chip that can be written.</source>
+        <translation>Este cartucho no tiene ningún chip flash que se pueda escribir.</translation>
+    </message>
+    <message>
+        <source>Drop to write %1 onto the cartridge.</source>
+        <translation>Suelte para escribir %1 en el cartucho.</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the reader</source>
+        <translation>Esperando al lector</translation>
+    </message>
+    <message>
+        <source>Earlier, with another cartridge:</source>
+        <translation>Antes, con otro cartucho:</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>Detener y cerrar</translation>
+    </message>
+    <message>
+        <source>%1 is in progress: stop it and close?</source>
+        <translation>%1 está en curso: ¿detenerla y cerrar?</translation>
+    </message>
+    <message>
+        <source>The block being written is finished and checked first. The window then shows which blocks were written and how to put the cartridge back, and closes.</source>
+        <translation>Primero se termina y se comprueba el bloque que se está escribiendo. Después la ventana muestra qué bloques se escribieron y cómo restaurar el cartucho, y se cierra.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Detener y cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Close the window</source>
+        <translation>&amp;Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Stop and end the session</source>
+        <translation>Detener y terminar la sesión</translation>
+    </message>
+    <message>
+        <source>%1 is in progress: stop it and let the session end?</source>
+        <translation>%1 está en curso: ¿detenerla y dejar que termine la sesión?</translation>
+    </message>
+    <message>
+        <source>The block being written is finished and checked first; what the run left is kept in %1.</source>
+        <translation>Primero se termina y se comprueba el bloque que se está escribiendo; lo que dejó la operación se guarda en %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>the session ended</source>
+        <translation>el fin de la sesión</translation>
+    </message>
+    <message>
+        <source>Stopping the run: %1…</source>
+        <translation>Deteniendo la operación: %1…</translation>
+    </message>
+    <message>
+        <source>%1: %2 during a run. %3
+%4
+</source>
+        <translation>%1: %2 durante una operación. %3
+%4
+</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::MessageDialog</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::ReaderPanel</name>
@@ -2154,10 +2499,6 @@ Elija el tamaño del cartucho para copiarlo:</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Stops the run at its next safe point, as Ctrl-C does on the command line</source>
-        <translation>Detiene la ejecución en su siguiente punto seguro, como Ctrl-C en la línea de órdenes</translation>
-    </message>
-    <message>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
@@ -2172,6 +2513,26 @@ Elija el tamaño del cartucho para copiarlo:</translation>
     <message>
         <source>Waiting for the reader…</source>
         <translation>Esperando el lector…</translation>
+    </message>
+    <message>
+        <source>Stops the run at its next safe point: once the read or the block being written is done</source>
+        <translation>Detiene la operación en su siguiente punto seguro: cuando termine la lectura o el bloque que se está escribiendo</translation>
+    </message>
+    <message>
+        <source>Show in f&amp;older</source>
+        <translation>Mostrar en la ca&amp;rpeta</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Open the folder of the file the run left, in the file manager</source>
+        <translation>Abre en el gestor de archivos la carpeta del archivo que dejó la operación</translation>
+    </message>
+    <message>
+        <source>Another program is using the reader; waiting for it to finish…</source>
+        <translation>Otro programa está usando el lector; esperando a que termine…</translation>
     </message>
 </context>
 </TS>

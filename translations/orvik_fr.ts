@@ -254,10 +254,6 @@ Une cartouche avec laquelle on a joué garde ses sauvegardes dans sa propre mém
         <translation>Ce lecteur est prêt pour les copies&#xa0;; écriture non testée&#xa0;: la puce n&apos;a pas répondu à la lecture de l&apos;identifiant (une cartouche à ROM masquée répond ainsi).</translation>
     </message>
     <message>
-        <source>This reader is ready for backups; writing untested: a command file or a read failed while the chips were asked through the file a write keeps open.</source>
-        <translation>Ce lecteur est prêt pour les copies&#xa0;; écriture non testée&#xa0;: un fichier de commandes ou une lecture a échoué pendant que les puces étaient interrogées par le fichier qu&apos;une écriture garde ouvert.</translation>
-    </message>
-    <message>
         <source>This reader is ready for backups; writing would be refused: it did not carry out a command file written over in place, which writing relies on.</source>
         <translation>Ce lecteur est prêt pour les copies&#xa0;; l&apos;écriture serait refusée&#xa0;: il n&apos;a pas exécuté un fichier de commandes réécrit sur place, ce dont dépend l&apos;écriture.</translation>
     </message>
@@ -1178,6 +1174,13 @@ Commandes&#xa0;:
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Orvik Cart Manager: backs up NEO GEO Pocket cartridges in the Orvik USB cartridge reader, verified against lists of known images, and writes images and saves onto rewritable ones, from a window. It finds the reader by itself once it is plugged in.</source>
+        <translation>Orvik Cart Manager&#xa0;: copie les cartouches NEO GEO Pocket dans le lecteur de cartouches USB Orvik, en les vérifiant avec des listes d&apos;images connues, et écrit images et sauvegardes sur les cartouches réinscriptibles, depuis une fenêtre. Il trouve le lecteur de lui-même dès qu&apos;il est branché.</translation>
+    </message>
+</context>
+<context>
     <name>orvik::manager</name>
     <message>
         <source>&quot;%1&quot; of the %2 list</source>
@@ -1186,10 +1189,6 @@ Commandes&#xa0;:
     <message>
         <source> The cartridge is unchanged.</source>
         <translation> La cartouche est inchangée.</translation>
-    </message>
-    <message>
-        <source> Nothing was written.</source>
-        <translation> Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1, CRC-32 %2, MD5 %3, SHA-1 %4, SHA-256 %5. </source>
@@ -1204,10 +1203,6 @@ Commandes&#xa0;:
         <translation>Non vérifiée&#xa0;: l&apos;image est %1, que sa liste connaît comme un mauvais dump&#xa0;; une seconde lecture a donné les mêmes octets.</translation>
     </message>
     <message>
-        <source>No list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
-        <translation>Aucune liste d&apos;images connues ne contient cette image&#xa0;; une seconde lecture a donné les mêmes octets. Une cartouche avec laquelle on a joué garde ses sauvegardes dans sa propre mémoire flash, si bien que son image peut ne correspondre à aucune liste.</translation>
-    </message>
-    <message>
         <source>Backed up to %1.</source>
         <translation>Copiée dans %1.</translation>
     </message>
@@ -1220,48 +1215,16 @@ Commandes&#xa0;:
         <translation>Aucun lecteur trouvé.</translation>
     </message>
     <message>
-        <source>No removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.</source>
-        <translation>Aucune unité amovible n&apos;a un nom de volume et un O-DRIVER.DMP qui commencent par NGP ou GEN.</translation>
-    </message>
-    <message>
         <source>The cartridge could not be read.</source>
         <translation>La cartouche n&apos;a pas pu être lue.</translation>
-    </message>
-    <message>
-        <source>DUMP.ROM could not be read%1.</source>
-        <translation>DUMP.ROM n&apos;a pas pu être lu%1.</translation>
-    </message>
-    <message>
-        <source>Reading the cartridge failed.</source>
-        <translation>La lecture de la cartouche a échoué.</translation>
-    </message>
-    <message>
-        <source>Reading DUMP.ROM failed at offset %1%2.</source>
-        <translation>La lecture de DUMP.ROM a échoué à la position %1%2.</translation>
     </message>
     <message>
         <source>A command could not be sent to the reader.</source>
         <translation>Une commande n&apos;a pas pu être envoyée au lecteur.</translation>
     </message>
     <message>
-        <source>%1: check that the reader is plugged in and that its drive can be written.</source>
-        <translation>%1&#xa0;: vérifiez que le lecteur est branché et que son unité est accessible en écriture.</translation>
-    </message>
-    <message>
         <source>The cartridge has no valid header.</source>
         <translation>La cartouche n&apos;a pas d&apos;en-tête valide.</translation>
-    </message>
-    <message>
-        <source>The slot is empty, or the cartridge is blank or not seated.</source>
-        <translation>L&apos;emplacement est vide, ou la cartouche est vierge ou mal insérée.</translation>
-    </message>
-    <message>
-        <source>The cartridge&apos;s size is unknown.</source>
-        <translation>La taille de la cartouche est inconnue.</translation>
-    </message>
-    <message>
-        <source>No flash chip answered and the catalogue does not list this game.</source>
-        <translation>Aucune puce flash n&apos;a répondu et le catalogue ne connaît pas ce jeu.</translation>
     </message>
     <message>
         <source>%1 was kept.</source>
@@ -1280,24 +1243,12 @@ Commandes&#xa0;:
         <translation>Seul un fichier ou un lien est remplacé, et %1.</translation>
     </message>
     <message>
-        <source>It is a list of known images the backup reads.</source>
-        <translation>C&apos;est une liste d&apos;images connues que lit la copie.</translation>
-    </message>
-    <message>
         <source>DUMP.ROM is shorter than the cartridge.</source>
         <translation>DUMP.ROM est plus court que la cartouche.</translation>
     </message>
     <message>
-        <source>It ends at %1, before the cartridge&apos;s %2 end.</source>
-        <translation>Il se termine à %1, avant la fin de la cartouche à %2.</translation>
-    </message>
-    <message>
         <source>Two reads of the cartridge differ.</source>
         <translation>Deux lectures de la cartouche diffèrent.</translation>
-    </message>
-    <message>
-        <source>They differ first at offset %1, so the image cannot be trusted. Cleaning the cartridge&apos;s contacts may help.</source>
-        <translation>Elles diffèrent d&apos;abord à la position %1, l&apos;image n&apos;est donc pas fiable. Nettoyer les contacts de la cartouche peut aider.</translation>
     </message>
     <message>
         <source>Backup stopped.</source>
@@ -1340,10 +1291,6 @@ Commandes&#xa0;:
         <translation>vérifiée&#xa0;: l&apos;image est «&#xa0;%1&#xa0;» de la liste %2</translation>
     </message>
     <message>
-        <source>no list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
-        <translation>aucune liste d&apos;images connues ne contient cette image&#xa0;; une seconde lecture a donné les mêmes octets. Une cartouche avec laquelle on a joué garde ses sauvegardes dans sa propre mémoire flash, si bien que son image peut ne correspondre à aucune liste.</translation>
-    </message>
-    <message>
         <source>%1 %2 onto the cartridge %3?</source>
         <translation>%1 %2 sur la cartouche %3&#xa0;?</translation>
     </message>
@@ -1366,14 +1313,6 @@ Commandes&#xa0;:
     <message>
         <source>The image&apos;s system block (the last block of a chip) differs from the cartridge&apos;s. The console checks that block every time it starts, so a wrong one can leave the cartridge unable to start: it is left as it is unless you tick the box below. The figures above do not count it.</source>
         <translation>Le bloc système de l&apos;image (le dernier bloc d&apos;une puce) diffère de celui de la cartouche. La console vérifie ce bloc à chaque démarrage&#xa0;; un mauvais bloc peut donc empêcher la cartouche de démarrer&#xa0;: il est laissé tel quel, sauf si vous cochez la case ci-dessous. Les chiffres ci-dessus ne le comptent pas.</translation>
-    </message>
-    <message>
-        <source>Also write the &amp;system block</source>
-        <translation>Écrire aussi le bloc &amp;système</translation>
-    </message>
-    <message>
-        <source>Also write the system block</source>
-        <translation>Écrire aussi le bloc système</translation>
     </message>
     <message>
         <source>Asking the reader</source>
@@ -1478,12 +1417,6 @@ Commandes&#xa0;:
     <message>
         <source>Save restored and verified.</source>
         <translation>Sauvegarde restaurée et vérifiée.</translation>
-    </message>
-    <message>
-        <source>%1 (%2) is on the cartridge. Blocks: %3 erased and programmed, %4 programmed alone, %5 already as the save; %L6 bytes programmed.
-The blocks as they were before are in %7.</source>
-        <translation>%1 (%2) est sur la cartouche. Blocs&#xa0;: %3 effacés et programmés, %4 seulement programmés, %5 déjà comme la sauvegarde&#xa0;; %L6 octets programmés.
-Les blocs tels qu&apos;ils étaient avant sont dans %7.</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
@@ -1626,20 +1559,212 @@ Les blocs tels qu&apos;ils étaient avant sont dans %7.</translation>
         <translation>«&#xa0;Écrire une image…&#xa0;»</translation>
     </message>
     <message>
-        <source>%1 is on the cartridge. Blocks: %2 erased and programmed, %3 programmed alone, %4 already as the image; %L5 bytes programmed.</source>
-        <translation>%1 est sur la cartouche. Blocs&#xa0;: %2 effacés et programmés, %3 seulement programmés, %4 déjà comme l&apos;image&#xa0;; %L5 octets programmés.</translation>
-    </message>
-    <message>
         <source>What the cartridge held before is in %1.</source>
         <translation>Ce que contenait la cartouche avant est dans %1.</translation>
+    </message>
+    <message>
+        <source> The system said: %1.</source>
+        <translation> Le système a dit&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source> Nothing was written. The cartridge is unchanged.</source>
+        <translation> Rien n&apos;a été écrit. La cartouche est inchangée.</translation>
+    </message>
+    <message>
+        <source>On no list of known images, as a played cartridge&apos;s saves make its image its own; a second read gave the same bytes.</source>
+        <translation>Dans aucune liste d&apos;images connues, car les sauvegardes d&apos;une cartouche jouée rendent son image unique&#xa0;; une seconde lecture a donné les mêmes octets.</translation>
+    </message>
+    <message>
+        <source>Another program may be using it: back up again once it is done.</source>
+        <translation>Un autre programme l&apos;utilise peut-être&#xa0;: refaites la copie une fois qu&apos;il a fini.</translation>
+    </message>
+    <message>
+        <source>Plug the reader in: the window finds it by itself. (No removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.)</source>
+        <translation>Branchez le lecteur&#xa0;: la fenêtre le trouve d&apos;elle-même. (Aucune unité amovible n&apos;a un nom de volume et un O-DRIVER.DMP qui commencent par NGP ou GEN.)</translation>
+    </message>
+    <message>
+        <source>DUMP.ROM could not be read</source>
+        <translation>DUMP.ROM n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Reading DUMP.ROM failed at offset %1</source>
+        <translation>la lecture de DUMP.ROM a échoué à la position %1</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged.</source>
+        <translation>Le lecteur a été débranché.</translation>
+    </message>
+    <message>
+        <source>Plug it back in and back up again.</source>
+        <translation>Rebranchez-le et refaites la copie.</translation>
+    </message>
+    <message>
+        <source>Check that it sits firmly in the reader, then back up again.</source>
+        <translation>Vérifiez qu&apos;elle est bien enfoncée dans le lecteur, puis refaites la copie.</translation>
+    </message>
+    <message>
+        <source>Check that the reader is plugged in and that its drive can be written, then back up again.</source>
+        <translation>Vérifiez que le lecteur est branché et que son unité est accessible en écriture, puis refaites la copie.</translation>
+    </message>
+    <message>
+        <source>The slot is empty, or the cartridge is blank or not seated: push it in firmly and press Detect.</source>
+        <translation>L&apos;emplacement est vide, ou la cartouche est vierge ou mal insérée&#xa0;: enfoncez-la bien et appuyez sur «&#xa0;Détecter&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Not backed up: the cartridge&apos;s size is unknown.</source>
+        <translation>Pas de copie&#xa0;: la taille de la cartouche est inconnue.</translation>
+    </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game, so only you can tell its size: back up again and choose it.</source>
+        <translation>Aucune puce flash n&apos;a répondu et le catalogue ne connaît pas ce jeu, vous seul pouvez donc dire sa taille&#xa0;: refaites la copie et choisissez-la.</translation>
+    </message>
+    <message>
+        <source>A file of that name appeared during the backup: back up again under another name.</source>
+        <translation>Un fichier de ce nom est apparu pendant la copie&#xa0;: refaites la copie sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>Back up again into another folder.</source>
+        <translation>Refaites la copie dans un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Only a file or a link is replaced, and %1: back up under another name.</source>
+        <translation>Seul un fichier ou un lien est remplacé, et %1&#xa0;: faites la copie sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>It is a list of known images the backup reads: back up under another name.</source>
+        <translation>C&apos;est une liste d&apos;images connues que lit la copie&#xa0;: faites la copie sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>It ends at %1, before the cartridge&apos;s %2 end: the reader serves less than the cartridge holds.</source>
+        <translation>Il se termine à %1, avant la fin de la cartouche à %2&#xa0;: le lecteur fournit moins que ce que contient la cartouche.</translation>
+    </message>
+    <message>
+        <source>They differ first at offset %1, so the image cannot be trusted. Clean the cartridge&apos;s contacts and back up again.</source>
+        <translation>Elles diffèrent d&apos;abord à la position %1&#xa0;: on ne peut donc pas se fier à l&apos;image. Nettoyez les contacts de la cartouche et refaites la copie.</translation>
+    </message>
+    <message>
+        <source>no list of known images has it; two reads agree</source>
+        <translation>aucune liste d&apos;images connues ne la contient&#xa0;; deux lectures concordent</translation>
+    </message>
+    <message>
+        <source>none answered (a mask ROM, or a chip not known)</source>
+        <translation>aucune n&apos;a répondu (une ROM masquée, ou une puce inconnue)</translation>
+    </message>
+    <message>
+        <source>%1 %2 onto the blank cartridge?</source>
+        <translation>%1 %2 sur la cartouche vierge&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 %2 onto the cartridge, whose header could not be read?</source>
+        <translation>%1 %2 sur la cartouche, dont l&apos;en-tête n&apos;a pas pu être lu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Nothing will be erased, and %1 written.</source>
+        <translation>Rien ne sera effacé, et l&apos;écriture portera sur %1.</translation>
+    </message>
+    <message>
+        <source> (the report&apos;s fixed words for any flash chip; this cartridge&apos;s size is in the Cartridge panel)</source>
+        <translation> (les mots fixes du rapport pour toute puce flash&#xa0;; la taille de cette cartouche est dans le panneau «&#xa0;Cartouche&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%L1 already as the save</source>
+        <translation>%L1 déjà comme la sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is on the cartridge, which held it already.</source>
+        <translation>%1 (%2) est sur la cartouche, qui le contenait déjà.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is on the cartridge. Blocks: %3; %4 programmed.</source>
+        <translation>%1 (%2) est sur la cartouche. Blocs&#xa0;: %3&#xa0;; %4 programmés.</translation>
+    </message>
+    <message>
+        <source>The blocks as they were before are in %1.</source>
+        <translation>Les blocs tels qu&apos;ils étaient avant sont dans %1.</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>signal %1</translation>
+    </message>
+    <message>
+        <source>Not written: the reader was unplugged while the question was open.</source>
+        <translation>Non écrite&#xa0;: le lecteur a été débranché pendant que la question était ouverte.</translation>
+    </message>
+    <message>
+        <source>Not written: the cartridge was taken out or changed while the question was open.</source>
+        <translation>Non écrite&#xa0;: la cartouche a été retirée ou changée pendant que la question était ouverte.</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged during the writing.</source>
+        <translation>Le lecteur a été débranché pendant l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged; nothing was written.</source>
+        <translation>Le lecteur a été débranché&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering during the writing.</source>
+        <translation>Le lecteur a cessé de répondre pendant l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering; nothing was written.</source>
+        <translation>Le lecteur a cessé de répondre&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The cartridge is unchanged. Plug the reader back in and start again.</source>
+        <translation>La cartouche est inchangée. Rebranchez le lecteur et recommencez.</translation>
+    </message>
+    <message>
+        <source>The cartridge in the reader is not the one that was backed up, so nothing was written to it. Put the cartridge to write in the reader and start again.</source>
+        <translation>La cartouche dans le lecteur n&apos;est pas celle qui a été copiée, donc rien n&apos;y a été écrit. Mettez la cartouche à écrire dans le lecteur et recommencez.</translation>
+    </message>
+    <message>
+        <source>Plug the reader back in</source>
+        <translation>Rebranchez le lecteur</translation>
+    </message>
+    <message>
+        <source>Unplug the reader and plug it back in</source>
+        <translation>Débranchez le lecteur et rebranchez-le</translation>
+    </message>
+    <message>
+        <source>, then put the cartridge back as below or write again.</source>
+        <translation>, puis remettez la cartouche comme ci-dessous ou écrivez de nouveau.</translation>
+    </message>
+    <message>
+        <source>, then start again; the cartridge is unchanged.</source>
+        <translation>, puis recommencez&#xa0;; la cartouche est inchangée.</translation>
+    </message>
+    <message>
+        <source>%L1 erased and programmed</source>
+        <translation>%L1 effacés et programmés</translation>
+    </message>
+    <message>
+        <source>%L1 programmed without an erase</source>
+        <translation>%L1 programmés sans effacement</translation>
+    </message>
+    <message>
+        <source>The backup made before the question was removed again, as nothing was written.</source>
+        <translation>La copie faite avant la question a été supprimée, car rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%L1 already as the image</source>
+        <translation>%L1 déjà comme l&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 is on the cartridge, which held it already.</source>
+        <translation>%1 est sur la cartouche, qui le contenait déjà.</translation>
+    </message>
+    <message>
+        <source>%1 is on the cartridge. Blocks: %2; %3 programmed.</source>
+        <translation>%1 est sur la cartouche. Blocs&#xa0;: %2&#xa0;; %3 programmés.</translation>
     </message>
 </context>
 <context>
     <name>orvik::manager::CartridgePanel</name>
-    <message>
-        <source>%1 (%2 Mbit)</source>
-        <translation>%1 (%2 Mbit)</translation>
-    </message>
     <message>
         <source>Cartridge</source>
         <translation>Cartouche</translation>
@@ -1665,10 +1790,6 @@ Les blocs tels qu&apos;ils étaient avant sont dans %7.</translation>
         <translation>Puces flash&#xa0;:</translation>
     </message>
     <message>
-        <source>Flash type:</source>
-        <translation>Type de flash&#xa0;:</translation>
-    </message>
-    <message>
         <source>Verification:</source>
         <translation>Vérification&#xa0;:</translation>
     </message>
@@ -1685,10 +1806,6 @@ Les blocs tels qu&apos;ils étaient avant sont dans %7.</translation>
         <translation>puce 0&#xa0;: %1</translation>
     </message>
     <message>
-        <source>none answered (a mask ROM, or a chip not known)</source>
-        <translation>aucune n&apos;a répondu (une ROM masquée, ou une puce inconnue)</translation>
-    </message>
-    <message>
         <source>Blank cartridge, or the slot is empty.</source>
         <translation>Cartouche vierge, ou l&apos;emplacement est vide.</translation>
     </message>
@@ -1703,6 +1820,85 @@ Les blocs tels qu&apos;ils étaient avant sont dans %7.</translation>
     <message>
         <source>, chip 1: %1</source>
         <translation>, puce 1&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 Mbit</source>
+        <translation>%1 Mbit</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Blank cartridge.</source>
+        <translation>Cartouche vierge.</translation>
+    </message>
+    <message>
+        <source>unknown: no flash chip answered and the catalogue does not list the game</source>
+        <translation>inconnue&#xa0;: aucune puce flash n&apos;a répondu et le catalogue ne connaît pas le jeu</translation>
+    </message>
+    <message>
+        <source>%1, from its flash chip</source>
+        <translation>%1, d&apos;après sa puce flash</translation>
+    </message>
+    <message>
+        <source>%1, from the catalogue (its first flash chip holds %2)</source>
+        <translation>%1, d&apos;après le catalogue (sa première puce flash contient %2)</translation>
+    </message>
+    <message>
+        <source>%1 or more: a second flash chip is looked for when it is backed up</source>
+        <translation>%1 ou plus&#xa0;: une seconde puce flash est cherchée lors de la copie</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::ChangeQuestion</name>
+    <message>
+        <source>Also write the &amp;system block</source>
+        <translation>Écrire aussi le bloc &amp;système</translation>
+    </message>
+    <message>
+        <source>Also write the system block</source>
+        <translation>Écrire aussi le bloc système</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the backup even if nothing is written</source>
+        <translation>&amp;Garder la copie même si rien n&apos;est écrit</translation>
+    </message>
+    <message>
+        <source>Keep the backup even if nothing is written</source>
+        <translation>Garder la copie même si rien n&apos;est écrit</translation>
+    </message>
+    <message>
+        <source>Without it, a backup of a cartridge that ends unchanged is removed again</source>
+        <translation>Sans cela, la copie d&apos;une cartouche qui reste inchangée est supprimée</translation>
+    </message>
+    <message>
+        <source>&amp;Move backup…</source>
+        <translation>&amp;Déplacer la copie…</translation>
+    </message>
+    <message>
+        <source>Put the backup in another folder, or under another name</source>
+        <translation>Mettre la copie dans un autre dossier, ou sous un autre nom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Move backup</source>
+        <translation>Déplacer la copie</translation>
+    </message>
+    <message>
+        <source>NEO GEO Pocket images (*.ngc *.ngp);;All files (*)</source>
+        <translation>Images NEO GEO Pocket (*.ngc *.ngp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The backup stays where it is.</source>
+        <translation>La copie reste où elle est.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1946,13 @@ Les blocs tels qu&apos;ils étaient avant sont dans %7.</translation>
     <message>
         <source>The report could not be written to %1: %2</source>
         <translation>Le rapport n&apos;a pas pu être écrit dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::DropOverlay</name>
+    <message>
+        <source>Drop</source>
+        <translation>Déposer</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +2004,13 @@ Retirez-la ou choisissez-en une autre dans Fichier &gt; Listes d&apos;images con
     <message>
         <source>%1 cannot be used as a list of known images: %2</source>
         <translation>%1 ne peut pas servir de liste d&apos;images connues&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
     </message>
 </context>
 <context>
@@ -1908,10 +2118,6 @@ Retirez-la ou choisissez-en une autre dans Fichier &gt; Listes d&apos;images con
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Log</source>
-        <translation>Journal</translation>
     </message>
     <message>
         <source>Back up cartridge</source>
@@ -2095,6 +2301,145 @@ Choisissez la taille de la cartouche pour la copier&#xa0;:</translation>
         <source>The report is in its own window: save it or copy it for a bug report.</source>
         <translation>Le rapport est dans sa propre fenêtre&#xa0;: enregistrez-le ou copiez-le pour un rapport de bogue.</translation>
     </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game: asking for its size.</source>
+        <translation>Aucune puce flash n&apos;a répondu et le catalogue ne connaît pas ce jeu&#xa0;: demande de sa taille.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s size is unknown: choose it to go on…</source>
+        <translation>La taille de la cartouche est inconnue&#xa0;: choisissez-la pour continuer…</translation>
+    </message>
+    <message>
+        <source>A write</source>
+        <translation>Une écriture</translation>
+    </message>
+    <message>
+        <source>A save restore</source>
+        <translation>Une restauration de sauvegarde</translation>
+    </message>
+    <message>
+        <source>There is no backup to move.</source>
+        <translation>Il n&apos;y a pas de copie à déplacer.</translation>
+    </message>
+    <message>
+        <source>%1 exists: a backup never replaces a file. Choose another name.</source>
+        <translation>%1 existe&#xa0;: une copie ne remplace jamais un fichier. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>It could not be moved to %1: %2.</source>
+        <translation>Elle n&apos;a pas pu être déplacée vers %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Only a file can be dropped here: an image to write onto the cartridge.</source>
+        <translation>Seul un fichier peut être déposé ici&#xa0;: une image à écrire sur la cartouche.</translation>
+    </message>
+    <message>
+        <source>Drop one image file at a time.</source>
+        <translation>Déposez un seul fichier image à la fois.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be written.</source>
+        <translation>Seul un fichier de cet ordinateur peut être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: drop an image file.</source>
+        <translation>%1 est un dossier&#xa0;: déposez un fichier image.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read.</source>
+        <translation>%1 n&apos;est pas un fichier lisible.</translation>
+    </message>
+    <message>
+        <source>A run is under way: drop the image once it has ended.</source>
+        <translation>Une opération est en cours&#xa0;: déposez l&apos;image une fois qu&apos;elle est terminée.</translation>
+    </message>
+    <message>
+        <source>No reader is ready to write %1 with.</source>
+        <translation>Aucun lecteur n&apos;est prêt pour écrire %1.</translation>
+    </message>
+    <message>
+        <source>This cartridge has no flash chip that can be written.</source>
+        <translation>Cette cartouche n&apos;a aucune puce flash qui puisse être écrite.</translation>
+    </message>
+    <message>
+        <source>Drop to write %1 onto the cartridge.</source>
+        <translation>Déposez pour écrire %1 sur la cartouche.</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the reader</source>
+        <translation>En attente du lecteur</translation>
+    </message>
+    <message>
+        <source>Earlier, with another cartridge:</source>
+        <translation>Auparavant, avec une autre cartouche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>Arrêter et fermer</translation>
+    </message>
+    <message>
+        <source>%1 is in progress: stop it and close?</source>
+        <translation>%1 est en cours&#xa0;: l&apos;arrêter et fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The block being written is finished and checked first. The window then shows which blocks were written and how to put the cartridge back, and closes.</source>
+        <translation>Le bloc en cours d&apos;écriture est d&apos;abord terminé et vérifié. La fenêtre montre ensuite quels blocs ont été écrits et comment remettre la cartouche en état, puis se ferme.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>&amp;Arrêter et fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Close the window</source>
+        <translation>&amp;Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Stop and end the session</source>
+        <translation>Arrêter et terminer la session</translation>
+    </message>
+    <message>
+        <source>%1 is in progress: stop it and let the session end?</source>
+        <translation>%1 est en cours&#xa0;: l&apos;arrêter et laisser la session se terminer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The block being written is finished and checked first; what the run left is kept in %1.</source>
+        <translation>Le bloc en cours d&apos;écriture est d&apos;abord terminé et vérifié&#xa0;; ce que l&apos;opération a laissé est gardé dans %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>the session ended</source>
+        <translation>la fin de la session</translation>
+    </message>
+    <message>
+        <source>Stopping the run: %1…</source>
+        <translation>Arrêt de l&apos;opération&#xa0;: %1…</translation>
+    </message>
+    <message>
+        <source>%1: %2 during a run. %3
+%4
+</source>
+        <translation>%1&#xa0;: %2 pendant une opération. %3
+%4
+</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::MessageDialog</name>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::ReaderPanel</name>
@@ -2154,10 +2499,6 @@ Choisissez la taille de la cartouche pour la copier&#xa0;:</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Stops the run at its next safe point, as Ctrl-C does on the command line</source>
-        <translation>Arrête l&apos;exécution à son prochain point sûr, comme Ctrl-C sur la ligne de commande</translation>
-    </message>
-    <message>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
@@ -2172,6 +2513,26 @@ Choisissez la taille de la cartouche pour la copier&#xa0;:</translation>
     <message>
         <source>Waiting for the reader…</source>
         <translation>En attente du lecteur…</translation>
+    </message>
+    <message>
+        <source>Stops the run at its next safe point: once the read or the block being written is done</source>
+        <translation>Arrête l&apos;opération à son prochain point sûr&#xa0;: une fois la lecture ou le bloc en cours d&apos;écriture terminé</translation>
+    </message>
+    <message>
+        <source>Show in f&amp;older</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Open the folder of the file the run left, in the file manager</source>
+        <translation>Ouvre, dans le gestionnaire de fichiers, le dossier du fichier laissé par l&apos;opération</translation>
+    </message>
+    <message>
+        <source>Another program is using the reader; waiting for it to finish…</source>
+        <translation>Un autre programme utilise le lecteur&#xa0;; attente de sa fin…</translation>
     </message>
 </context>
 </TS>

@@ -254,10 +254,6 @@ A cartridge that has been played keeps its saves in its own flash, so its image 
         <translation>このリーダーでバックアップできます。書き込みは未確認です: チップが ID の読み出しに応答しませんでした (マスク ROM のカートリッジはこう応答します)。</translation>
     </message>
     <message>
-        <source>This reader is ready for backups; writing untested: a command file or a read failed while the chips were asked through the file a write keeps open.</source>
-        <translation>このリーダーでバックアップできます。書き込みは未確認です: 書き込み時と同じく開いたままのファイルでチップに問い合わせている間に、コマンドファイルか読み込みが失敗しました。</translation>
-    </message>
-    <message>
         <source>This reader is ready for backups; writing would be refused: it did not carry out a command file written over in place, which writing relies on.</source>
         <translation>このリーダーでバックアップできますが、書き込みは拒否されます: 書き込みに必要な、その場で上書きしたコマンドファイルをリーダーが実行しませんでした。</translation>
     </message>
@@ -1178,6 +1174,13 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Orvik Cart Manager: backs up NEO GEO Pocket cartridges in the Orvik USB cartridge reader, verified against lists of known images, and writes images and saves onto rewritable ones, from a window. It finds the reader by itself once it is plugged in.</source>
+        <translation>Orvik Cart Manager: Orvik USB カートリッジリーダーでネオジオポケットのカートリッジをバックアップし、既知イメージのリストと照合して検証します。書き換え可能なカートリッジにはイメージやセーブを書き込みます。すべてウィンドウから操作できます。リーダーを接続すると自動で見つけます。</translation>
+    </message>
+</context>
+<context>
     <name>orvik::manager</name>
     <message>
         <source>&quot;%1&quot; of the %2 list</source>
@@ -1188,16 +1191,8 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
         <translation>カートリッジは変更されていません。</translation>
     </message>
     <message>
-        <source> Nothing was written.</source>
-        <translation>何も書き込まれていません。</translation>
-    </message>
-    <message>
         <source>Verified: the image is %1.</source>
         <translation>検証済み: このイメージは %1 です。</translation>
-    </message>
-    <message>
-        <source>No list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
-        <translation>既知イメージのどのリストにもこのイメージはありませんが、2 回目の読み込みで同じバイト列が得られました。遊んだことのあるカートリッジは自身のフラッシュにセーブを保存するため、そのイメージはどのリストとも一致しないことがあります。</translation>
     </message>
     <message>
         <source>Backed up to %1.</source>
@@ -1212,40 +1207,12 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
         <translation>リーダーが見つかりません。</translation>
     </message>
     <message>
-        <source>No removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.</source>
-        <translation>ボリュームラベルと O-DRIVER.DMP がともに NGP または GEN で始まるリムーバブルドライブがありません。</translation>
-    </message>
-    <message>
         <source>The cartridge could not be read.</source>
         <translation>カートリッジを読み込めませんでした。</translation>
     </message>
     <message>
-        <source>DUMP.ROM could not be read%1.</source>
-        <translation>DUMP.ROM を読み込めませんでした%1。</translation>
-    </message>
-    <message>
-        <source>Reading the cartridge failed.</source>
-        <translation>カートリッジの読み込みに失敗しました。</translation>
-    </message>
-    <message>
-        <source>Reading DUMP.ROM failed at offset %1%2.</source>
-        <translation>DUMP.ROM の読み込みがオフセット %1 で失敗しました%2。</translation>
-    </message>
-    <message>
         <source>The cartridge has no valid header.</source>
         <translation>カートリッジに有効なヘッダーがありません。</translation>
-    </message>
-    <message>
-        <source>The slot is empty, or the cartridge is blank or not seated.</source>
-        <translation>スロットが空か、カートリッジが未書き込みか、しっかり差し込まれていません。</translation>
-    </message>
-    <message>
-        <source>The cartridge&apos;s size is unknown.</source>
-        <translation>カートリッジのサイズが不明です。</translation>
-    </message>
-    <message>
-        <source>No flash chip answered and the catalogue does not list this game.</source>
-        <translation>フラッシュチップが応答せず、カタログにもこのゲームがありません。</translation>
     </message>
     <message>
         <source>%1 was kept.</source>
@@ -1264,16 +1231,8 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
         <translation>DUMP.ROM がカートリッジより短くなっています。</translation>
     </message>
     <message>
-        <source>It ends at %1, before the cartridge&apos;s %2 end.</source>
-        <translation>%1 で終わっており、カートリッジの終端 (%2) に届きません。</translation>
-    </message>
-    <message>
         <source>Two reads of the cartridge differ.</source>
         <translation>カートリッジを 2 回読み込んだ結果が食い違います。</translation>
-    </message>
-    <message>
-        <source>They differ first at offset %1, so the image cannot be trusted. Cleaning the cartridge&apos;s contacts may help.</source>
-        <translation>オフセット %1 から食い違うため、このイメージは信頼できません。カートリッジの端子を掃除すると直ることがあります。</translation>
     </message>
     <message>
         <source>Backup stopped.</source>
@@ -1304,10 +1263,6 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
         <translation>検証済み: このイメージは %2 リストの「%1」です</translation>
     </message>
     <message>
-        <source>no list of known images has this image; a second read gave the same bytes. A cartridge that has been played keeps its saves in its own flash, so its image may match no list.</source>
-        <translation>既知イメージのどのリストにもありませんが、2 回目の読み込みで同じバイト列が得られました。遊んだことのあるカートリッジは自身のフラッシュにセーブを保存するため、そのイメージはどのリストとも一致しないことがあります。</translation>
-    </message>
-    <message>
         <source>%1 %2 onto the cartridge %3?</source>
         <translation>%2 をカートリッジ「%3」に%1ますか?</translation>
     </message>
@@ -1330,14 +1285,6 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
     <message>
         <source>The image&apos;s system block (the last block of a chip) differs from the cartridge&apos;s. The console checks that block every time it starts, so a wrong one can leave the cartridge unable to start: it is left as it is unless you tick the box below. The figures above do not count it.</source>
         <translation>イメージのシステムブロック (チップの最後のブロック) がカートリッジのものと異なります。本体は起動のたびにこのブロックを確認するため、誤った内容だとカートリッジが起動しなくなることがあります。下のチェックボックスをオンにしない限り、このブロックはそのままにします。上の数字にはこのブロックを含めていません。</translation>
-    </message>
-    <message>
-        <source>Also write the &amp;system block</source>
-        <translation>システムブロックも書き込む(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Also write the system block</source>
-        <translation>システムブロックも書き込む</translation>
     </message>
     <message>
         <source>Asking the reader</source>
@@ -1440,12 +1387,6 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
         <translation>セーブの書き戻しと検証が完了しました。</translation>
     </message>
     <message>
-        <source>%1 (%2) is on the cartridge. Blocks: %3 erased and programmed, %4 programmed alone, %5 already as the save; %L6 bytes programmed.
-The blocks as they were before are in %7.</source>
-        <translation>%1 (%2) をカートリッジに書き込みました。ブロック: 消去して書き込み %3、書き込みのみ %4、すでにセーブと同じ %5。書き込んだのは %L6 バイトです。
-対象ブロックの元の内容は %7 にあります。</translation>
-    </message>
-    <message>
         <source>%1 could not be read.</source>
         <translation>%1 を読み込めませんでした。</translation>
     </message>
@@ -1512,10 +1453,6 @@ The blocks as they were before are in %7.</source>
     <message>
         <source>Write image…</source>
         <translation>「イメージの書き込み…」</translation>
-    </message>
-    <message>
-        <source>%1 is on the cartridge. Blocks: %2 erased and programmed, %3 programmed alone, %4 already as the image; %L5 bytes programmed.</source>
-        <translation>%1 をカートリッジに書き込みました。ブロック: 消去して書き込み %2、書き込みのみ %3、すでにイメージと同じ %4。書き込んだのは %L5 バイトです。</translation>
     </message>
     <message>
         <source>What the cartridge held before is in %1.</source>
@@ -1614,16 +1551,8 @@ The blocks as they were before are in %7.</source>
         <translation>リーダーにコマンドを送れませんでした。</translation>
     </message>
     <message>
-        <source>%1: check that the reader is plugged in and that its drive can be written.</source>
-        <translation>%1: リーダーが接続され、そのドライブに書き込めることを確かめてください。</translation>
-    </message>
-    <message>
         <source>Only a file or a link is replaced, and %1.</source>
         <translation>置き換えるのはファイルかリンクだけですが、%1。</translation>
-    </message>
-    <message>
-        <source>It is a list of known images the backup reads.</source>
-        <translation>バックアップが読み込む既知イメージのリストです。</translation>
     </message>
     <message>
         <source>It is the clean image itself, which the save file would have been written over.</source>
@@ -1633,13 +1562,209 @@ The blocks as they were before are in %7.</source>
         <source>%1 with %2, and tick Also write the system block.</source>
         <translation>%1 で %2 を選び、「システムブロックも書き込む」をオンにします。</translation>
     </message>
+    <message>
+        <source> The system said: %1.</source>
+        <translation>システムからのメッセージ: %1。</translation>
+    </message>
+    <message>
+        <source> Nothing was written. The cartridge is unchanged.</source>
+        <translation>何も書き込まれていません。カートリッジは変更されていません。</translation>
+    </message>
+    <message>
+        <source>On no list of known images, as a played cartridge&apos;s saves make its image its own; a second read gave the same bytes.</source>
+        <translation>既知イメージのどのリストにもありません。遊んだカートリッジはセーブによってイメージが固有のものになるためです。2 回目の読み込みで同じバイト列が得られました。</translation>
+    </message>
+    <message>
+        <source>Another program may be using it: back up again once it is done.</source>
+        <translation>別のプログラムが使用している可能性があります。その処理が終わってから、もう一度バックアップしてください。</translation>
+    </message>
+    <message>
+        <source>Plug the reader in: the window finds it by itself. (No removable drive has a volume label and an O-DRIVER.DMP that begin with NGP or GEN.)</source>
+        <translation>リーダーを接続してください。ウィンドウが自動で見つけます。(ボリュームラベルと O-DRIVER.DMP がともに NGP または GEN で始まるリムーバブルドライブがありません。)</translation>
+    </message>
+    <message>
+        <source>DUMP.ROM could not be read</source>
+        <translation>DUMP.ROM を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Reading DUMP.ROM failed at offset %1</source>
+        <translation>DUMP.ROM の読み込みがオフセット %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged.</source>
+        <translation>リーダーが取り外されました。</translation>
+    </message>
+    <message>
+        <source>Plug it back in and back up again.</source>
+        <translation>もう一度接続して、バックアップし直してください。</translation>
+    </message>
+    <message>
+        <source>Check that it sits firmly in the reader, then back up again.</source>
+        <translation>カートリッジがリーダーにしっかり差し込まれていることを確かめてから、もう一度バックアップしてください。</translation>
+    </message>
+    <message>
+        <source>Check that the reader is plugged in and that its drive can be written, then back up again.</source>
+        <translation>リーダーが接続され、そのドライブに書き込めることを確かめてから、もう一度バックアップしてください。</translation>
+    </message>
+    <message>
+        <source>The slot is empty, or the cartridge is blank or not seated: push it in firmly and press Detect.</source>
+        <translation>スロットが空か、カートリッジが未書き込みか、正しく差し込まれていません。しっかり差し込んで「検出」を押してください。</translation>
+    </message>
+    <message>
+        <source>Not backed up: the cartridge&apos;s size is unknown.</source>
+        <translation>バックアップしていません: カートリッジの容量が不明です。</translation>
+    </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game, so only you can tell its size: back up again and choose it.</source>
+        <translation>フラッシュチップが応答せず、カタログにもこのゲームがないため、容量はあなたにしかわかりません。もう一度バックアップして容量を選んでください。</translation>
+    </message>
+    <message>
+        <source>A file of that name appeared during the backup: back up again under another name.</source>
+        <translation>バックアップ中に同じ名前のファイルが現れました。別の名前でもう一度バックアップしてください。</translation>
+    </message>
+    <message>
+        <source>Back up again into another folder.</source>
+        <translation>別のフォルダーにもう一度バックアップしてください。</translation>
+    </message>
+    <message>
+        <source>Only a file or a link is replaced, and %1: back up under another name.</source>
+        <translation>置き換えられるのはファイルかリンクだけで、%1。別の名前でバックアップしてください。</translation>
+    </message>
+    <message>
+        <source>It is a list of known images the backup reads: back up under another name.</source>
+        <translation>これはバックアップが読み込む既知イメージのリストです。別の名前でバックアップしてください。</translation>
+    </message>
+    <message>
+        <source>It ends at %1, before the cartridge&apos;s %2 end: the reader serves less than the cartridge holds.</source>
+        <translation>%1 で終わっていて、カートリッジの終わり (%2) より手前です。リーダーが渡すデータはカートリッジの内容より少なくなっています。</translation>
+    </message>
+    <message>
+        <source>They differ first at offset %1, so the image cannot be trusted. Clean the cartridge&apos;s contacts and back up again.</source>
+        <translation>最初に異なるのはオフセット %1 なので、このイメージは信頼できません。カートリッジの端子をきれいにして、もう一度バックアップしてください。</translation>
+    </message>
+    <message>
+        <source>no list of known images has it; two reads agree</source>
+        <translation>既知イメージのどのリストにもありません。2 回の読み込みは一致しています</translation>
+    </message>
+    <message>
+        <source>none answered (a mask ROM, or a chip not known)</source>
+        <translation>応答なし (マスク ROM か、不明なチップ)</translation>
+    </message>
+    <message>
+        <source>%1 %2 onto the blank cartridge?</source>
+        <translation>%2 を未書き込みのカートリッジに%1ますか?</translation>
+    </message>
+    <message>
+        <source>%1 %2 onto the cartridge, whose header could not be read?</source>
+        <translation>%2 を、ヘッダーを読み込めなかったカートリッジに%1ますか?</translation>
+    </message>
+    <message>
+        <source>Nothing will be erased, and %1 written.</source>
+        <translation>何も消去せず、%1 を書き込みます。</translation>
+    </message>
+    <message>
+        <source> (the report&apos;s fixed words for any flash chip; this cartridge&apos;s size is in the Cartridge panel)</source>
+        <translation> (レポートがどのフラッシュチップにも使う決まった文言です。このカートリッジの容量は「カートリッジ」パネルにあります)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1、%2%</translation>
+    </message>
+    <message>
+        <source>%L1 already as the save</source>
+        <translation>すでにセーブと同じ %L1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is on the cartridge, which held it already.</source>
+        <translation>%1 (%2) はすでにカートリッジにありました。</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is on the cartridge. Blocks: %3; %4 programmed.</source>
+        <translation>%1 (%2) をカートリッジに書き込みました。ブロック: %3。書き込んだデータ: %4。</translation>
+    </message>
+    <message>
+        <source>The blocks as they were before are in %1.</source>
+        <translation>書き込む前のブロックは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>シグナル %1</translation>
+    </message>
+    <message>
+        <source>Not written: the reader was unplugged while the question was open.</source>
+        <translation>書き込みませんでした: 確認の表示中にリーダーが取り外されました。</translation>
+    </message>
+    <message>
+        <source>Not written: the cartridge was taken out or changed while the question was open.</source>
+        <translation>書き込みませんでした: 確認の表示中にカートリッジが抜かれたか、交換されました。</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged during the writing.</source>
+        <translation>書き込み中にリーダーが取り外されました。</translation>
+    </message>
+    <message>
+        <source>The reader was unplugged; nothing was written.</source>
+        <translation>リーダーが取り外されました。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering during the writing.</source>
+        <translation>書き込み中にリーダーが応答しなくなりました。</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering; nothing was written.</source>
+        <translation>リーダーが応答しなくなりました。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge is unchanged. Plug the reader back in and start again.</source>
+        <translation>カートリッジは変更されていません。リーダーを接続し直して、もう一度始めてください。</translation>
+    </message>
+    <message>
+        <source>The cartridge in the reader is not the one that was backed up, so nothing was written to it. Put the cartridge to write in the reader and start again.</source>
+        <translation>リーダーのカートリッジはバックアップしたものと違うため、何も書き込んでいません。書き込むカートリッジをリーダーに入れて、もう一度始めてください。</translation>
+    </message>
+    <message>
+        <source>Plug the reader back in</source>
+        <translation>リーダーを接続し直して</translation>
+    </message>
+    <message>
+        <source>Unplug the reader and plug it back in</source>
+        <translation>リーダーを取り外して接続し直して</translation>
+    </message>
+    <message>
+        <source>, then put the cartridge back as below or write again.</source>
+        <translation>から、下のとおりカートリッジを元に戻すか、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>, then start again; the cartridge is unchanged.</source>
+        <translation>から、もう一度始めてください。カートリッジは変更されていません。</translation>
+    </message>
+    <message>
+        <source>%L1 erased and programmed</source>
+        <translation>消去して書き込み %L1</translation>
+    </message>
+    <message>
+        <source>%L1 programmed without an erase</source>
+        <translation>消去なしで書き込み %L1</translation>
+    </message>
+    <message>
+        <source>The backup made before the question was removed again, as nothing was written.</source>
+        <translation>何も書き込まなかったため、確認の前に作ったバックアップは削除しました。</translation>
+    </message>
+    <message>
+        <source>%L1 already as the image</source>
+        <translation>すでにイメージと同じ %L1</translation>
+    </message>
+    <message>
+        <source>%1 is on the cartridge, which held it already.</source>
+        <translation>%1 はすでにカートリッジにありました。</translation>
+    </message>
+    <message>
+        <source>%1 is on the cartridge. Blocks: %2; %3 programmed.</source>
+        <translation>%1 をカートリッジに書き込みました。ブロック: %2。書き込んだデータ: %3。</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::CartridgePanel</name>
-    <message>
-        <source>%1 (%2 Mbit)</source>
-        <translation>%1 (%2 Mbit)</translation>
-    </message>
     <message>
         <source>Cartridge</source>
         <translation>カートリッジ</translation>
@@ -1665,10 +1790,6 @@ The blocks as they were before are in %7.</source>
         <translation>フラッシュチップ:</translation>
     </message>
     <message>
-        <source>Flash type:</source>
-        <translation>フラッシュの種類:</translation>
-    </message>
-    <message>
         <source>Verification:</source>
         <translation>検証:</translation>
     </message>
@@ -1685,10 +1806,6 @@ The blocks as they were before are in %7.</source>
         <translation>チップ 0: %1</translation>
     </message>
     <message>
-        <source>none answered (a mask ROM, or a chip not known)</source>
-        <translation>応答なし (マスク ROM か、不明なチップ)</translation>
-    </message>
-    <message>
         <source>Blank cartridge, or the slot is empty.</source>
         <translation>未書き込みのカートリッジか、スロットが空です。</translation>
     </message>
@@ -1703,6 +1820,85 @@ The blocks as they were before are in %7.</source>
     <message>
         <source>, chip 1: %1</source>
         <translation>、チップ 1: %1</translation>
+    </message>
+    <message>
+        <source>%1 Mbit</source>
+        <translation>%1 Mbit</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Blank cartridge.</source>
+        <translation>未書き込みのカートリッジです。</translation>
+    </message>
+    <message>
+        <source>unknown: no flash chip answered and the catalogue does not list the game</source>
+        <translation>不明: フラッシュチップが応答せず、カタログにもこのゲームがありません</translation>
+    </message>
+    <message>
+        <source>%1, from its flash chip</source>
+        <translation>%1 (フラッシュチップによる)</translation>
+    </message>
+    <message>
+        <source>%1, from the catalogue (its first flash chip holds %2)</source>
+        <translation>%1 (カタログによる。1 個目のフラッシュチップの容量は %2)</translation>
+    </message>
+    <message>
+        <source>%1 or more: a second flash chip is looked for when it is backed up</source>
+        <translation>%1 以上: バックアップ時に 2 個目のフラッシュチップを探します</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::ChangeQuestion</name>
+    <message>
+        <source>Also write the &amp;system block</source>
+        <translation>システムブロックも書き込む(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Also write the system block</source>
+        <translation>システムブロックも書き込む</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the backup even if nothing is written</source>
+        <translation>何も書き込まなくてもバックアップを残す(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Keep the backup even if nothing is written</source>
+        <translation>何も書き込まなくてもバックアップを残す</translation>
+    </message>
+    <message>
+        <source>Without it, a backup of a cartridge that ends unchanged is removed again</source>
+        <translation>オフにすると、変更されずに終わったカートリッジのバックアップは削除されます</translation>
+    </message>
+    <message>
+        <source>&amp;Move backup…</source>
+        <translation>バックアップを移動(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Put the backup in another folder, or under another name</source>
+        <translation>バックアップを別のフォルダーに、または別の名前で保存します</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Move backup</source>
+        <translation>バックアップの移動</translation>
+    </message>
+    <message>
+        <source>NEO GEO Pocket images (*.ngc *.ngp);;All files (*)</source>
+        <translation>ネオジオポケットのイメージ (*.ngc *.ngp);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>The backup stays where it is.</source>
+        <translation>バックアップは元の場所のままです。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1946,13 @@ The blocks as they were before are in %7.</source>
     <message>
         <source>The report could not be written to %1: %2</source>
         <translation>レポートを %1 に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::DropOverlay</name>
+    <message>
+        <source>Drop</source>
+        <translation>ドロップ</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +2004,13 @@ Remove it or choose another in File &gt; Lists of known images….</source>
     <message>
         <source>%1 cannot be used as a list of known images: %2</source>
         <translation>%1 は既知イメージのリストとして使用できません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
     </message>
 </context>
 <context>
@@ -1908,10 +2118,6 @@ Remove it or choose another in File &gt; Lists of known images….</source>
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Log</source>
-        <translation>ログ</translation>
     </message>
     <message>
         <source>Back up cartridge</source>
@@ -2095,6 +2301,145 @@ Choose the cartridge&apos;s size to back it up:</source>
         <source>Report saved to %1.</source>
         <translation>レポートを %1 に保存しました。</translation>
     </message>
+    <message>
+        <source>No flash chip answered and the catalogue does not list this game: asking for its size.</source>
+        <translation>フラッシュチップが応答せず、カタログにもこのゲームがありません。容量を尋ねます。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s size is unknown: choose it to go on…</source>
+        <translation>カートリッジの容量が不明です。続けるには容量を選んでください…</translation>
+    </message>
+    <message>
+        <source>A write</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>A save restore</source>
+        <translation>セーブの書き戻し</translation>
+    </message>
+    <message>
+        <source>There is no backup to move.</source>
+        <translation>移動するバックアップがありません。</translation>
+    </message>
+    <message>
+        <source>%1 exists: a backup never replaces a file. Choose another name.</source>
+        <translation>%1 はすでにあります。バックアップでファイルを置き換えることはありません。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>It could not be moved to %1: %2.</source>
+        <translation>%1 に移動できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Only a file can be dropped here: an image to write onto the cartridge.</source>
+        <translation>ここにドロップできるのはファイル (カートリッジに書き込むイメージ) だけです。</translation>
+    </message>
+    <message>
+        <source>Drop one image file at a time.</source>
+        <translation>イメージファイルは 1 つずつドロップしてください。</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be written.</source>
+        <translation>書き込めるのはこのコンピューター上のファイルだけです。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: drop an image file.</source>
+        <translation>%1 はフォルダーです。イメージファイルをドロップしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read.</source>
+        <translation>%1 は読み込めるファイルではありません。</translation>
+    </message>
+    <message>
+        <source>A run is under way: drop the image once it has ended.</source>
+        <translation>処理の実行中です。終わってからイメージをドロップしてください。</translation>
+    </message>
+    <message>
+        <source>No reader is ready to write %1 with.</source>
+        <translation>%1 を書き込めるリーダーがありません。</translation>
+    </message>
+    <message>
+        <source>This cartridge has no flash chip that can be written.</source>
+        <translation>このカートリッジには書き込めるフラッシュチップがありません。</translation>
+    </message>
+    <message>
+        <source>Drop to write %1 onto the cartridge.</source>
+        <translation>ドロップすると %1 をカートリッジに書き込みます。</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the reader</source>
+        <translation>リーダーを待っています</translation>
+    </message>
+    <message>
+        <source>Earlier, with another cartridge:</source>
+        <translation>以前、別のカートリッジで:</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>中止して閉じる</translation>
+    </message>
+    <message>
+        <source>%1 is in progress: stop it and close?</source>
+        <translation>%1が進行中です。中止して閉じますか?</translation>
+    </message>
+    <message>
+        <source>The block being written is finished and checked first. The window then shows which blocks were written and how to put the cartridge back, and closes.</source>
+        <translation>書き込み中のブロックを先に終えて確認します。その後ウィンドウに、書き込んだブロックとカートリッジを元に戻す方法を表示してから閉じます。</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and close</source>
+        <translation>中止して閉じる(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Close the window</source>
+        <translation>ウィンドウを閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Stop and end the session</source>
+        <translation>中止してセッションを終了</translation>
+    </message>
+    <message>
+        <source>%1 is in progress: stop it and let the session end?</source>
+        <translation>%1が進行中です。中止してセッションを終了しますか?</translation>
+    </message>
+    <message>
+        <source>The block being written is finished and checked first; what the run left is kept in %1.</source>
+        <translation>書き込み中のブロックを先に終えて確認します。処理が残した状態は %1 に記録されます。</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>中止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>the session ended</source>
+        <translation>セッションの終了</translation>
+    </message>
+    <message>
+        <source>Stopping the run: %1…</source>
+        <translation>処理を中止しています: %1…</translation>
+    </message>
+    <message>
+        <source>%1: %2 during a run. %3
+%4
+</source>
+        <translation>%1: 処理の実行中に%2。%3
+%4
+</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::manager::MessageDialog</name>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::ReaderPanel</name>
@@ -2154,10 +2499,6 @@ Choose the cartridge&apos;s size to back it up:</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Stops the run at its next safe point, as Ctrl-C does on the command line</source>
-        <translation>コマンドラインでの Ctrl-C と同じく、次の安全な時点で処理を止めます</translation>
-    </message>
-    <message>
         <source>Result</source>
         <translation>結果</translation>
     </message>
@@ -2172,6 +2513,26 @@ Choose the cartridge&apos;s size to back it up:</source>
     <message>
         <source>Waiting for the reader…</source>
         <translation>リーダーを待っています…</translation>
+    </message>
+    <message>
+        <source>Stops the run at its next safe point: once the read or the block being written is done</source>
+        <translation>次の安全な時点で処理を中止します: 読み込み中、または書き込み中のブロックが終わった時点です</translation>
+    </message>
+    <message>
+        <source>Show in f&amp;older</source>
+        <translation>フォルダーに表示(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Open the folder of the file the run left, in the file manager</source>
+        <translation>処理が残したファイルのフォルダーをファイルマネージャーで開きます</translation>
+    </message>
+    <message>
+        <source>Another program is using the reader; waiting for it to finish…</source>
+        <translation>別のプログラムがリーダーを使用中です。終わるのを待っています…</translation>
     </message>
 </context>
 </TS>

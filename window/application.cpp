@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#ifdef ORVIK_ICON_RESOURCES
+#include "data/window_icon.h"
+#endif
+
 #include "window/gui.h"
 
 void prepare_application(QApplication&)
@@ -15,6 +19,12 @@ void prepare_application(QApplication&)
     QApplication::setStyle(QStringLiteral("macintosh"));
     QCoreApplication::setOrganizationName(QStringLiteral("Dummy Project"));
     QCoreApplication::setApplicationName(QStringLiteral("Dummy name"));
+    // What the desktop matches the window to its menu entry by, beside the
+    // names above (which make its WM_CLASS "Dummy name"), and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvik_cart_driver"));
+#ifdef ORVIK_ICON_RESOURCES
+    QApplication::setWindowIcon(orvik::window_icon(QStringLiteral("org.example.orvik_cart_driver")));
+#endif
 }
 
 int run_application(int argc, char** argv)

@@ -127,6 +127,17 @@ TEST_F(BackupCliTest, ExitStatusesWithOneLineWhy)
     EXPECT_EQ(entries(), (QStringList{"broken.tsv", "existing.ngc", "large.tsv"}));
 }
 
+// A mask ROM answers the identifier read with its own first bytes: no chip
+// answered, and no identifier is given for it.
+TEST_F(BackupCliTest, AMaskRomHasNoIdentifier)
+{
+    insert(sim::CartridgeModel::mask_rom(cartridge_image(0x80000, 0x4321, 0x00, "UNLISTED")));
+    const CliRun written = run_cli({"backup", path("rom.ngp"), "--json", "--size", "512K"});
+    EXPECT_EQ(written.status, cli::kExitSuccess) << written.err.toStdString();
+    EXPECT_EQ(json_of(written)["flash"].toObject(),
+              (QJsonObject{{"chip0", QJsonValue()}, {"chip1", QJsonValue()}, {"size", QJsonValue()}}));
+}
+
 TEST_F(BackupCliTest, JsonHoldsTheSameFacts)
 {
     const std::vector<unsigned char> image = cartridge_image(0x400000);

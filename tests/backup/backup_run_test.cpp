@@ -7,8 +7,10 @@
 #include "runs/backup_run.h"
 #include "device/cartridge_layout.h"
 #include "device/cartridge_range.h"
+#include "device/second_chip.h"
 #include "tests/backup/backup_fixture.h"
 #include "tests/support/cartridge_blocks.h"
+#include "tests/support/probe_faults.h"
 #include "tests/support/reader_held_elsewhere.h"
 
 namespace orvik::test {
@@ -92,9 +94,41 @@ TEST_F(BackupRunTest, RoundTripWithTheSizeTheFlashChipsTell)
         EXPECT_EQ(outcome.size, c.size);
         EXPECT_EQ(outcome.size_source, SizeSource::FlashChips);
         EXPECT_EQ(outcome.chips.second.has_value(), c.second_chip);
-        EXPECT_EQ(outcome.chips.mirror.has_value(), c.mirroring_bus) << "chip 0 answering again is no chip 1";
+        EXPECT_EQ(outcome.chips.second_base == device::SecondBase::Mirror, c.mirroring_bus)
+            << "chip 0 answering again is no chip 1";
         EXPECT_EQ(outcome.passes, 2) << "an image no list knows is read twice";
         EXPECT_FALSE(reader->cartridge_in_identifier_mode()) << "both chips are back in array read";
+    }
+}
+
+// One command file or read of the chips' probe that fails leaves what the
+// chips took unknown: a chip may have missed its identifier read or its
+// reset. No size comes from such a probe, so neither a mirror taken for chip 1
+// nor a chip 1 left out ends in a backup said to be whole: the backup says
+// which file failed, and why.
+TEST_F(BackupRunTest, AProbeThatDidNotGoThroughGivesNoSize)
+{
+    const std::vector<unsigned char> two_chips = cartridge_image(0x400000);
+    const std::vector<unsigned char> one_chip = cartridge_image(0x200000);
+    for (const bool mirroring_bus : {false, true}) {
+        SCOPED_TRACE(mirroring_bus ? "one chip on a mirroring bus" : "two chips");
+        for (const ProbeFault& f : probe_faults()) {
+            SCOPED_TRACE(f.name);
+            sim::ReaderConfig config;
+            config.cartridge = sim::CartridgeModel::flash(mirroring_bus ? one_chip : two_chips);
+            config.mirroring_bus = mirroring_bus;
+            auto reader = attach_reader('E', config);
+            sim.inject(f.fault);
+            const backup::BackupOutcome outcome = back_up();
+            const bool command = f.fault.kind == sim::Fault::Kind::WriteFails;
+            EXPECT_EQ(outcome.status, command ? BackupStatus::CommandFailed : BackupStatus::WindowUnreadable)
+                << "size " << outcome.size;
+            EXPECT_EQ(outcome.reason, QString::fromStdString(f.fault.file) + ": Input/output error");
+            EXPECT_EQ(outcome.passes, 0);
+            EXPECT_TRUE(entries().isEmpty());
+            EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+            sim.detach('E');
+        }
     }
 }
 

@@ -55,6 +55,11 @@ TEST_F(DiagnoseTest, WhatEachReaderAndCartridgeIsReadyFor)
          [](sim::ReaderConfig& c) { c.mirroring_bus = true; }, kReaderLabel, "ready", "mirror", cli::kExitSuccess},
         {"two chips", [&](sim::ReaderConfig& c) { c.cartridge = sim::CartridgeModel::flash(four_mib); }, kReaderLabel,
          "ready", "chip", cli::kExitSuccess},
+        {"something after chip 0 that names no chip",
+         [&](sim::ReaderConfig& c) {
+             c.cartridge = sim::CartridgeModel::flash(four_mib, {}, sim::FlashIdentifier{0x01, 0x2F, 0x00, 0x84});
+         },
+         kReaderLabel, "ready", "no_chip", cli::kExitSuccess},
         {"a mask ROM",
          [](sim::ReaderConfig& c) {
              c.cartridge = sim::CartridgeModel::mask_rom(sim::ReaderConfig::demo_cartridge_image());
@@ -86,6 +91,10 @@ TEST_F(DiagnoseTest, WhatEachReaderAndCartridgeIsReadyFor)
             EXPECT_EQ(json["cartridge"], QJsonValue());
         } else {
             EXPECT_EQ(json["cartridge"]["second_base"], c.second_base);
+            // Each says what this check found; none is there for show.
+            EXPECT_EQ(json["cartridge"].toObject().keys(),
+                      (QStringList{"at_second_base", "flash_size", "game_number", "header", "header_parsed",
+                                   "identifier", "rewritten_command_file_carried_out", "second_base", "title"}));
         }
         EXPECT_EQ(json["errors"], QJsonArray());
 
@@ -117,8 +126,8 @@ TEST_F(DiagnoseTest, TheReportSaysWhatWasFoundAndWhatToDo)
     for (const char* line :
          {"  Drive: E: (removable), found by Detect and by the cartridge commands", "  Identity: \"NGP \\x1b[2Jv1\"",
           "  Serial number: 01 23 45 67 89 ab cd ef 00 00", "  Board words: f747 1115 6f44 02b1 (Varnel V2)",
-          "  Identifier read at 0x000000: 98 2F 00 83 (Toshiba, 2048 KiB)",
-          "  Identifier read at 0x200000: 98 2F 00 83: chip 0 again, through a bus that mirrors it there; no second "
+          "  Identifier read at 0x000000: 98 2f 00 83 (Toshiba, 2048 KiB)",
+          "  Identifier read at 0x200000: 98 2f 00 83: chip 0 again, through a bus that mirrors it there; no second "
           "chip",
           "  Size from the flash chips: 2 MiB",
           "    00  20 4c 49 43 45 4e 53 45 44 20 42 59 20 53 4e 4b  | LICENSED BY SNK|",
@@ -170,6 +179,93 @@ TEST_F(DiagnoseTest, FailuresEndInAVerdictThatSaysWhy)
                                "say why): backups would fail.");
     EXPECT_EQ(json["errors"], QJsonArray{"DUMP.ROM: Input/output error"});
     EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+}
+
+// Whichever read of the window fails, the verdict says the window could not
+// be read, never what the failed read made the cartridge look like, and the
+// chips are left in array read.
+TEST_F(DiagnoseTest, AnyFailedReadOfTheWindowIsSaidAndLeavesTheChipsInArrayRead)
+{
+    const auto window_reads = [](const sim::SimulatedPlatform& os) {
+        std::size_t reads = 0;
+        for (const sim::Call& call : os.calls())
+            reads += call.op == sim::Operation::Read && call.path == "E:/DUMP.ROM";
+        return reads;
+    };
+    attach_reader('E');
+    ASSERT_EQ(json_of(run_cli({"diagnose", "--json"}))["readiness"], "ready");
+    const std::size_t reads = window_reads(sim);
+    ASSERT_GT(reads, 20u) << "the timed reads, the chips asked, the header";
+    for (std::size_t failing = 0; failing < reads; ++failing) {
+        SCOPED_TRACE(failing);
+        sim::SimulatedPlatform os;
+        const platform::ScopedBackend use(os);
+        auto reader = test::attach_reader(os, 'E', {}, kReaderLabel);
+        os.inject({sim::Fault::Kind::ReadFails, 'E', "DUMP.ROM", 0, static_cast<int>(failing), 1});
+        const CliRun run = run_cli({"diagnose", "--json"});
+        EXPECT_EQ(run.status, cli::kExitUnreadable);
+        const QJsonObject json = json_of(run);
+        EXPECT_EQ(json["readiness"], "window_unreadable");
+        EXPECT_EQ(json["errors"], QJsonArray{"DUMP.ROM: Input/output error"});
+        EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+    }
+}
+
+// The same for a command file that cannot be written once the chips are
+// asked: the identifier read's three sectors come first, after the timed
+// commands of one sector each.
+TEST_F(DiagnoseTest, AnyCommandFileThatFailsWhileTheChipsAreAskedIsSaidAndLeavesThemInArrayRead)
+{
+    const auto command_writes = [](const sim::SimulatedPlatform& os) {
+        std::vector<std::uint32_t> sizes;
+        for (const sim::Call& call : os.calls()) {
+            if (call.op == sim::Operation::Write && call.path.size() >= 7
+                && call.path.compare(call.path.size() - 7, 7, "CMD.CMD") == 0)
+                sizes.push_back(call.size);
+        }
+        return sizes;
+    };
+    attach_reader('E');
+    ASSERT_EQ(json_of(run_cli({"diagnose", "--json"}))["readiness"], "ready");
+    const std::vector<std::uint32_t> writes = command_writes(sim);
+    const auto first = std::find(writes.begin(), writes.end(), 3 * 512u);
+    ASSERT_NE(first, writes.end());
+    for (auto failing = static_cast<std::size_t>(first - writes.begin()); failing < writes.size(); ++failing) {
+        SCOPED_TRACE(failing);
+        sim::SimulatedPlatform os;
+        const platform::ScopedBackend use(os);
+        auto reader = test::attach_reader(os, 'E', {}, kReaderLabel);
+        os.inject({sim::Fault::Kind::WriteFails, 'E', "CMD.CMD", 0, static_cast<int>(failing), 1});
+        const CliRun run = run_cli({"diagnose", "--json"});
+        EXPECT_EQ(run.status, cli::kExitUnreadable);
+        const QJsonObject json = json_of(run);
+        EXPECT_EQ(json["readiness"], "not_answering");
+        EXPECT_EQ(json["errors"], QJsonArray{"CMD.CMD: Input/output error"});
+        EXPECT_FALSE(reader->cartridge_in_identifier_mode());
+    }
+}
+
+// A stop asked during the reads of 1 MiB, each of which takes a slow reader
+// about a second, ends the check after the read in flight.
+TEST_F(DiagnoseTest, AStopDuringTheTimedReadsEndsTheCheckAfterTheReadInFlight)
+{
+    struct Stopper : EntrySink {
+        void entry(const Entry&) override {}
+        void progress(RunPhase, std::uint64_t, std::uint64_t) override {}
+        bool stop_requested() override { return stop; }
+        bool stop = false;
+    } sink;
+    auto reader = attach_reader('E');
+    int whole_reads = 0;
+    sim.set_after_call([&](const sim::Call& call) {
+        if (call.op == sim::Operation::Read && call.size == 1024 * 1024 && ++whole_reads == 1)
+            sink.stop = true;
+    });
+    const Diagnosis found = run_diagnosis({QStringLiteral("test"), 0}, sink);
+    EXPECT_EQ(diagnosis_verdict(found), DiagnosisVerdict::Stopped);
+    EXPECT_EQ(whole_reads, 1);
+    EXPECT_FALSE(found.cartridge_examined);
+    EXPECT_EQ(reader->flash_log().count(Kind::IdentifierRead), 0u);
 }
 
 // A stop asked at any step ends the check there, the cartridge in array read.

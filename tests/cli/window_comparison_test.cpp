@@ -210,10 +210,13 @@ TEST_F(WindowComparisonTest, Cart)
         {"game_number", 0x0100}, {"catalogued", true}, {"header_title", "CoolCoolJAM"},
         {"english_title", "Cool Cool Jam (Jpn)"}, {"native_title", QString::fromUtf8("クルクル ジャム")},
         {"size", 2048 * 1024}, {"system", "Color"}};
-    // A mask ROM ignores the identifier-read sequence: the read gives its first bytes.
+    // A mask ROM ignores the identifier-read sequence: the read gives its
+    // first bytes, which are no identifier, where they are the header's.
     const auto mask_rom_reading = [](const char* first_bytes) {
-        return QJsonObject{
-            {"identifier", first_bytes}, {"recognised", false}, {"type", QJsonValue()}, {"size_mbit", QJsonValue()}};
+        return QJsonObject{{"identifier", first_bytes ? QJsonValue(first_bytes) : QJsonValue()},
+                           {"recognised", false},
+                           {"type", QJsonValue()},
+                           {"size_mbit", QJsonValue()}};
     };
     const Prepare failed_identifier_read = [&](sim::SimulatedPlatform& os) {
         reader_with_cartridge(sim::CartridgeModel::flash(cool_cool_jam))(os);
@@ -227,17 +230,17 @@ TEST_F(WindowComparisonTest, Cart)
          cart("success", "NGP ORVIK v1.02", kOrvikFlash, false, cool_cool_jam_game)},
         {"no catalogue hit",
          reader_with_cartridge(mask_rom_with({"COPYRIGHT BY SNK", 0x1234, 0x00, "HOMEBREW"})), 0,
-         cart("success", "NGP ORVIK v1.02", mask_rom_reading("434f5059"), false,
+         cart("success", "NGP ORVIK v1.02", mask_rom_reading(nullptr), false,
               uncatalogued_game("HOMEBREW", "Monochrome"))},
         {"header title with markup",
          reader_with_cartridge(mask_rom_with({" LICENSED BY SNK", 0x1234, 0x10, "<b>A&B</b>"})), 0,
-         cart("success", "NGP ORVIK v1.02", mask_rom_reading("204c4943"), false,
+         cart("success", "NGP ORVIK v1.02", mask_rom_reading(nullptr), false,
               uncatalogued_game("<b>A&B</b>", "Color"))},
         {"blank flash cartridge",
          reader_with_cartridge(sim::CartridgeModel::flash(std::vector<unsigned char>(0x400000, 0xFF))), 1,
          cart("failure", "NGP ORVIK v1.02", kOrvikFlash, true, QJsonValue())},
         {"header without the notice", reader_with_cartridge(mask_rom_with({"NOT A HEADER", 1, 0x10, "X"})), 1,
-         cart("failure", "NGP ORVIK v1.02", mask_rom_reading("4e4f5420"), false, QJsonValue())},
+         cart("failure", "NGP ORVIK v1.02", mask_rom_reading(nullptr), false, QJsonValue())},
         {"failed identifier read", failed_identifier_read, 1,
          cart("failure", "NGP ORVIK v1.02", QJsonValue(), false, QJsonValue(),
               {"DUMP.ROM: Input/output error"})},

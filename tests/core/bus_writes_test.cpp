@@ -137,38 +137,50 @@ TEST_F(BusWritesTest, AFailedFileSaysWhyAndTheNextIsOpenedAnew)
     EXPECT_EQ(calls_of(sim::Operation::Close).size(), 1u) << "the failed one; the other is still open";
 }
 
+// The chip stays busy for a number of status reads, not for a time, so each
+// case ends the same however loaded the machine is.
 TEST_F(BusWritesTest, StatusReadsWaitForAnEraseAndTellHowItEnded)
 {
     using namespace std::chrono_literals;
     using device::BusyShown;
     using device::ChipWait;
+    constexpr unsigned kForever = 1u << 30;
     const struct {
         const char* name;
-        std::chrono::microseconds erase_time;
+        unsigned busy_reads;
         sim::FlashFaults faults;
         long unplug_after;
         std::chrono::milliseconds timeout;
         ChipWait ended;
         unsigned char first_byte;  // of the block, read after
     } cases[] = {
-        {"an erase that ends", 30ms, {}, -1, 10s, ChipWait::Ready, 0xFF},
-        {"a failing erase", 30ms, {{}, {0x30000}, {}}, -1, 10s, ChipWait::Failed, 0xFF},
-        {"a protected block", 30ms, {{0x30000}, {}, {}}, -1, 10s, ChipWait::Ready, 0x12},
-        {"an erase longer than the wait", 3s, {}, -1, 50ms, ChipWait::TimedOut, 0},
-        {"a reader gone after the erase", 30ms, {}, 6, 10s, ChipWait::ReadFailed, 0},
+        {"an erase that ends", 3, {}, -1, 60s, ChipWait::Ready, 0xFF},
+        {"a failing erase", 3, {{}, {0x30000}, {}}, -1, 60s, ChipWait::Failed, 0xFF},
+        {"a protected block", 3, {{0x30000}, {}, {}}, -1, 60s, ChipWait::Ready, 0x12},
+        {"an erase longer than the wait", kForever, {}, -1, 50ms, ChipWait::TimedOut, 0},
+        // No time at all: however long the first read took, a second one
+        // is compared with it before the chip counts as still busy.
+        {"a first read that alone outlasts the wait", 1, {}, -1, 0ms, ChipWait::Ready, 0xFF},
+        {"a reader gone after the erase", 3, {}, 6, 60s, ChipWait::ReadFailed, 0},
     };
+    // Two bus reads for a read of 1 KiB leave DQ6 the same at the address
+    // from one read to the next: neither way of showing busy, and DQ7 tells.
     const struct {
         sim::StatusReads reads;
+        const char* name;
         BusyShown shown;
-    } models[] = {{sim::StatusReads::PerByte, BusyShown::PerByte}, {sim::StatusReads::PerRead, BusyShown::PerRead}};
+    } models[] = {{sim::StatusReads::PerByte, "status per byte", BusyShown::PerByte},
+                  {sim::StatusReads::PerRead, "status per read", BusyShown::PerRead},
+                  {sim::StatusReads::PerSector, "status per sector", BusyShown::NotSeen}};
+    const std::vector<unsigned char> before(1024, 0x12);
     for (const auto& model : models) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(model.reads == sim::StatusReads::PerByte ? "status per byte" : "status per read");
+            SCOPED_TRACE(model.name);
             sim::ReaderConfig config;
             config.cartridge =
                 sim::CartridgeModel::flash(std::vector<unsigned char>(0x80000, 0x12), {0x98, 0xAB, 0, 0x83});
-            config.chip_times.erase = c.erase_time;
+            config.chip_times.busy_reads = c.busy_reads;
             config.flash_faults = c.faults;
             config.unplug_after_commands = c.unplug_after;
             config.status_reads = model.reads;
@@ -176,23 +188,19 @@ TEST_F(BusWritesTest, StatusReadsWaitForAnEraseAndTellHowItEnded)
             select_drive('E');
             device::KeptCommandFile commands;
             const auto erase = device::block_erase_sequence(0, 0x30000);
-            // The erase begins while its file is written.
-            const auto started = std::chrono::steady_clock::now();
             // A reader gone after its last command fails the file's flush too.
             EXPECT_EQ(device::send_bus_writes(commands, erase.data(), erase.size()), c.unplug_after < 0);
             platform::Error error;
             BusyShown shown = BusyShown::NotSeen;
-            EXPECT_EQ(device::wait_for_chip(0x30123, 0xFF, c.timeout, 1ms, &error, &shown), c.ended);
-            if (c.ended == ChipWait::Ready || c.ended == ChipWait::Failed) {
-                EXPECT_GE(std::chrono::steady_clock::now() - started, c.erase_time) << "not before the chip is done";
-            }
+            EXPECT_EQ(device::wait_for_chip({0x30123, 0xFF, before.data()}, c.timeout, 1ms, &error, &shown), c.ended);
             if (c.ended == ChipWait::TimedOut) {
-                // The chip is busy for far longer than the wait, however late the reads come.
                 EXPECT_EQ(shown, model.shown);
             }
             if (c.ended == ChipWait::ReadFailed) {
                 EXPECT_TRUE(error.text().rfind("DUMP.ROM: ", 0) == 0) << error.text();
             }
+            // A wait that ended before the chip did would leave this read to
+            // answer status.
             if (c.first_byte != 0) {
                 if (c.ended == ChipWait::Failed) {
                     const auto reset = device::for_chip(device::kReset, 0);
@@ -230,11 +238,19 @@ TEST(FlashSequences, ProgramAndEraseGoToTheirChip)
 }
 
 // Each case: the read before (empty for the first), the read now, the byte
-// of the address at index 1, and what it reads once the operation has taken.
+// of the address at index 1, what it reads once the operation has taken, and
+// what the same bytes read before the operation (empty: bytes no read here
+// shows).
 TEST(ChipStatus, TwoReadsComparedAndDq7AsSecondWitness)
 {
     using device::BusyShown;
     using Bytes = std::vector<unsigned char>;
+    // Status shown once for each 512-byte sector: DQ6 changes between the two
+    // halves of a read, and reads the same at the address each time.
+    Bytes by_sector(8, 0x00);
+    std::fill(by_sector.begin() + 4, by_sector.end(), 0x40);
+    Bytes failed_by_sector(8, 0x20);
+    std::fill(failed_by_sector.begin() + 4, failed_by_sector.end(), 0x60);
     const struct {
         const char* name;
         Bytes previous;
@@ -242,6 +258,7 @@ TEST(ChipStatus, TwoReadsComparedAndDq7AsSecondWitness)
         unsigned char done;
         ChipState state;
         BusyShown shown;
+        Bytes before = {};
     } cases[] = {
         {"erased: DQ7 reads 1, as an erase leaves it", {}, Bytes(8, 0xFF), 0xFF, ChipState::Ready, BusyShown::NotSeen},
         {"programmed: DQ7 as the byte", {}, {0x12, 0x34, 0x56, 0x56}, 0x34, ChipState::Ready, BusyShown::NotSeen},
@@ -258,8 +275,12 @@ TEST(ChipStatus, TwoReadsComparedAndDq7AsSecondWitness)
         {"the same status in every byte, DQ6 changed since the last read", Bytes(8, 0x40), Bytes(8, 0x00), 0xFF,
          ChipState::Busy, BusyShown::PerRead},
         {"and with DQ5 in both reads", Bytes(8, 0x60), Bytes(8, 0x20), 0xFF, ChipState::Failed, BusyShown::PerRead},
-        {"DQ6 steady over two reads: done, whatever DQ7 says (a protected block)", Bytes(8, 0x12), Bytes(8, 0x12),
-         0xFF, ChipState::Ready, BusyShown::NotSeen},
+        {"DQ6 steady over two reads that are what the block held: done (a protected block)", Bytes(8, 0x12),
+         Bytes(8, 0x12), 0xFF, ChipState::Ready, BusyShown::NotSeen, Bytes(8, 0x12)},
+        {"DQ6 steady, DQ7 still status, the block changed: two bus reads between, not done", by_sector, by_sector,
+         0xFF, ChipState::Undecided, BusyShown::NotSeen},
+        {"the same with DQ5 in both reads: failed", failed_by_sector, failed_by_sector, 0xFF, ChipState::Failed,
+         BusyShown::NotSeen},
         {"data whose first two bytes differ in bit 6", {}, {0x41, 0x02, 0x02, 0x47}, 0x02, ChipState::Ready,
          BusyShown::NotSeen},
         {"data alternating in bit 6 until its last byte", {}, {0x80, 0xC0, 0x80, 0xC0, 0xC0}, 0xC0, ChipState::Ready,
@@ -267,8 +288,9 @@ TEST(ChipStatus, TwoReadsComparedAndDq7AsSecondWitness)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const device::ChipStatus status =
-            device::chip_status(c.previous.empty() ? nullptr : c.previous.data(), c.now.data(), c.now.size(), 1, c.done);
+        const Bytes before = c.before.empty() ? Bytes(c.now.size(), 0x5A) : c.before;
+        const device::ChipStatus status = device::chip_status(c.previous.empty() ? nullptr : c.previous.data(),
+                                                              c.now.data(), c.now.size(), 1, c.done, before.data());
         EXPECT_EQ(status.state, c.state);
         EXPECT_EQ(status.shown, c.shown);
     }

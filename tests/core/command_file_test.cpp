@@ -153,6 +153,31 @@ TEST_F(CommandFileTest, FailuresReportZero)
     }
 }
 
+// The kept command file takes whole sectors only: part of one is a caller's
+// mistake, and none of it is sent.
+TEST_F(CommandFileTest, AKeptFileTakesWholeSectorsOnly)
+{
+    const struct {
+        std::uint32_t length;
+        bool sent;
+    } cases[] = {{0, false}, {100, false}, {700, false}, {1024 + 1, false}, {512, true}, {1536, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        auto reader = attach_reader('E');
+        select_drive('E');
+        // Bare commands, 0x0108.
+        std::vector<unsigned char> sectors(2048, 0);
+        for (std::uint32_t at = 0; at < sectors.size(); at += 512) {
+            sectors[at + 1] = 0x08;
+            sectors[at + 2] = 0x01;
+        }
+        device::KeptCommandFile commands;
+        EXPECT_EQ(commands.send(sectors.data(), c.length), c.sent);
+        EXPECT_EQ(reader->command_files().size(), c.sent ? 1u : 0u);
+        sim.detach('E');
+    }
+}
+
 // A write that takes part of the file is followed by one for the rest; one
 // that takes nothing fails the command, since the reader has not all of it.
 TEST_F(CommandFileTest, EverySectorReachesTheReaderOrTheSendFails)

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -136,6 +137,29 @@ TEST_F(LinuxRunsTest, AMappedFolderIsLookedAtAgainAFewTimesASecond)
     EXPECT_LT(Clock::now() - start, 10s) << "a few times a second, and a loaded machine's delays";
     EXPECT_EQ(later.drive_type("F:"), platform::DriveType::Removable) << "the folder that came is seen";
     EXPECT_EQ(later.wait_for_drive_change(0ms), platform::DriveSetWait::TimedOut);
+}
+
+// A mapped folder that stays as it is does not end the wait, however often
+// it is looked at: a front end that looks again after every change (the
+// manager) is then left to its own checks, such as whether the reader is busy.
+// What a search would find differently ends it.
+TEST_F(LinuxRunsTest, OnlyAMappedFolderThatChangedEndsTheWait)
+{
+    tree.write("reader/.windows-label", "NGPREADER\n");
+    const std::function<void()> changes[] = {
+        [this] { tree.write("reader/O-DRIVER.DMP", std::string(0x8400, 'I')); },
+        [this] { tree.write("reader/.windows-label", "OTHER READER\n"); },
+        [this] { fs::remove_all(reader()); },
+    };
+    for (const auto& change : changes) {
+        os->logical_drives();
+        EXPECT_EQ(os->wait_for_drive_change(800ms), platform::DriveSetWait::TimedOut)
+            << "three looks at the folder, none of which saw a change";
+        change();
+        EXPECT_EQ(os->wait_for_drive_change(30s), platform::DriveSetWait::MayHaveChanged);
+        EXPECT_EQ(os->wait_for_drive_change(30s), platform::DriveSetWait::MayHaveChanged)
+            << "until a scan has seen the change";
+    }
 }
 
 void on_signal(int) {}

@@ -222,6 +222,41 @@ TEST(FlashChip, StatusReadOncePerRequestIsTheSameInEveryByte)
     EXPECT_EQ(bench.read(0x30000, 1024), std::vector<unsigned char>(1024, 0xFF));
 }
 
+// A reader that makes a bus read for each 512-byte sector of a request: DQ6
+// changes between the halves of a read of 1 KiB, and reads the same at any
+// one byte from one such read to the next.
+TEST(FlashChip, StatusReadOncePerSectorIsTheSameInEachSector)
+{
+    const std::vector<unsigned char> image = patterned_image(0x200000);
+    Bench bench(sim::CartridgeModel::flash(image), {50us, 50us}, {}, sim::StatusReads::PerSector);
+    bench.send(erase_cycles(0, 0x30000));
+    const std::vector<unsigned char> first = bench.read(0x30000, 1024);
+    EXPECT_EQ(std::vector<unsigned char>(first.begin(), first.begin() + 512), std::vector<unsigned char>(512, first[0]));
+    EXPECT_EQ(std::vector<unsigned char>(first.begin() + 512, first.end()), std::vector<unsigned char>(512, first[512]));
+    EXPECT_NE(first[0] & kDq6, first[512] & kDq6) << "a bus read for each sector";
+    EXPECT_EQ(first[0] & kDq7, 0) << "DQ7 reads 0 during an erase";
+    EXPECT_EQ(bench.read(0x30000, 1024), first) << "an even number of bus reads since";
+    bench.now += 50us;
+    EXPECT_EQ(bench.read(0x30000, 1024), std::vector<unsigned char>(1024, 0xFF));
+}
+
+// A chip busy for a number of status reads, not for a time: the clock does
+// not end the erase, the reads do.
+TEST(FlashChip, BusyForANumberOfStatusReads)
+{
+    const std::vector<unsigned char> image = patterned_image(0x200000);
+    sim::ChipTimes times{0us, 0us};
+    times.busy_reads = 3;
+    Bench bench(sim::CartridgeModel::flash(image), times, {}, sim::StatusReads::PerRead);
+    bench.send(erase_cycles(0, 0x30000));
+    bench.now += 3600s;
+    EXPECT_EQ(bench.read(0x40000, 4), std::vector<unsigned char>(image.begin() + 0x40000, image.begin() + 0x40004))
+        << "a read outside the busy block is no status read";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bench.at(0x30000) & kDq7, 0) << "status read " << i;
+    EXPECT_EQ(bench.at(0x30000), 0xFF);
+}
+
 // A bus that leaves chip 1's base undecoded: chip 0 answers there too.
 TEST(FlashChip, AMirroringBusShowsTheOneChipAgainAtChipOnesBase)
 {

@@ -62,6 +62,7 @@ TEST(FlashOptions, HowTheReaderReachesTheChips)
     EXPECT_TRUE(parsed.options.reader.mirroring_bus);
     EXPECT_TRUE(parsed.options.reader.ignores_rewritten_sectors);
     EXPECT_EQ(parsed.options.reader.cartridge.size(), 0x200000u) << "the bus is the reader's; the cartridge as given";
+    EXPECT_EQ(parse_reader_options({"--status-per-sector"}).options.reader.status_reads, sim::StatusReads::PerSector);
 }
 
 TEST(FlashOptions, MistakesAreNamed)
@@ -97,8 +98,8 @@ TEST(FlashOptions, TheHelpNamesThem)
 {
     const std::string help = sim::reader_options_help();
     for (const char* option : {"--program-time", "--erase-time", "--chip-times", "--protect-block", "--erase-fails",
-                               "--program-fails", "--unplug-after-commands", "--status-per-read", "--mirroring-bus",
-                               "--ignore-rewrites"})
+                               "--program-fails", "--unplug-after-commands", "--status-per-read", "--status-per-sector",
+                               "--mirroring-bus", "--ignore-rewrites"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

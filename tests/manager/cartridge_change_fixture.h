@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QCheckBox>
+
+#include "manager/change_confirmation.h"
 
 #include <memory>
 #include <vector>
@@ -57,17 +59,20 @@ protected:
     }
 
     // Answers the question before the change with its button named answer
-    // ("Write", "Restore" or "Cancel"), once asked; keeps its text in
-    // question, and which actions were enabled meanwhile in enabled_while_asked.
-    void answerQuestion(const QString& answer)
+    // ("Write", "Restore" or "Cancel"), once asked, the backup kept when keep;
+    // keeps its text in question, and which actions were enabled meanwhile in
+    // enabled_while_asked.
+    void answerQuestion(const QString& answer, bool keep = false)
     {
-        answerNext<QMessageBox>([this, answer](QMessageBox* box) {
+        answerNext<manager::ChangeQuestion>([this, answer, keep](manager::ChangeQuestion* box) {
             question = box->text();
             enabled_while_asked.clear();
             for (QPushButton* action : window->findChildren<QPushButton*>()) {
-                if (action->isEnabled() && action->window() == window.get() && action->accessibleName() != "Cancel")
+                if (action->isVisible() && action->isEnabled() && action->window() == window.get()
+                    && action->accessibleName() != "Cancel")
                     enabled_while_asked << action->accessibleName();
             }
+            box->keepBox()->setChecked(keep);
             for (QAbstractButton* button : box->buttons()) {
                 if (manager::withoutMnemonic(button->text()) == answer)
                     button->click();

@@ -19,6 +19,9 @@ TEST(LogTextTest, EntriesInTheSharedWords)
         {{EntryKind::BoardModel, "Varnel V2"}, "PCB TYPE is:Varnel V2"},
         {{EntryKind::BoardWord, {}, 0xf747}, "f747"},
         {{EntryKind::GameSize, {}, 2097152}, "SIZE: 2048KB"},
+        {{EntryKind::FlashSize},
+         "Flash size: 32mbit. (the report's fixed words for any flash chip; this cartridge's size is in the Cartridge "
+         "panel)"},
         {{EntryKind::HeaderUnreadable}, "Can not detected cartridge info"},
         {{EntryKind::Gap}, ""},
         {{EntryKind::Separator}, kLogRule},

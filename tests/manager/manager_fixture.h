@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,13 @@ constexpr int kPatience = 20000;
 
 class ManagerFixture : public BackupFixture {
 protected:
+    void SetUp() override
+    {
+        BackupFixture::SetUp();
+        // The folders the window remembers are the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder.path());
+        QSettings().clear();
+    }
     void TearDown() override
     {
         window.reset();
@@ -80,6 +88,7 @@ protected:
         timer->start();
     }
 
+    QTemporaryDir settings_folder;  // apart from the folder, whose entries tests count
     std::unique_ptr<manager::ManagerWindow> window;
     manager::ReaderPanel* reader = nullptr;
     manager::CartridgePanel* cartridge = nullptr;

@@ -11,6 +11,7 @@
 
 #include "sim/call_hold.h"
 #include "tests/manager/manager_fixture.h"
+#include "tests/support/cut_text.h"
 #include "tests/support/reader_held_elsewhere.h"
 
 namespace orvik::test {
@@ -53,9 +54,8 @@ TEST_F(ManagerWindowTest, AReaderPluggedInLaterShowsByItselfAndGoesAgain)
     EXPECT_EQ(cartridge->row(manager::CartridgePanel::NativeTitle), QString::fromUtf8(u8"クルクル ジャム"));
     EXPECT_EQ(cartridge->row(manager::CartridgePanel::GameNumber), "256");
     EXPECT_EQ(cartridge->row(manager::CartridgePanel::System), "Color");
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "2.0 MiB, from the catalogue");
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), "chip 0: 98 2f 00 83 (16 Mbit)");
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::FlashType), "Orvik V1");
+    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "2.0 MiB, from its flash chip");
+    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), "chip 0: 98 2f 00 83 (16 Mbit, Orvik V1)");
     EXPECT_TRUE(button("Back up cartridge")->isEnabled());
 
     sim.detach('E');
@@ -84,12 +84,12 @@ TEST_F(ManagerWindowTest, BackUpSuggestsTheGamesNameAndWritesTheImage)
 
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_EQ(run->summary(), QStringLiteral("Backed up to %1.").arg(QDir::toNativeSeparators(path("image.ngc"))));
-    EXPECT_TRUE(run->details().contains("No list of known images has this image")) << run->details().toStdString();
+    EXPECT_TRUE(run->details().contains("On no list of known images")) << run->details().toStdString();
     EXPECT_EQ(contents("image.ngc"), bytes(image)) << "the cartridge, byte for byte";
     EXPECT_FALSE(run->cancelButton()->isEnabled());
     EXPECT_TRUE(button("Back up cartridge")->isEnabled());
     EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "512 KiB, from its flash chips");
-    EXPECT_TRUE(cartridge->row(manager::CartridgePanel::Verification).startsWith("no list of known images"));
+    EXPECT_TRUE(cartridge->row(manager::CartridgePanel::Verification).startsWith("no list of known images has it"));
 }
 
 TEST_F(ManagerWindowTest, ADismissedSaveDialogStartsNothing)
@@ -109,10 +109,12 @@ TEST_F(ManagerWindowTest, CancelStopsABackupPromptlyAndWritesNothing)
     insertBehindSlowLink(sim::CartridgeModel::flash(cartridge_image(0x400000), {0x98, 0x2F, 0x00, 0x83}));
     open();
     ASSERT_TRUE(waitForReader());
+    // The cartridge's reads; the identity file's are the window's looks at the reader.
     const auto large_reads = [this] {
         const auto calls = sim.calls();
-        return std::count_if(calls.begin(), calls.end(),
-                             [](const sim::Call& call) { return call.op == sim::Operation::Read && call.size > 1024; });
+        return std::count_if(calls.begin(), calls.end(), [](const sim::Call& call) {
+            return call.op == sim::Operation::Read && call.size > 1024 && call.path.find("DUMP.ROM") != std::string::npos;
+        });
     };
     {
         // Held after the first MiB is read; Cancel comes while the run is there.
@@ -143,7 +145,8 @@ TEST_F(ManagerWindowTest, AnUnplugDuringABackupSaysWhyAndTheReaderIsGone)
     backUpTo("unplugged.ngc");
     ASSERT_TRUE(waitForRunEnd());
     sim.set_after_call({});
-    EXPECT_EQ(run->summary(), "Reading the cartridge failed.");
+    EXPECT_EQ(run->summary(), "The reader was unplugged.");
+    EXPECT_TRUE(run->details().startsWith("Plug it back in and back up again.")) << run->details().toStdString();
     EXPECT_TRUE(run->details().contains(std::strerror(ENODEV))) << run->details().toStdString();
     EXPECT_TRUE(run->details().contains("Nothing was written. The cartridge is unchanged."));
     EXPECT_TRUE(entries().isEmpty());
@@ -162,24 +165,46 @@ TEST_F(ManagerWindowTest, AReaderBusyWithAnotherRunShowsAsBusyUntilItIsFree)
     EXPECT_TRUE(button("Back up cartridge")->isEnabled());
 }
 
+// A mask ROM whose game no catalogue lists: its size is asked for, with no
+// failure shown behind the question, and no identifier is shown for it, its
+// chip's "answer" being its own bytes. Declined, the backup is not made.
 TEST_F(ManagerWindowTest, ACartridgeThatTellsNoSizeIsBackedUpAtTheSizeChosen)
 {
-    // A mask ROM whose game no catalogue lists.
     const std::vector<unsigned char> image = cartridge_image(0x80000, 0x4321, 0x00, "UNLISTED");
     insert(sim::CartridgeModel::mask_rom(image));
     open();
     ASSERT_TRUE(waitForReader());
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), "none answered (a mask ROM, or a chip not known)");
-    answerNext<QInputDialog>([](QInputDialog* dialog) {
-        dialog->setTextValue(dialog->comboBoxItems().value(0));
-        dialog->accept();
-    });
-    backUpTo("unlisted.ngp");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return run->summary().startsWith("Backed up"); }, kPatience))
-        << run->summary().toStdString() << " " << run->details().toStdString();
-    ASSERT_TRUE(waitForRunEnd());
-    EXPECT_EQ(contents("unlisted.ngp"), bytes(image));
-    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "512 KiB, as chosen");
+    const QString none = "none answered (a mask ROM, or a chip not known)";
+    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), none);
+    EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size),
+              "unknown: no flash chip answered and the catalogue does not list the game");
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "a size chosen" : "the size question cancelled");
+        QString summary_while_asked = "?";
+        QString progress_while_asked;
+        answerNext<QInputDialog>([&](QInputDialog* dialog) {
+            summary_while_asked = run->summary();
+            progress_while_asked = run->progressLine();
+            dialog->setTextValue(dialog->comboBoxItems().value(0));
+            if (chosen)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        backUpTo("unlisted.ngp");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !run->summary().isEmpty() && !window->runActive(); }, kPatience));
+        EXPECT_EQ(summary_while_asked, "") << "no failure behind the question";
+        EXPECT_EQ(progress_while_asked, "The cartridge's size is unknown: choose it to go on…");
+        EXPECT_EQ(cartridge->row(manager::CartridgePanel::Chips), none) << "not the header's bytes as an identifier";
+        if (chosen) {
+            EXPECT_TRUE(run->summary().startsWith("Backed up")) << run->details().toStdString();
+            EXPECT_EQ(contents("unlisted.ngp"), bytes(image));
+            EXPECT_EQ(cartridge->row(manager::CartridgePanel::Size), "512 KiB, as chosen");
+        } else {
+            EXPECT_EQ(run->summary(), "Not backed up: the cartridge's size is unknown.");
+            EXPECT_FALSE(QFile::exists(path("unlisted.ngp")));
+        }
+    }
 }
 
 TEST_F(ManagerWindowTest, ClosingDuringARunStopsItAndThenCloses)
@@ -234,9 +259,8 @@ TEST_F(ManagerWindowTest, LayoutFitsAScreenAtTwiceTheScale)
     EXPECT_LE(least.width(), 960);
     EXPECT_LE(least.height(), 540);
     window->resize(960, 540);
-    QCoreApplication::processEvents();
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    settleLayout(*window);
+    EXPECT_EQ(cutText(*window).join('\n').toStdString(), "");
     EXPECT_FALSE(window->grab().isNull());
 }
 

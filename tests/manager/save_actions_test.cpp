@@ -48,7 +48,7 @@ TEST_F(SaveActionsTest, ASaveIsRestoredAfterTheQuestionAndBackedUpAgain)
     answerQuestion("Restore");
     chooseFile("Restore save", path("game.ngf"));
     ASSERT_TRUE(waitForRunEnd());
-    EXPECT_EQ(question, "Restore game.ngf onto the cartridge HOMEBREW?\n\n0 blocks will be erased and 16 bytes "
+    EXPECT_EQ(question, "Restore game.ngf onto the cartridge HOMEBREW?\n\nNothing will be erased, and 16 bytes "
                         "written. What the cartridge holds now has been saved in "
                             + QDir::toNativeSeparators(path("game-before-restore.ngf"))
                             + ", from which it can be put back.");
@@ -122,7 +122,9 @@ TEST_F(SaveActionsTest, DecliningARestoreLeavesTheCartridgeUntouched)
     chooseFile("Restore save", path("game.ngf"));
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_EQ(run->summary(), "Not written: you chose Cancel.");
-    EXPECT_TRUE(run->details().startsWith("The cartridge is unchanged.\nThe backup is in ")) << run->details().toStdString();
+    EXPECT_EQ(run->details(), "The cartridge is unchanged.\nThe backup made before the question was removed again, as "
+                              "nothing was written.");
+    EXPECT_FALSE(QFile::exists(path("game-before-restore.ngf")));
     EXPECT_EQ(changesSince(mark), 0u);
     EXPECT_TRUE(cartridgeNow() == before);
 }

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "manager/drop_overlay.h"
 #include "sim/call_hold.h"
 #include "sim/flash_settings.h"
 #include "tests/flash/flash_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(WriteImageTest, AnImageIsWrittenAndVerifiedAfterTheQuestion)
                         "written. What the cartridge holds now has been saved in "
                             + QDir::toNativeSeparators(backupFile()) + ", from which it can be put back.");
     EXPECT_EQ(run->summary(), "Written and verified.");
-    EXPECT_TRUE(run->details().contains("Blocks: 1 erased and programmed, 2 programmed alone, 0 already as the image")) << run->details().toStdString();
+    EXPECT_TRUE(run->details().contains("Blocks: 1 erased and programmed, 2 programmed without an erase; 1 KiB programmed.")) << run->details().toStdString();
     std::vector<unsigned char> expected = before;
     std::copy(image.begin(), image.end(), expected.begin());
     EXPECT_TRUE(cartridgeNow() == expected) << "the image, and past it what the cartridge held";
@@ -80,7 +81,7 @@ TEST_F(WriteImageTest, TheSystemBlockIsWrittenOnlyWhenTicked)
         const std::vector<unsigned char> image = homebrew_image(0x80000);
         bool offered = false;
         bool off_at_first = false;
-        answerNext<QMessageBox>([&](QMessageBox* box) {
+        answerNext<manager::ChangeQuestion>([&](manager::ChangeQuestion* box) {
             question = box->text();
             if (QCheckBox* system_block = box->checkBox()) {
                 offered = system_block->text() == "Also write the &system block";
@@ -112,24 +113,39 @@ TEST_F(WriteImageTest, TheSystemBlockIsWrittenOnlyWhenTicked)
     }
 }
 
+// Declined, the cartridge and its chips are untouched, and the backup made
+// for the question goes again, unless the person asked to keep it.
 TEST_F(WriteImageTest, DecliningLeavesTheCartridgeAndItsChipsUntouched)
 {
-    insertFlash();
-    open();
-    ASSERT_TRUE(waitForReader());
-    sim::FlashLog::Mark mark;
-    changesSince(mark);
-    answerQuestion("Cancel");
-    writeThroughDialog(imageFile(homebrew_image(2 * kBlock)));
-    ASSERT_TRUE(waitForRunEnd());
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "the backup kept" : "the backup not kept");
+        insertFlash();
+        open();
+        ASSERT_TRUE(waitForReader());
+        sim::FlashLog::Mark mark;
+        changesSince(mark);
+        answerQuestion("Cancel", keep);
+        writeThroughDialog(imageFile(homebrew_image(2 * kBlock)));
+        ASSERT_TRUE(waitForRunEnd());
 
-    EXPECT_TRUE(question.contains("1 block will be erased")) << question.toStdString();
-    EXPECT_EQ(run->summary(), "Not written: you chose Cancel.");
-    EXPECT_TRUE(run->details().startsWith("The cartridge is unchanged.\nThe backup is in ")) << run->details().toStdString();
-    EXPECT_EQ(changesSince(mark), 0u) << "no erase and no program";
-    EXPECT_TRUE(cartridgeNow() == before);
-    EXPECT_EQ(contents(QFileInfo(backupFile()).fileName()), bytes(before)) << "written before the question";
-    EXPECT_TRUE(button("Write image")->isEnabled()) << "the next write can start";
+        EXPECT_TRUE(question.contains("1 block will be erased")) << question.toStdString();
+        EXPECT_EQ(run->summary(), "Not written: you chose Cancel.");
+        EXPECT_EQ(changesSince(mark), 0u) << "no erase and no program";
+        EXPECT_TRUE(cartridgeNow() == before);
+        if (keep) {
+            EXPECT_TRUE(run->details().startsWith("The cartridge is unchanged.\nThe backup is in ")) << run->details().toStdString();
+            EXPECT_EQ(contents(QFileInfo(backupFile()).fileName()), bytes(before)) << "written before the question";
+            EXPECT_TRUE(run->showFolderButton()->isVisible()) << "the backup kept can be found";
+        } else {
+            EXPECT_EQ(run->details(), "The cartridge is unchanged.\nThe backup made before the question was removed "
+                                      "again, as nothing was written.");
+            EXPECT_EQ(backupFile(), "") << "no backup of a write that changed nothing";
+        }
+        EXPECT_TRUE(button("Write image")->isEnabled()) << "the next write can start";
+        window.reset();
+        sim.detach('E');
+        QFile::remove(backupFile());
+    }
 }
 
 // A stop while the question is open is a no: Cancel of the run, or the
@@ -143,7 +159,7 @@ TEST_F(WriteImageTest, AStopWhileAskedEndsTheRunDeclined)
         ASSERT_TRUE(waitForReader());
         sim::FlashLog::Mark mark;
         changesSince(mark);
-        answerNext<QMessageBox>([this, closing](QMessageBox*) {
+        answerNext<manager::ChangeQuestion>([this, closing](manager::ChangeQuestion*) {
             if (closing)
                 window->close();
             else
@@ -240,28 +256,39 @@ TEST_F(WriteImageTest, TheFlashActionsAreOfferedOnlyForAFlashCartridgeAndNoRunUn
     EXPECT_EQ(enabled(), QStringList()) << "a mask ROM can be neither written nor hold a save";
 }
 
+// Only one local file is taken, while no run is under way; as it is dragged
+// the window says what the drop would do, or why it cannot be taken.
 TEST_F(WriteImageTest, OnlyOneLocalFileDroppedWhileIdleIsTaken)
 {
     insertFlash();
     open();
     ASSERT_TRUE(waitForReader());
     const QString image = imageFile(homebrew_image(kBlock));
+    auto* overlay = window->findChild<manager::DropOverlay*>();
+    ASSERT_TRUE(overlay);
+    // Whether the window would take data, as it is dragged in and moved over it.
     const auto accepted = [this](QMimeData& data) {
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &enter);
-        return enter.isAccepted();
+        QDragMoveEvent move(QPoint(12, 12), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &move);
+        return move.isAccepted();
     };
     struct Case {
         const char* what;
         QList<QUrl> urls;
         const char* text;
+        QString says;
     };
     const Case refused[] = {
-        {"text", {}, "homebrew.ngc"},
-        {"a remote file", {QUrl("https://example.org/homebrew.ngc")}, nullptr},
-        {"a folder", {QUrl::fromLocalFile(folder.path())}, nullptr},
-        {"a file that is not there", {QUrl::fromLocalFile(path("missing.ngc"))}, nullptr},
-        {"two files", {QUrl::fromLocalFile(image), QUrl::fromLocalFile(image)}, nullptr},
+        {"text", {}, "homebrew.ngc", "Only a file can be dropped here: an image to write onto the cartridge."},
+        {"a remote file", {QUrl("https://example.org/homebrew.ngc")}, nullptr,
+         "Only a file on this computer can be written."},
+        {"a folder", {QUrl::fromLocalFile(folder.path())}, nullptr,
+         QFileInfo(folder.path()).fileName() + " is a folder: drop an image file."},
+        {"a file that is not there", {QUrl::fromLocalFile(path("missing.ngc"))}, nullptr,
+         "missing.ngc is not a file that can be read."},
+        {"two files", {QUrl::fromLocalFile(image), QUrl::fromLocalFile(image)}, nullptr, "Drop one image file at a time."},
     };
     for (const Case& c : refused) {
         QMimeData data;
@@ -270,16 +297,27 @@ TEST_F(WriteImageTest, OnlyOneLocalFileDroppedWhileIdleIsTaken)
         else
             data.setUrls(c.urls);
         EXPECT_FALSE(accepted(data)) << c.what;
+        EXPECT_TRUE(overlay->isVisible()) << c.what;
+        EXPECT_FALSE(overlay->taken()) << c.what;
+        EXPECT_EQ(overlay->text(), c.says) << c.what;
     }
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(window.get(), &leave);
+    EXPECT_FALSE(overlay->isVisible()) << "gone with the drag";
 
     QMimeData one;
     one.setUrls({QUrl::fromLocalFile(image)});
     ASSERT_TRUE(accepted(one));
+    EXPECT_TRUE(overlay->taken());
+    EXPECT_EQ(overlay->text(), "Drop to write homebrew.ngc onto the cartridge.");
     answerQuestion("Cancel");
     QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
+    EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(window->runActive()) << "the drop starts the write";
     EXPECT_FALSE(accepted(one)) << "not while a run is under way";
+    EXPECT_EQ(overlay->text(), "A run is under way: drop the image once it has ended.");
+    QApplication::sendEvent(window.get(), &leave);
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_TRUE(question.startsWith("Write homebrew.ngc onto the cartridge")) << question.toStdString();
 }

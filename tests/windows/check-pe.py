@@ -113,11 +113,29 @@ def check_manifest(pe):
         raise Fault("not aware of long paths")
 
 
+def section_names(pe, path):
+    """Names as the linker wrote them: one longer than eight bytes is "/N",
+    an offset into the string table that follows the symbols."""
+    with open(path, "rb") as file:
+        data = file.read()
+    strings = pe.FILE_HEADER.PointerToSymbolTable + 18 * pe.FILE_HEADER.NumberOfSymbols
+    names = []
+    for section in pe.sections:
+        name = section.Name.rstrip(b"\0")
+        if name.startswith(b"/") and name[1:].isdigit() and pe.FILE_HEADER.PointerToSymbolTable:
+            start = strings + int(name[1:])
+            name = data[start:data.index(b"\0", start)]
+        names.append(name.decode(errors="replace"))
+    return names
+
+
 def stripped(path):
     pe = pefile.PE(path, fast_load=True)
-    if pe.FILE_HEADER.PointerToSymbolTable or pe.FILE_HEADER.NumberOfSymbols:
+    # A stripped file keeps the string table (PointerToSymbolTable) when a
+    # section's name is long, as ".eh_frame" is; it has no symbols.
+    if pe.FILE_HEADER.NumberOfSymbols:
         raise Fault(f"{pe.FILE_HEADER.NumberOfSymbols} symbols")
-    debug = [s.Name.rstrip(b"\0").decode() for s in pe.sections if s.Name.startswith(b"/") or b"debug" in s.Name]
+    debug = [name for name in section_names(pe, path) if name.startswith((".debug", ".zdebug", "/"))]
     if debug:
         raise Fault(f"debug sections {debug}")
 

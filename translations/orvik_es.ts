@@ -2520,7 +2520,7 @@ Elija el tamaño del cartucho para copiarlo:</translation>
     </message>
     <message>
         <source>Show in f&amp;older</source>
-        <translation>Mostrar en la ca&amp;rpeta</translation>
+        <translation>M&amp;ostrar en la carpeta</translation>
     </message>
     <message>
         <source>Show in folder</source>

@@ -2520,7 +2520,7 @@ Choisissez la taille de la cartouche pour la copier&#xa0;:</translation>
     </message>
     <message>
         <source>Show in f&amp;older</source>
-        <translation>Afficher dans le &amp;dossier</translation>
+        <translation>Afficher dans le d&amp;ossier</translation>
     </message>
     <message>
         <source>Show in folder</source>

@@ -86,8 +86,8 @@ int run_backup(const Options& options, const Streams& streams)
     CartridgeCommand command(options, streams.err);
     const StopSignals& stop = *streams.stop;
     BackupPrinter printer(streams.err, command.bar(), options.json, stop);
-    backup::BackupRequest request{options.arguments.value(0), options.size, options.force, known, {}};
-    request.lists.assign(options.known_lists.begin(), options.known_lists.end());
+    backup::BackupRequest request{options.arguments.value(0), options.size, options.force, known, {},
+                                  {options.known_lists.begin(), options.known_lists.end()}};
     if (to_output)
         request.deliver = [&streams](const unsigned char* image, std::uint32_t size, QString* reason) {
             return write_image(streams.out->stream(), image, size, reason);

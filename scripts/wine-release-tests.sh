@@ -90,8 +90,10 @@ done
 echo "${#texts[@]} text files with Windows' line ends"
 verified() { osslsigncode verify -CAfile "$certificate" -in "$1" >/dev/null 2>&1; }
 if [[ -n "$certificate" ]]; then
-    # Every program and DLL built here; MinGW's runtime DLLs are Debian's.
-    mapfile -d '' signed < <(find "$release" \( -name '*.exe' -o -name '*.dll' \) ! -name 'lib*.dll' -print0)
+    # Every program and DLL built here: the programs, Qt's DLLs and its
+    # plugins; MinGW's runtime and the libraries' DLLs (zlib1.dll too) are Debian's.
+    mapfile -d '' signed < <(find "$release" \( -name '*.exe' -o -name 'Qt5*.dll' -o -path '*/platforms/*.dll' \
+        -o -path '*/styles/*.dll' \) -print0)
     for file in "${signed[@]}" "$setup"; do
         verified "$file" || fail "${file#"$release/"} has no signature that verifies with $certificate"
     done
@@ -194,8 +196,12 @@ served | commands >"$linux/manager.commands"
 echo "Detect: $(wc -l <"$linux/detect.served") reads and writes; the window's log: $(grep -c . "$linux/window-log.txt") lines;" \
     "the manager: $(wc -l <"$linux/manager.commands") commands"
 
+# The facts of the run's machine and moment (a dump report's system, start
+# and speed) differ by right; every other line is the same.
+run_facts='^\s*"(os|started|read_ms|kib_per_second)": '
 same() {
-    diff -u "$linux/$1" "$2/$1" || fail "$1 differs between Linux and the release ($3)"
+    diff -u <(grep -Ev "$run_facts" "$linux/$1") <(grep -Ev "$run_facts" "$2/$1") \
+        || fail "$1 differs between Linux and the release ($3)"
 }
 
 # check_release FOLDER NAME: the release's programs in FOLDER under Wine.

@@ -190,8 +190,9 @@ flash_ms() {
         local start end status=0
         start=${EPOCHREALTIME/[.,]/}
         if [[ "$who" == tool ]]; then
-            ORVIK_DRIVES="E=$work/flash" build-bench/cli/orvik-cart flash "$image" --backup-to "$work/before.ngc" \
-                >/dev/null 2>&1 || status=$?
+            # Random bytes are no program: the tool is told to write them all the same.
+            ORVIK_DRIVES="E=$work/flash" build-bench/cli/orvik-cart flash "$image" --force-image \
+                --backup-to "$work/before.ngc" >/dev/null 2>&1 || status=$?
         else
             build-bench/bench/floor_flash "$work/flash" "$image" "$work/before.ngc" || status=$?
         fi

@@ -60,17 +60,19 @@ const std::vector<Command>& commands()
                                     "twice and compared"),
          device::DriveSide::Label, run_backup},
         {"flash", "IMAGE", 1,
-         QT_TRANSLATE_NOOP("Usage", "write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, "
-                                    "then only the blocks that differ, each read back and compared"),
+         QT_TRANSLATE_NOOP("Usage", "write IMAGE, once its header looks like a NEO GEO Pocket program's, onto the "
+                                    "rewritable cartridge: the whole cartridge backed up first, then only the blocks "
+                                    "that differ, each read back and compared"),
          device::DriveSide::Label, run_flash},
-        {"backup-save", "FILE", 1,
-         QT_TRANSLATE_NOOP("Usage", "copy the save on the cartridge to FILE, a save file that Mednafen loads: the "
-                                    "pages that differ from --clean IMAGE, or else the blocks games usually save to"),
+        {"backup-save", "[FILE]", 1,
+         QT_TRANSLATE_NOOP("Usage", "copy the save on the cartridge to FILE, or with --for IMAGE to where Mednafen "
+                                    "looks for IMAGE's save, a save file that Mednafen loads: the pages that differ "
+                                    "from --clean IMAGE, or else the blocks games usually save to"),
          device::DriveSide::Label, run_backup_save},
-        {"restore-save", "FILE", 1,
-         QT_TRANSLATE_NOOP("Usage", "put the save in FILE (Mednafen's or RACE's layout) onto the cartridge: the "
-                                    "blocks it touches saved to a backup save file first, then each written and read "
-                                    "back"),
+        {"restore-save", "[FILE]", 1,
+         QT_TRANSLATE_NOOP("Usage", "put the save in FILE (Mednafen's or RACE's layout), or with --for IMAGE "
+                                    "Mednafen's save of IMAGE, onto the cartridge: the blocks it touches saved to a "
+                                    "backup save file first, then each written and read back"),
          device::DriveSide::Label, run_restore_save},
         {"verify", "IMAGE", 1,
          QT_TRANSLATE_NOOP("Usage", "read the whole cartridge as backup does and compare it with IMAGE: exit 0 the "

@@ -27,12 +27,49 @@ QString identifier_key(const backup::FlashIdentifier& id)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(id.data()), static_cast<int>(id.size())).toHex());
 }
 
+// What is wrong with an image that does not look like a program, as names a script can test.
+QJsonArray image_faults_json(const flash::ImageCheck& check)
+{
+    QJsonArray faults;
+    for (const flash::ImageFault fault : check.faults) {
+        switch (fault) {
+        case flash::ImageFault::SaveFile:
+            faults.append("save_file");
+            break;
+        case flash::ImageFault::LicenceMissing:
+            faults.append("licence_missing");
+            break;
+        case flash::ImageFault::LicenceWrong:
+            faults.append("licence_wrong");
+            break;
+        case flash::ImageFault::LicenceCut:
+            faults.append("licence_cut");
+            break;
+        case flash::ImageFault::HeaderCut:
+            faults.append("header_cut");
+            break;
+        case flash::ImageFault::StartOutside:
+            faults.append("start_outside");
+            break;
+        case flash::ImageFault::StartPastImage:
+            faults.append("start_past_image");
+            break;
+        case flash::ImageFault::UnknownSystem:
+            faults.append("unknown_system");
+            break;
+        }
+    }
+    return faults;
+}
+
 QString restore_command(const FlashOutcome& outcome, const QString& backup)
 {
     QString command = QStringLiteral("orvik-cart flash ") + shell_word(backup);
     // A system block the run may have changed goes back too.
     if (outcome.system_block_changed())
         command += QStringLiteral(" --system-block");
+    if (outcome.backup_needs_any_image)
+        command += QStringLiteral(" --force-image");
     return command;
 }
 
@@ -97,7 +134,14 @@ QString shell_word(const QString& path)
 
 QString write_failure_line(const FlashOutcome& outcome, const QString& source)
 {
-    return flash::failure_reason(outcome, source, FlashReport::tr("give the backup another name with --backup-to"));
+    const QString reason =
+        flash::failure_reason(outcome, source, FlashReport::tr("give the backup another name with --backup-to"));
+    if (outcome.status == FlashStatus::NotAProgram)
+        return reason + FlashReport::tr(" Give --force-image to write it all the same.");
+    if (outcome.status == FlashStatus::SaveFileGiven)
+        return reason + FlashReport::tr(" To put its save onto the cartridge: orvik-cart restore-save %1")
+                            .arg(escape_controls(shell_word(outcome.image)));
+    return reason;
 }
 
 bool refused(FlashStatus status)
@@ -112,6 +156,9 @@ bool refused(FlashStatus status)
     case FlashStatus::BackupFailed:
     case FlashStatus::Declined:
     case FlashStatus::ChangedWhileAsked:
+    case FlashStatus::NotAProgram:
+    case FlashStatus::SaveFileGiven:
+    case FlashStatus::CartridgeChanged:
         return true;
     default:
         return false;
@@ -203,7 +250,8 @@ QJsonObject write_json(const FlashOutcome& outcome, const QString& put_back)
         errors.append(error);
     const bool difference = outcome.status == FlashStatus::ReadsDiffer || outcome.status == FlashStatus::BlockFailed
                             || outcome.status == FlashStatus::FinalDiffers
-                            || outcome.status == FlashStatus::ChangedWhileAsked;
+                            || outcome.status == FlashStatus::ChangedWhileAsked
+                            || outcome.status == FlashStatus::CartridgeChanged;
     return {
         {"chips", outcome.probe.read ? QJsonValue(chips) : QJsonValue()},
         {"backup", outcome.backup_written ? QJsonValue(outcome.backup) : QJsonValue()},
@@ -233,6 +281,7 @@ QJsonObject flash_json(const FlashOutcome& outcome)
     json["error"] = written ? QJsonValue() : write_failure_line(outcome, FlashReport::tr("the image"));
     json["image"] = outcome.image;
     json["image_size"] = outcome.image_size ? QJsonValue(static_cast<qint64>(outcome.image_size)) : QJsonValue();
+    json["image_faults"] = outcome.image_size ? QJsonValue(image_faults_json(outcome.image_check)) : QJsonValue();
     json["system_block"] = system_block_key(outcome.system_block());
     return json;
 }

@@ -124,6 +124,37 @@ QString take_clean(const QString& value, Options& options)
     return QString();
 }
 
+QString take_force_image(const QString&, Options& options)
+{
+    options.force_image = true;
+    return QString();
+}
+
+QString take_watch(const QString&, Options& options)
+{
+    options.watch = true;
+    return QString();
+}
+
+// Up to an hour, to the millisecond.
+QString take_settle(const QString& value, Options& options)
+{
+    bool number = false;
+    const double seconds = value.toDouble(&number);
+    if (!number || !(seconds >= 0 && seconds <= 3600))
+        return OptionWords::tr("Bad settle time '%1': expected seconds from 0 to %L2, such as 1 or 0.5.")
+            .arg(value)
+            .arg(3600);
+    options.settle = std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5));
+    return QString();
+}
+
+QString take_for(const QString& value, Options& options)
+{
+    options.mednafen_image = value;
+    return QString();
+}
+
 QString take_report(const QString& value, Options& options)
 {
     options.report = value;
@@ -217,6 +248,25 @@ const std::vector<OptionSpec>& option_specs()
                                      "the list of known images): the save is the pages that differ from it"),
           "IMAGE"},
          Action::Run, take_clean, "backup-save"},
+        {{QStringList{"force-image"},
+          QT_TRANSLATE_NOOP("Usage", "write IMAGE even where its header does not look like a NEO GEO Pocket "
+                                     "program's")},
+         Action::Run, take_force_image, "flash"},
+        {{QStringList{"watch"},
+          QT_TRANSLATE_NOOP("Usage", "after the write, wait for IMAGE to change and write the blocks that differ "
+                                     "again, each time, until Ctrl-C")},
+         Action::Run, take_watch, "flash"},
+        {{QStringList{"settle"},
+          QT_TRANSLATE_NOOP("Usage", "with --watch: how long IMAGE must stay the same before it is written (1 by "
+                                     "default)"),
+          "SECONDS"},
+         Action::Run, take_settle, "flash"},
+        {{QStringList{"for"},
+          QT_TRANSLATE_NOOP("Usage", "the save Mednafen keeps for IMAGE, in its save folder: backup-save writes it "
+                                     "there, restore-save takes it from there (without FILE); the cartridge must hold "
+                                     "IMAGE's game"),
+          "IMAGE"},
+         Action::Run, take_for, "backup-save restore-save"},
         {{QStringList{"report"},
           QT_TRANSLATE_NOOP("Usage", "write the report to FILE too, whole or not at all; an existing FILE only with "
                                      "--force (backup: the dump report, plain text: the reader, the cartridge, the "

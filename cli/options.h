@@ -33,6 +33,12 @@ struct Options {
     bool system_block = false;  // --system-block
     // backup-save only
     QString clean;  // --clean IMAGE
+    // flash only
+    bool force_image = false;  // --force-image
+    bool watch = false;        // --watch
+    std::optional<std::chrono::milliseconds> settle;  // --settle SECONDS
+    // backup-save and restore-save
+    QString mednafen_image;  // --for IMAGE
     // backup and diagnose
     QString report;  // --report FILE
 };

@@ -8,6 +8,7 @@
 #include "cli/cartridge_command.h"
 #include "cli/front_end.h"
 #include "cli/known_lists.h"
+#include "cli/mednafen_target.h"
 #include "cli/output.h"
 #include "cli/refusal.h"
 #include "cli/save_report.h"
@@ -30,6 +31,7 @@ int exit_status(SaveBackupStatus status)
     case SaveBackupStatus::CleanUnreadable:
     case SaveBackupStatus::CleanOtherSize:
     case SaveBackupStatus::CleanOtherGame:
+    case SaveBackupStatus::OtherGame:
     case SaveBackupStatus::FileExists:
     case SaveBackupStatus::FileNotReplaceable:
     case SaveBackupStatus::FileIsClean:
@@ -43,22 +45,26 @@ int exit_status(SaveBackupStatus status)
 
 int run_backup_save(const Options& options, const Streams& streams)
 {
-    if (options.arguments.isEmpty())
-        return refuse(options, *streams.out, streams.err, kExitUsage,
-                      CommandLine::tr("Missing FILE: the save file to write."), CommandLine::tr(" See orvik-cart --help."));
+    const SaveTarget target = backup_save_target(options);
+    if (!target.refusal.isEmpty())
+        return refuse(options, *streams.out, streams.err, kExitUsage, target.refusal,
+                      CommandLine::tr(" See orvik-cart --help."));
     std::vector<backup::KnownImage> known;
     if (int refused = 0; !known_images(options, streams, known, refused))
         return refused;
     CartridgeCommand command(options, streams.err);
     BackupPrinter printer(streams.err, command.bar(), options.json, *streams.stop);
-    const saves::SaveBackupRequest request{options.arguments.value(0), options.clean, options.force, known};
+    const saves::SaveBackupRequest request{target.file, options.clean, options.force, known, target.game_header};
     const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, printer);
     command.run_over();
 
     if (options.json)
         streams.out->text(QString::fromUtf8(QJsonDocument(save_backup_json(outcome, printer.warnings())).toJson()));
     else if (outcome.status == SaveBackupStatus::Written)
-        streams.out->text(save_backup_text(outcome));
+        streams.out->text(save_backup_text(outcome)
+                          + (target.mednafen ? CommandLine::tr("Mednafen loads it when it runs %1.\n")
+                                                       .arg(escape_controls(options.mednafen_image))
+                                             : QString()));
     else
         // The file's name is the user's, which any text can be.
         write_line(streams.err, escape_controls(QStringLiteral("orvik-cart: ") + save_backup_failure_text(outcome)));

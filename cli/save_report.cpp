@@ -111,6 +111,9 @@ QString restore_failure_line(const saves::RestoreOutcome& outcome)
     case RestoreStatus::OffTheChips:
         return SaveReport::tr("%1 does not fit the cartridge: %2. Nothing was changed.")
             .arg(file, escape_controls(outcome.error));
+    case RestoreStatus::OtherGame:
+        return SaveReport::tr("The cartridge's header is not the image's: it holds another game or version than the "
+                              "one the save is for. Nothing was changed.");
     default:
         break;
     }
@@ -130,6 +133,7 @@ bool refused(RestoreStatus status)
     case RestoreStatus::NotFlash:
     case RestoreStatus::CommandsNotTaken:
     case RestoreStatus::OffTheChips:
+    case RestoreStatus::OtherGame:
     case RestoreStatus::BackupExists:
     case RestoreStatus::BackupFailed:
     case RestoreStatus::Declined:
@@ -230,6 +234,9 @@ QString save_backup_failure_text(const saves::SaveBackupOutcome& outcome)
         return SaveReport::tr("%1 has another header than the cartridge: it is an image of another game or "
                               "version.")
             .arg(outcome.clean);
+    case SaveBackupStatus::OtherGame:
+        return SaveReport::tr("The cartridge's header is not the image's: it holds another game or version than the "
+                              "image the save is for. Nothing was written.");
     case SaveBackupStatus::Unplannable:
         return SaveReport::tr("No save file Mednafen loads can hold this save: %1; nothing was written.")
             .arg(outcome.reason);

@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include <QFileInfo>
 #include <QJsonDocument>
 
 #include "cli/cartridge_command.h"
 #include "cli/flash_printer.h"
 #include "cli/front_end.h"
+#include "cli/mednafen_target.h"
 #include "cli/output.h"
 #include "cli/flash_report.h"
 #include "cli/refusal.h"
@@ -20,14 +22,20 @@ namespace orvik::cli {
 
 int run_restore_save(const Options& options, const Streams& streams)
 {
-    if (options.arguments.isEmpty())
-        return refuse(options, *streams.out, streams.err, kExitUsage,
-                      CommandLine::tr("Missing FILE: the save file to put onto the cartridge."),
+    const SaveTarget target = restore_save_target(options);
+    if (!target.refusal.isEmpty())
+        return refuse(options, *streams.out, streams.err, kExitUsage, target.refusal,
                       CommandLine::tr(" See orvik-cart --help."));
     CartridgeCommand command(options, streams.err);
     FlashPrinter printer(streams.err, command.bar(), *streams.stop, FlashPrinter::kSave);
+    // Mednafen's save keeps its folder as Mednafen has it: the backup goes
+    // into the current folder, named after the image.
+    const QString backup = !options.backup_to.isEmpty() || !target.mednafen
+                               ? options.backup_to
+                               : QFileInfo(options.mednafen_image).completeBaseName()
+                                     + QStringLiteral("-before-restore.ngf");
     // No confirm: the command itself is the person's go-ahead.
-    const saves::RestoreRequest request{options.arguments.value(0), options.backup_to, {}};
+    const saves::RestoreRequest request{target.file, backup, {}, target.game_header};
     const saves::RestoreOutcome outcome = saves::run_save_restore(request, printer);
     printer.run_over();
     command.run_over();

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include "backup/chip_probe.h"
 #include "device/chip_status.h"
+#include "flash/image_check.h"
 
 namespace orvik::flash {
 
@@ -69,6 +72,9 @@ enum class FlashStatus {
     FinalDiffers,      // the last comparison of the whole written range found a difference
     Declined,          // the plan was not confirmed: nothing changed, the backup is written
     ChangedWhileAsked,  // after the question the cartridge no longer held what was backed up: nothing changed
+    NotAProgram,       // refused: the image does not look like a NEO GEO Pocket program (image_check)
+    SaveFileGiven,     // refused: the image is a save file, whatever the request allows
+    CartridgeChanged,  // a write again found the cartridge no longer holds what was last written: nothing changed
 };
 
 struct FlashOutcome {
@@ -79,6 +85,9 @@ struct FlashOutcome {
     std::vector<std::uint32_t> chip_sizes;  // of the chips recognised, in order
     QString backup;             // the backup file's path, once chosen
     bool backup_written = false;
+    // The backup does not look like a program: writing it back takes the
+    // request's any_image (--force-image).
+    bool backup_needs_any_image = false;
     bool changes_began = false;  // an erase or a program was sent
     std::vector<BlockRecord> blocks;  // the blocks inside the image's range, in order
     bool system_block_differs = false;  // and was left alone
@@ -86,10 +95,15 @@ struct FlashOutcome {
     std::uint32_t bytes_programmed = 0;
     // How the reader showed a chip busy, as the status reads last saw it.
     device::BusyShown busy_shown = device::BusyShown::NotSeen;
-    // ReadsDiffer, BlockFailed, FinalDiffers, ChangedWhileAsked: the first cartridge address that differs.
+    // ReadsDiffer, BlockFailed, FinalDiffers, ChangedWhileAsked, CartridgeChanged: the first cartridge address
+    // that differs.
     std::uint32_t offset = 0;
     // The system's words, each once: why a file or a request failed.
     std::vector<QString> errors;
+    QByteArray image_bytes;  // the image, once read
+    ImageCheck image_check;  // of the image, once read
+    // Written: what the whole cartridge holds now, for a write again (a watch).
+    std::shared_ptr<const std::vector<unsigned char>> held;
 
     // The block that may be half-written, if any.
     const BlockRecord* half_written() const;

@@ -175,6 +175,15 @@ QString failure_reason(const FlashOutcome& outcome, const QString& source, const
         return FlashWords::tr("The cartridge no longer holds what was backed up, first at offset %1: it was changed "
                               "or replaced while the question was open. Nothing was changed.")
             .arg(address_text(outcome.offset));
+    case FlashStatus::NotAProgram:
+        return FlashWords::tr("%1 does not look like a NEO GEO Pocket program: %2. Nothing was changed.")
+            .arg(image, image_faults_text(outcome.image_check));
+    case FlashStatus::SaveFileGiven:
+        return FlashWords::tr("%1 is a save file, not an image. Nothing was changed.").arg(image);
+    case FlashStatus::CartridgeChanged:
+        return FlashWords::tr("The cartridge no longer holds what was last written onto it, first at offset %1: it "
+                              "was swapped or changed since. Nothing was changed.")
+            .arg(address_text(outcome.offset));
     }
     return {};
 }

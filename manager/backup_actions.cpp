@@ -106,8 +106,10 @@ void ManagerWindow::backupEnded(const QString& file, const backup::BackupOutcome
     }
     logLine(result.summary + QLatin1Char(' ') + result.details);
     logLine(kLogRule);
-    if (outcome.status == backup::BackupStatus::Written)
+    if (outcome.status == backup::BackupStatus::Written) {
         shown_file_ = outcome.file;
+        imageOnCartridge(outcome.file);
+    }
     showResult(result);
 }
 
@@ -166,15 +168,21 @@ void ManagerWindow::backUpSaveFrom(const QString& clean)
         return;
     // The save dialog has asked whether an existing file may be replaced.
     const QFileInfo target(file);
-    saves::SaveBackupRequest request{file, clean, target.exists() || target.isSymLink(), *known};
-    startRun(tr("Backing up the cartridge's save to %1").arg(QDir::toNativeSeparators(file)),
-             [this, request](EntrySink& reports) -> DeviceThread::Finish {
+    backUpSaveTo({file, clean, target.exists() || target.isSymLink(), *known});
+}
+
+void ManagerWindow::backUpSaveTo(const saves::SaveBackupRequest& request, const QString& note)
+{
+    startRun(tr("Backing up the cartridge's save to %1").arg(QDir::toNativeSeparators(request.file)),
+             [this, request, note](EntrySink& reports) -> DeviceThread::Finish {
                  BackupReports observer(reports);
                  const saves::SaveBackupOutcome outcome = saves::run_save_backup(request, observer);
-                 return [this, outcome] {
+                 return [this, outcome, note] {
                      RunEnd end;
                      end.reader_gone = device_.readerGoneAfterRun();
-                     const RunResult result = saveBackupResult(outcome, end);
+                     RunResult result = saveBackupResult(outcome, end);
+                     if (result.success && !note.isEmpty())
+                         result.details += QLatin1Char('\n') + note;
                      logLine(result.summary + QLatin1Char(' ') + result.details);
                      logLine(kLogRule);
                      if (outcome.status == saves::SaveBackupStatus::Written)

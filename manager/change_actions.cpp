@@ -80,7 +80,7 @@ PlannedChange ManagerWindow::plannedChange(const QString& title, const QString& 
 
 void ManagerWindow::writeImageFile(const QString& image)
 {
-    if (!write_->isEnabled())
+    if (!write_->isEnabled() || offerRestoreInstead(image))
         return;
     const auto known = knownImagesFor(this);
     if (!known)
@@ -90,16 +90,16 @@ void ManagerWindow::writeImageFile(const QString& image)
     request.known = *known;
     request.backup =
         flash::free_path(QDir(folders_.backups(image)).filePath(flash::backup_file_name(cartridge_panel_->report().info)));
+    request.write_anyway = writeAnyway(image);
     // What will change, and the backup, the run tells once it has planned.
-    const PlannedChange change = plannedChange(tr("Write image"), tr("Write"), tr("&Write"), image);
+    PlannedChange change = plannedChange(tr("Write image"), tr("Write"), tr("&Write"), image);
+    // Set on the window's thread before the answer, as the system block's choice is.
+    const auto watch = std::make_shared<bool>(false);
+    change.watch = [watch](bool chosen) { *watch = chosen; };
     startRun(tr("Writing %1 onto the cartridge").arg(QDir::toNativeSeparators(image)),
-             [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {
+             [this, request, confirm = confirmation(change), watch](EntrySink& reports) mutable -> DeviceThread::Finish {
                  request.confirm = confirm;
-                 flash::FlashOutcome outcome = flash::run_flash(request, reports);
-                 return [this, outcome]() mutable {
-                     const RunEnd end = changeEnd(outcome);
-                     changeEnded(writeResult(outcome, end));
-                 };
+                 return writeAndWatch(request, watch, reports);
              },
              true,
              writingNote(tr("Reading the cartridge for the backup."), tr("Comparing the written range with the image.")));
@@ -109,13 +109,23 @@ void ManagerWindow::restoreSave()
 {
     const QString file = QFileDialog::getOpenFileName(this, tr("Restore save"), folders_.files(),
                                                       tr("Save files (*.ngf *.flash);;All files (*)"));
-    if (file.isEmpty() || !restore_save_->isEnabled())
+    if (file.isEmpty())
         return;
     folders_.chose(file);
+    restoreSaveFile(file);
+}
+
+void ManagerWindow::restoreSaveFile(const QString& file, const QByteArray& game_header, const QString& backup)
+{
+    if (!restore_save_->isEnabled())
+        return;
+    const QString suggested =
+        backup.isEmpty() ? QDir(folders_.backups(file)).filePath(QFileInfo(saves::restore_backup_name(file)).fileName())
+                         : backup;
     saves::RestoreRequest request;
     request.file = file;
-    request.backup =
-        flash::free_path(QDir(folders_.backups(file)).filePath(QFileInfo(saves::restore_backup_name(file)).fileName()));
+    request.backup = flash::free_path(suggested);
+    request.game_header = game_header;
     const PlannedChange change = plannedChange(tr("Restore save"), tr("Restore"), tr("&Restore"), file);
     startRun(tr("Restoring %1 onto the cartridge").arg(QDir::toNativeSeparators(file)),
              [this, request, confirm = confirmation(change)](EntrySink& reports) mutable -> DeviceThread::Finish {

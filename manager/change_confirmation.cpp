@@ -66,6 +66,11 @@ ChangeQuestion::ChangeQuestion(const PlannedChange& change, QWidget* parent)
         system_block_->setAccessibleName(tr("Also write the system block"));
         extras()->addWidget(system_block_);
     }
+    if (change.watch) {
+        watch_ = new QCheckBox(tr("Write &again whenever the file changes"), this);
+        watch_->setAccessibleName(tr("Write again whenever the file changes"));
+        extras()->addWidget(watch_);
+    }
     keep_ = new QCheckBox(tr("&Keep the backup even if nothing is written"), this);
     keep_->setAccessibleName(tr("Keep the backup even if nothing is written"));
     keep_->setToolTip(tr("Without it, a backup of a cartridge that ends unchanged is removed again"));
@@ -113,9 +118,12 @@ ChangeQuestion* askChange(QWidget* parent, const PlannedChange& change, std::fun
 {
     auto* question = new ChangeQuestion(change, parent);
     QObject::connect(question, &QDialog::finished, question,
-                     [question, chosen = change.system_block, answered = std::move(answered)] {
+                     [question, chosen = change.system_block, watching = change.watch,
+                      answered = std::move(answered)] {
                          if (question->checkBox())
                              chosen(question->checkBox()->isChecked());
+                         if (question->watchBox())
+                             watching(question->watchBox()->isChecked());
                          answered(question->answer());
                      });
     question->showOver();

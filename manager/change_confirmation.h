@@ -29,6 +29,10 @@ struct PlannedChange {
     // question offers to write it too, off unless ticked, and tells this the
     // choice before its answer.
     std::function<void(bool)> system_block = {};
+    // Set for a write of an image file: the question offers to write it
+    // again whenever the file changes, off unless ticked, and tells this the
+    // choice before its answer.
+    std::function<void(bool)> watch = {};
     // Moves the backup to the file given, never over another; says why it
     // could not, or nothing once it has. Unset: the backup stays where it is.
     std::function<QString(const QString& to)> move_backup = {};
@@ -53,6 +57,8 @@ public:
     // The system block's box, where the question offers it.
     QCheckBox* checkBox() const { return system_block_; }
     QCheckBox* keepBox() const { return keep_; }
+    // The box that writes the image again whenever its file changes, where offered.
+    QCheckBox* watchBox() const { return watch_; }
     ChangeAnswer answer() const;
 
 private:
@@ -60,6 +66,7 @@ private:
 
     PlannedChange change_;
     QCheckBox* system_block_ = nullptr;
+    QCheckBox* watch_ = nullptr;
     QCheckBox* keep_;
     QPushButton* go_;
 };

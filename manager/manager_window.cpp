@@ -70,6 +70,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : QMainWindow(parent)
     file->addAction(back_up_save_clean_);
     file->addAction(restore_save_);
     addListActions(file);
+    addDeveloperActions(file);
     file->addSeparator();
     file->addAction(detect_);
     file->addSeparator();
@@ -170,6 +171,7 @@ void ManagerWindow::updateActions()
     restore_save_->setEnabled(flash && cartridge_panel_->hasGame());
     updateListActions(ready);
     detect_->setEnabled(!running_ && !close_when_done_);
+    updateDeveloperActions(!running_ && !close_when_done_, restore_save_->isEnabled());
     diagnostics_->setEnabled(!running_ && !close_when_done_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,8 @@
 
 #include "runs/backup_run.h"
 #include "runs/flash_run.h"
+#include "runs/save_backup_run.h"
+#include "saves/mednafen_save.h"
 #include "manager/device_thread.h"
 #include "manager/remembered_folders.h"
 #include "manager/run_result.h"
@@ -63,6 +66,18 @@ public slots:
     // Asks for a save file, then restores it onto the cartridge, once the run
     // has backed up the blocks it touches and the person has confirmed.
     void restoreSave();
+    // Restores file as restoreSave does; game_header, where set, is what the
+    // cartridge's header must be; backup suggests where the blocks go first.
+    void restoreSaveFile(const QString& file, const QByteArray& game_header = {}, const QString& backup = {});
+    // Backs up the cartridge's save to where Mednafen looks for the save of
+    // the cartridge's image, which is asked for once and remembered with the
+    // cartridge's title.
+    void saveToMednafen();
+    // Restores the save Mednafen keeps for that image, as restoreSave does.
+    void restoreFromMednafen();
+    // Starts Mednafen, where it is on the PATH, on the image last written or
+    // backed up: a process of its own, never waited for.
+    void openInMednafen();
     // Asks for an image, then compares the cartridge with it as
     // compareWithImageFile does.
     void compareWithImage();
@@ -112,6 +127,8 @@ private:
     void askForSize(const QString& file, const RunResult& unknown);
     // clean: empty for the blocks games usually save to.
     void backUpSaveFrom(const QString& clean);
+    // The save's backup as request asks it; note is added to the result's details when it was written.
+    void backUpSaveTo(const saves::SaveBackupRequest& request, const QString& note = {});
     void backupEnded(const QString& file, const backup::BackupOutcome& outcome,
                      const std::vector<backup::BackupWarning>& warnings);
     // The question's facts as the window knows them before the run; starts the change's record.
@@ -152,6 +169,27 @@ private:
     // The size the window opens at.
     QSize defaultSize() const;
 
+    // For people who make games (developer_actions.cpp).
+    void addDeveloperActions(QMenu* file);
+    void updateDeveloperActions(bool ready, bool game_on_flash);
+    // A write's question for an image that does not look like a program,
+    // asked on the window's thread while the run waits.
+    std::function<bool(const flash::ImageCheck&)> writeAnyway(const QString& image);
+    // A save file handed over to be written is offered to Restore save…
+    // instead: true when it was one.
+    bool offerRestoreInstead(const QString& file);
+    // On the device thread: writes as request asks and, where *watch was
+    // chosen, writes each new build of the image again until a stop.
+    DeviceThread::Finish writeAndWatch(flash::FlashRequest request, std::shared_ptr<const bool> watch,
+                                       EntrySink& reports);
+    // What Open in Mednafen starts Mednafen on: an image now on the cartridge, or its backup.
+    void imageOnCartridge(const QString& image);
+    // The image Mednafen runs for the cartridge (remembered with its title,
+    // asked for once) and Mednafen's save of it; false, with the refusal
+    // shown, where there is none to tell.
+    bool mednafenSave(const QString& refused, QString* image, saves::MednafenSave* save);
+    void showRefusal(const QString& summary, const QString& details);
+
     ReaderPanel* reader_panel_;
     CartridgePanel* cartridge_panel_;
     RunPanel* run_panel_;
@@ -162,6 +200,9 @@ private:
     QAction* back_up_save_;
     QAction* back_up_save_clean_;
     QAction* restore_save_;
+    QAction* save_to_mednafen_;
+    QAction* restore_from_mednafen_;
+    QAction* open_in_mednafen_;
     QAction* compare_;
     QAction* save_report_;
     QAction* lists_;
@@ -176,6 +217,8 @@ private:
     bool exiting_ = false;  // stopForExit: no window is left to show anything
     std::optional<RunPhase> logged_phase_;
     PhaseNote phase_note_;
+    QString mednafen_;    // the program, where it is on the PATH
+    QString last_image_;  // written or backed up last, for Mednafen
     QString run_what_;  // what the run under way does, for the title
     RememberedFolders folders_;
     std::optional<Change> change_;

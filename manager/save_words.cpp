@@ -55,6 +55,9 @@ RunResult saveBackupResult(const saves::SaveBackupOutcome& outcome, const RunEnd
     case SaveBackupStatus::CleanOtherSize:
     case SaveBackupStatus::CleanOtherGame:
         return {false, tr("The clean image does not fit this cartridge."), fileText(outcome.clean) + unchanged};
+    case SaveBackupStatus::OtherGame:
+        return {false, tr("The cartridge holds another game."),
+                tr("Its header is not that of the image the save is for: another game or version.") + unchanged};
     case SaveBackupStatus::Unplannable:
         return {false, tr("No save file can hold this save."),
                 tr("No save file Mednafen loads can hold it: %1.").arg(escape_controls(outcome.reason)) + unchanged};
@@ -98,6 +101,10 @@ RunResult restoreResult(const saves::RestoreOutcome& outcome, const RunEnd& end)
     case RestoreStatus::OffTheChips:
         return {false, tr("%1 does not fit the cartridge.").arg(file),
                 escape_controls(outcome.error) + QLatin1Char('.') + tr(" Nothing was changed.")};
+    case RestoreStatus::OtherGame:
+        return {false, tr("The cartridge holds another game."),
+                tr("Its header is not that of the image the save is for: another game or version. Nothing was "
+                   "changed.")};
     default:
         break;
     }

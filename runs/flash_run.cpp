@@ -48,6 +48,8 @@ private:
     void note(const platform::Error& error) { note_error(outcome_, error); }
 
     bool load_image();
+    // The image looks like a program, or may be written all the same.
+    bool check_program();
     bool identify();
     // The name backup would give what the cartridge holds, from the list's
     // entry that vouches for it or the game's.
@@ -56,6 +58,9 @@ private:
     // false when the read does not complete.
     bool read_cartridge(RunPhase phase, unsigned char* buffer);
     bool back_up();
+    // A write again: the cartridge still holds what was last written, or it
+    // was swapped or changed since.
+    bool still_as_written();
     void plan();
     // The system block left alone planned as the image has it after all.
     void plan_system_block();
@@ -83,12 +88,17 @@ bool Flash::load_image()
     };
     // A pipe or a device would keep the run waiting, or never end; one byte
     // more than any cartridge holds tells an image too large.
-    std::string bytes;
-    platform::Error unread;
-    if (!files::read_input_file(backup::system_path(request_.image), device::kLargestCartridge, &bytes, &unread))
-        return unreadable(systemErrorText(unread));
-    image_ = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+    if (request_.bytes) {
+        image_ = *request_.bytes;
+    } else {
+        std::string bytes;
+        platform::Error unread;
+        if (!files::read_input_file(backup::system_path(request_.image), device::kLargestCartridge, &bytes, &unread))
+            return unreadable(systemErrorText(unread));
+        image_ = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+    }
     outcome_.image_size = static_cast<std::uint32_t>(image_.size());
+    outcome_.image_bytes = image_;
     if (image_.isEmpty()) {
         finish(FlashStatus::ImageEmpty);
         return false;
@@ -97,7 +107,23 @@ bool Flash::load_image()
         finish(FlashStatus::ImageTooLarge);
         return false;
     }
-    return true;
+    return check_program();
+}
+
+bool Flash::check_program()
+{
+    ImageCheck& check = outcome_.image_check;
+    check = check_image(reinterpret_cast<const unsigned char*>(image_.constData()), static_cast<std::size_t>(image_.size()));
+    if (check.program() || request_.any_image)
+        return true;
+    if (check.save_file()) {
+        finish(FlashStatus::SaveFileGiven);
+        return false;
+    }
+    if (request_.write_anyway && request_.write_anyway(check))
+        return true;
+    finish(FlashStatus::NotAProgram);
+    return false;
 }
 
 bool Flash::identify()
@@ -149,6 +175,8 @@ bool Flash::read_cartridge(RunPhase phase, unsigned char* buffer)
 
 bool Flash::back_up()
 {
+    if (request_.expected)
+        return still_as_written();
     // A name given is checked now so no one waits for two reads to learn it;
     // the name the list gives is known only once the cartridge is read. The
     // file's final rename checks again.
@@ -197,7 +225,26 @@ bool Flash::back_up()
         return false;
     }
     outcome_.backup_written = true;
+    outcome_.backup_needs_any_image = !check_image(cartridge_->data(), size_).program();
     return true;
+}
+
+bool Flash::still_as_written()
+{
+    outcome_.backup = request_.backup;
+    outcome_.backup_written = true;
+    cartridge_ = std::make_unique<platform::AlignedBuffer>(size_);
+    if (!read_cartridge(RunPhase::Verifying, cartridge_->data()))
+        return false;
+    const std::vector<unsigned char>& expected = *request_.expected;
+    const std::size_t common = std::min<std::size_t>(expected.size(), size_);
+    const unsigned char* now = cartridge_->data();
+    const auto differing = static_cast<std::size_t>(std::mismatch(now, now + common, expected.begin()).first - now);
+    if (differing == common && expected.size() == size_)
+        return true;
+    outcome_.offset = static_cast<std::uint32_t>(differing);
+    finish(FlashStatus::CartridgeChanged);
+    return false;
 }
 
 void Flash::plan()
@@ -268,10 +315,11 @@ bool Flash::write_and_compare()
 FlashOutcome Flash::run()
 {
     // What needs no reader is refused first: the image, and a backup's name
-    // that is taken (the image's own among them).
+    // that is taken (the image's own among them); a write again names the
+    // backup made before, which is there.
     if (!load_image())
         return outcome_;
-    if (!request_.backup.isEmpty() && name_taken(request_.backup)) {
+    if (!request_.expected && !request_.backup.isEmpty() && name_taken(request_.backup)) {
         outcome_.backup = request_.backup;
         return finish(FlashStatus::BackupExists);
     }
@@ -299,6 +347,7 @@ FlashOutcome Flash::run()
     plan();
     if (!write_and_compare())
         return outcome_;
+    outcome_.held = std::make_shared<const std::vector<unsigned char>>(std::move(wanted_));
     return finish(FlashStatus::Written);
 }
 

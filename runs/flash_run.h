@@ -8,8 +8,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include "backup/known_image.h"
@@ -30,7 +33,23 @@ struct FlashRequest {
     std::function<bool(FlashPlan&)> confirm;
     // Name the backup, where none is given, after the entry of these lists
     // that vouches for what the cartridge holds.
-    std::vector<backup::KnownImage> known;
+    std::vector<backup::KnownImage> known = {};
+    // Written even where it does not look like a NEO GEO Pocket program
+    // (flash/image_check.h), a save file among them: a backup of whatever
+    // the cartridge held must go back as it is.
+    bool any_image = false;
+    // Asked on the run's thread, before anything is sent, where the image
+    // does not look like a program and any_image is not set: true writes it
+    // all the same. Not set: it is refused. A save file is refused unasked.
+    std::function<bool(const ImageCheck&)> write_anyway = {};
+    // The image's bytes, where the caller has read them already (a watch,
+    // which waits until they hold still); otherwise image is read.
+    std::optional<QByteArray> bytes = {};
+    // A write again of a cartridge this tool wrote (a watch): what the whole
+    // cartridge must hold. No backup is made (backup names the one made
+    // before); one read must find exactly these bytes, or the run ends
+    // CartridgeChanged with nothing changed.
+    std::shared_ptr<const std::vector<unsigned char>> expected = {};
 };
 
 // Progress: the backup's two reads (Reading, Verifying), the blocks written

@@ -134,6 +134,9 @@ SaveBackupOutcome SaveBackup::run()
         return finish(read.status == backup::BackupStatus::Stopped ? SaveBackupStatus::Stopped
                                                                    : SaveBackupStatus::Unread);
 
+    const QByteArray& game = request_.game_header;
+    if (!game.isEmpty() && std::memcmp(game.constData(), reading.image(), static_cast<std::size_t>(game.size())) != 0)
+        return finish(SaveBackupStatus::OtherGame);
     std::vector<SaveRecord> records;
     if (!plan(reading.image(), clean, chips, records))
         return outcome_;

@@ -24,6 +24,10 @@ struct SaveBackupRequest {
     QString clean;
     bool replace = false;  // an existing file (a file or a link, nothing else) may be replaced
     std::vector<backup::KnownImage> known;  // vouch for a cartridge read once, and name the clean image
+    // Set for a save that goes with an image (--for): the image's header
+    // fields, which the cartridge's must be, so a save is not put under
+    // another game's name.
+    QByteArray game_header = {};
 };
 
 enum class SaveBackupStatus {
@@ -33,6 +37,7 @@ enum class SaveBackupStatus {
     CleanUnreadable,  // the clean image could not be read
     CleanOtherSize,   // the clean image's size is not the cartridge's
     CleanOtherGame,   // the clean image's header is not the cartridge's
+    OtherGame,        // the header of the image the save goes with is not the cartridge's
     Unplannable,      // no save file Mednafen loads can hold the differences (reason)
     FileExists,       // and it may not be replaced
     FileNotReplaceable,  // what has the name is no file or link, which replace leaves alone (reason says what)

@@ -1,6 +1,7 @@
 #include "runs/save_restore_run.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -81,6 +82,9 @@ private:
     }
 
     bool read_save();
+    // The cartridge is the game of the image the save goes with, where the
+    // request names one.
+    bool same_game();
     bool plan();
     // Reads each block the save touches into now_, twice, in a phase of its own each.
     bool read_blocks(RunPhase phase, unsigned char* buffer);
@@ -120,6 +124,19 @@ bool Restore::read_save()
     outcome_.layout = parsed.save->layout;
     records_ = std::move(parsed.save->records);
     outcome_.records = records_.size();
+    return true;
+}
+
+bool Restore::same_game()
+{
+    const QByteArray& game = request_.game_header;
+    if (game.isEmpty())
+        return true;
+    alignas(4096) unsigned char block[device::kReadUnit];
+    if (device::read_cartridge_window(block, sizeof block, 0) != sizeof block)
+        return fail(RestoreStatus::WindowUnreadable);
+    if (std::memcmp(block, game.constData(), static_cast<std::size_t>(game.size())) != 0)
+        return fail(RestoreStatus::OtherGame);
     return true;
 }
 
@@ -275,7 +292,7 @@ RestoreOutcome Restore::run()
     commands_.emplace();
     if (!flash::identify_for_writing(commands_, outcome_.writing, chips_))
         return finish(status_of(outcome_.writing.status));
-    if (!plan() || !back_up())
+    if (!same_game() || !plan() || !back_up())
         return outcome_;
     plan_blocks();
     if (!write())

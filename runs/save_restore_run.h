@@ -24,6 +24,10 @@ struct RestoreRequest {
     // Asked once the backup is written and the blocks planned, as a flash
     // run asks it; not set: no question.
     std::function<bool(flash::FlashPlan&)> confirm;
+    // Set for a save that goes with an image (--for): the image's header
+    // fields, which the cartridge's must be, so another game's save is not
+    // put onto it.
+    QByteArray game_header = {};
 };
 
 enum class RestoreStatus {
@@ -36,6 +40,7 @@ enum class RestoreStatus {
     NotFlash,          // refused: no chip answered a known identifier
     CommandsNotTaken,  // refused: a chip did not take the identifier read and reset as commands
     OffTheChips,       // refused: a record lies off the chips or in a system block (error)
+    OtherGame,         // refused: the cartridge's header is not that of the image the save goes with
     BackupExists,      // refused
     BackupFailed,      // refused
     ReadsDiffer,       // two reads of the blocks differ: nothing changed
@@ -71,7 +76,7 @@ RestoreOutcome run_save_restore(const RestoreRequest& request, EntrySink& sink);
 
 // The flash run's status a restore's status is, for the words they share;
 // none for a restore's own (SaveUnreadable, SaveMalformed, OffTheChips,
-// Restored).
+// OtherGame, Restored).
 std::optional<flash::FlashStatus> flash_status_of(RestoreStatus status);
 
 // "game-before-restore.ngf" beside "game.ngf".

@@ -180,10 +180,13 @@ orvik::sim::ReaderConfig slowReader()
 }
 
 // What a person writes: the cartridge's first blocks with other bytes in
-// each (seed tells them apart), so each block needs an erase.
+// each (seed tells them apart), so each block needs an erase, and a program
+// that starts after the header's fields, as a build's does.
 QByteArray imageFrom(const QByteArray& cartridge, int blocks, char seed)
 {
     QByteArray image = cartridge.left(blocks * 0x10000);
+    const char start[] = {0x40, 0x00, 0x20, 0x00};  // 0x200040, low byte first
+    image.replace(0x1c, 4, start, 4);
     for (int block = 0; block < blocks; ++block) {
         for (int i = 0x1000; i < 0x1100; ++i)
             image[block * 0x10000 + i] = static_cast<char>(~image[block * 0x10000 + i] ^ seed);
@@ -301,11 +304,12 @@ void tourPulledWhileAsked(Tour& tour, ManagerWindow& window, orvik::sim::Simulat
     // Pulled, and plugged in again once the window has seen it go.
     drives.detach('E');
     tour.waitUntil([&] { return tour.reader().heading().startsWith(QLatin1String("No reader")); });
-    orvik::test::attach_reader(drives, 'E', slowReader());
+    const auto reader = orvik::test::attach_reader(drives, 'E', slowReader());
     tour.check(tour.waitUntil([&] { return tour.cartridge().hasGame() && tour.button(QStringLiteral("Write image"))->isEnabled(); }),
                QStringLiteral("a flash cartridge again"));
     const QString image = folder + QStringLiteral("/pulled.ngc");
-    writeFile(image, QByteArray(0x10000, '\x11'));
+    // A program, so that the write's own question is the one asked.
+    writeFile(image, imageFrom(cartridgeBytes(*reader), 1, 0x11));
     tour.whenShown<orvik::manager::ChangeQuestion>([&](orvik::manager::ChangeQuestion*) { drives.detach('E'); });
     tour.chooseFile(QStringLiteral("Write image"), image);
     tour.check(tour.waitUntil([&] { return !window.runActive() && !QApplication::activeModalWidget(); }),

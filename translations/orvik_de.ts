@@ -203,16 +203,34 @@ Ein Modul, mit dem gespielt wurde, hält seine Spielstände im eigenen Flash, da
         <translation>--report %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Missing FILE: the save file to write.</source>
-        <translation>FILE fehlt: die Spielstanddatei, die geschrieben werden soll.</translation>
-    </message>
-    <message>
-        <source>Missing FILE: the save file to put onto the cartridge.</source>
-        <translation>FILE fehlt: die Spielstanddatei, die auf das Modul zurückgeschrieben werden soll.</translation>
-    </message>
-    <message>
         <source>Missing IMAGE: the image file to compare the cartridge with.</source>
         <translation>IMAGE fehlt: die Image-Datei, mit der das Modul verglichen werden soll.</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch: how long IMAGE must stay the same before it is written again.</source>
+        <translation>--settle gehört zu --watch: wie lange IMAGE unverändert bleiben muss, bevor es erneut geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s save folder %1 could not be made.</source>
+        <translation>Der Spielstandordner von Mednafen %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to write, or --for IMAGE for Mednafen&apos;s.</source>
+        <translation>FILE fehlt: die Spielstanddatei, die geschrieben werden soll, oder --for IMAGE für die von Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen has no save for %1: %2.</source>
+        <translation>Mednafen hat keinen Spielstand für %1: %2.</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to put onto the cartridge, or --for IMAGE for Mednafen&apos;s.</source>
+        <translation>FILE fehlt: die Spielstanddatei, die auf das Modul geschrieben werden soll, oder --for IMAGE für die von Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen loads it when it runs %1.
+</source>
+        <translation>Mednafen lädt ihn, wenn es %1 startet.
+</translation>
     </message>
 </context>
 <context>
@@ -390,6 +408,81 @@ Programmierte Bytes: %L1
         <source> Give --system-block to write it too.</source>
         <translation> Geben Sie --system-block an, um ihn ebenfalls zu schreiben.</translation>
     </message>
+    <message>
+        <source> Give --force-image to write it all the same.</source>
+        <translation> Geben Sie --force-image an, um es trotzdem zu schreiben.</translation>
+    </message>
+    <message>
+        <source> To put its save onto the cartridge: orvik-cart restore-save %1</source>
+        <translation> Um den Spielstand auf das Modul zu schreiben: orvik-cart restore-save %1</translation>
+    </message>
+</context>
+<context>
+    <name>FlashWatch</name>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cartridge (%L2 bytes)</source>
+        <translation>%1 ist größer als jedes Modul (%L2 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1 is now a save file, not an image</source>
+        <translation>%1 ist jetzt eine Spielstanddatei, kein Image</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program yet: %2</source>
+        <translation>%1 sieht noch nicht wie ein NEO-GEO-Pocket-Programm aus: %2</translation>
+    </message>
+    <message>
+        <source>%1 Written again and verified: %2, %L3 bytes; blocks: %L4 erased and programmed, %L5 programmed, %L6 skipped</source>
+        <translation>%1 Erneut geschrieben und geprüft: %2, %L3 Bytes; Blöcke: %L4 gelöscht und programmiert, %L5 programmiert, %L6 übersprungen</translation>
+    </message>
+    <message>
+        <source>, %L1 left alone (system block)</source>
+        <translation>, %L1 unberührt (Systemblock)</translation>
+    </message>
+    <message>
+        <source>; %L1 bytes programmed.</source>
+        <translation>; %L1 Bytes programmiert.</translation>
+    </message>
+    <message>
+        <source>%1; waiting for it to change.</source>
+        <translation>%1; es wird gewartet, bis sie sich ändert.</translation>
+    </message>
+    <message>
+        <source>%1 changed (%L2 bytes): writing the blocks that differ.</source>
+        <translation>%1 hat sich geändert (%L2 Bytes): Die abweichenden Blöcke werden geschrieben.</translation>
+    </message>
+    <message>
+        <source>watching %1: each new build is written once it has stayed the same for %2 s. Ctrl-C ends the watch.</source>
+        <translation>%1 wird beobachtet: Jeder neue Build wird geschrieben, sobald er %2 s unverändert geblieben ist. Strg-C beendet die Beobachtung.</translation>
+    </message>
+    <message>
+        <source>the watch ended: the cartridge holds the last build written, verified (1 written again).</source>
+        <translation>die Beobachtung endete: Das Modul enthält den zuletzt geschriebenen Build, geprüft (1 erneut geschrieben).</translation>
+    </message>
+    <message>
+        <source>the watch ended: the cartridge holds the last build written, verified (%L1 written again).</source>
+        <translation>die Beobachtung endete: Das Modul enthält den zuletzt geschriebenen Build, geprüft (%L1 erneut geschrieben).</translation>
+    </message>
+    <message>
+        <source>That backup holds the cartridge as it was before the watch; orvik-cart flash %1 writes this build whole.</source>
+        <translation>Diese Sicherung enthält das Modul, wie es vor der Beobachtung war; orvik-cart flash %1 schreibt diesen Build ganz.</translation>
+    </message>
+    <message>
+        <source>the watch ended after 1 written again.</source>
+        <translation>die Beobachtung endete nach 1 erneuten Schreiben.</translation>
+    </message>
+    <message>
+        <source>the watch ended after %L1 written again.</source>
+        <translation>die Beobachtung endete nach %L1 erneuten Schreibvorgängen.</translation>
+    </message>
 </context>
 <context>
     <name>FlashWords</name>
@@ -529,6 +622,18 @@ Programmierte Bytes: %L1
         <source>The image differs from the cartridge in the system block, which the console tests at every boot; it was left as it is.</source>
         <translation>Das Image weicht im Systemblock vom Modul ab, den die Konsole bei jedem Start prüft; er wurde unverändert gelassen.</translation>
     </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program: %2. Nothing was changed.</source>
+        <translation>%1 sieht nicht wie ein NEO-GEO-Pocket-Programm aus: %2. Es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image. Nothing was changed.</source>
+        <translation>%1 ist eine Spielstanddatei, kein Image. Es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>The cartridge no longer holds what was last written onto it, first at offset %1: it was swapped or changed since. Nothing was changed.</source>
+        <translation>Das Modul enthält nicht mehr, was zuletzt darauf geschrieben wurde, zuerst bei Offset %1: Es wurde seitdem gewechselt oder verändert. Es wurde nichts verändert.</translation>
+    </message>
 </context>
 <context>
     <name>Gui</name>
@@ -608,6 +713,49 @@ Programmierte Bytes: %L1
     </message>
 </context>
 <context>
+    <name>ImageFaults</name>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>„%1“ oder „%2“</translation>
+    </message>
+    <message>
+        <source>it is a save file (it begins with the save format&apos;s mark), not an image</source>
+        <translation>es ist eine Spielstanddatei (sie beginnt mit der Marke des Spielstandformats), kein Image</translation>
+    </message>
+    <message>
+        <source>it does not begin with the licence text the console checks at start-up (%1)</source>
+        <translation>es beginnt nicht mit dem Lizenztext, den die Konsole beim Start prüft (%1)</translation>
+    </message>
+    <message>
+        <source>its licence text reads &quot;%1&quot;, where the console checks for %2</source>
+        <translation>sein Lizenztext lautet „%1“, wo die Konsole %2 prüft</translation>
+    </message>
+    <message>
+        <source>it ends after %L1 bytes, inside the licence text the console checks</source>
+        <translation>es endet nach %L1 Bytes, mitten im Lizenztext, den die Konsole prüft</translation>
+    </message>
+    <message>
+        <source>it ends after %L1 bytes, inside the header (its fields take the first %L2)</source>
+        <translation>es endet nach %L1 Bytes, mitten im Header (seine Felder belegen die ersten %L2)</translation>
+    </message>
+    <message>
+        <source>its start address %1 is outside the cartridge&apos;s window on the console&apos;s bus (0x200000-0x3fffff, and 0x800000-0x9fffff for a second chip)</source>
+        <translation>seine Startadresse %1 liegt außerhalb des Modulfensters auf dem Bus der Konsole (0x200000-0x3fffff, und 0x800000-0x9fffff für einen zweiten Chip)</translation>
+    </message>
+    <message>
+        <source>its start address %1 lies past the image&apos;s end (%L2 bytes)</source>
+        <translation>seine Startadresse %1 liegt hinter dem Ende des Images (%L2 Bytes)</translation>
+    </message>
+    <message>
+        <source>its system byte is 0x%1, which the console does not know (0x00 monochrome, 0x10 colour)</source>
+        <translation>sein Systembyte ist 0x%1, das die Konsole nicht kennt (0x00 einfarbig, 0x10 farbig)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>LogNotices</name>
     <message>
         <source>Waiting for a reader...</source>
@@ -620,6 +768,41 @@ Programmierte Bytes: %L1
     <message>
         <source>The reader is busy with another run; waiting up to %L1 seconds...</source>
         <translation>Das Lesegerät ist mit einem anderen Lauf beschäftigt; es wird bis zu %L1 Sekunden gewartet...</translation>
+    </message>
+</context>
+<context>
+    <name>MednafenWords</name>
+    <message>
+        <source>Mednafen&apos;s folder could not be found: MEDNAFEN_HOME and HOME are not set and no mednafen.exe is on the PATH. Set MEDNAFEN_HOME to the folder Mednafen is in.</source>
+        <translation>Der Ordner von Mednafen wurde nicht gefunden: MEDNAFEN_HOME und HOME sind nicht gesetzt, und im PATH ist keine mednafen.exe. Setzen Sie MEDNAFEN_HOME auf den Ordner, in dem Mednafen liegt.</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s folder could not be found: MEDNAFEN_HOME and HOME are not set and the user has no home folder. Set MEDNAFEN_HOME to Mednafen&apos;s folder.</source>
+        <translation>Der Ordner von Mednafen wurde nicht gefunden: MEDNAFEN_HOME und HOME sind nicht gesetzt, und der Benutzer hat keinen Basisordner. Setzen Sie MEDNAFEN_HOME auf den Ordner von Mednafen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no image of a cartridge: it holds %L2 bytes.</source>
+        <translation>%1 ist kein Image eines Moduls: Es enthält %L2 Bytes.</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not the image Mednafen runs.</source>
+        <translation>%1 ist eine Spielstanddatei, nicht das Image, das Mednafen startet.</translation>
+    </message>
+    <message>
+        <source>Mednafen is set to name saves &quot;%1&quot; (filesys.fname_sav in %2); only its default, %3, is known here.</source>
+        <translation>Mednafen ist so eingestellt, dass es Spielstände „%1“ nennt (filesys.fname_sav in %2); bekannt ist hier nur die Voreinstellung %3.</translation>
+    </message>
+    <message>
+        <source>looked for %1 and %2</source>
+        <translation>gesucht: %1 und %2</translation>
+    </message>
+    <message>
+        <source>looked for %1</source>
+        <translation>gesucht: %1</translation>
     </message>
 </context>
 <context>
@@ -671,6 +854,10 @@ Programmierte Bytes: %L1
     <message>
         <source>--%1 is an option of %2.</source>
         <translation>--%1 ist eine Option von %2.</translation>
+    </message>
+    <message>
+        <source>Bad settle time &apos;%1&apos;: expected seconds from 0 to %L2, such as 1 or 0.5.</source>
+        <translation>Ungültige Wartezeit „%1“: erwartet werden Sekunden von 0 bis %L2, etwa 1 oder 0.5.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1132,14 @@ Ein Spiel, das woanders speichert, braucht --clean IMAGE, ein Image desselben Sp
         <source>Stopped; nothing was written.</source>
         <translation>Abgebrochen; es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>The cartridge&apos;s header is not the image&apos;s: it holds another game or version than the one the save is for. Nothing was changed.</source>
+        <translation>Der Header des Moduls ist nicht der des Images: Es enthält ein anderes Spiel oder eine andere Version als die, für die der Spielstand ist. Es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header is not the image&apos;s: it holds another game or version than the image the save is for. Nothing was written.</source>
+        <translation>Der Header des Moduls ist nicht der des Images: Es enthält ein anderes Spiel oder eine andere Version als das Image, für das der Spielstand ist. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -959,18 +1154,6 @@ Ein Spiel, das woanders speichert, braucht --clean IMAGE, ein Image desselben Sp
     <message>
         <source>copy the whole cartridge to FILE (by default named as the list that verifies it names it, else after the game), checked against lists of known images or read twice and compared</source>
         <translation>das ganze Modul nach FILE kopieren (standardmäßig so benannt, wie die Liste es nennt, die es bestätigt, sonst nach dem Spiel), geprüft anhand der Listen bekannter Images oder zweimal gelesen und verglichen</translation>
-    </message>
-    <message>
-        <source>write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
-        <translation>IMAGE auf das wiederbeschreibbare Modul schreiben: zuerst das ganze Modul sichern, dann nur die abweichenden Blöcke schreiben, jeden zurückgelesen und verglichen</translation>
-    </message>
-    <message>
-        <source>copy the save on the cartridge to FILE, a save file that Mednafen loads: the pages that differ from --clean IMAGE, or else the blocks games usually save to</source>
-        <translation>den Spielstand auf dem Modul nach FILE kopieren, eine Spielstanddatei, die Mednafen lädt: die Seiten, die von --clean IMAGE abweichen, sonst die Blöcke, in die Spiele gewöhnlich speichern</translation>
-    </message>
-    <message>
-        <source>put the save in FILE (Mednafen&apos;s or RACE&apos;s layout) onto the cartridge: the blocks it touches saved to a backup save file first, then each written and read back</source>
-        <translation>den Spielstand in FILE (im Format von Mednafen oder RACE) auf das Modul bringen: die betroffenen Blöcke zuerst in eine Sicherungsdatei gesichert, dann jeder geschrieben und zurückgelesen</translation>
     </message>
     <message>
         <source>read the whole cartridge as backup does and compare it with IMAGE: exit 0 the same, 1 different, with the blocks that differ</source>
@@ -1069,6 +1252,34 @@ Befehle:
     <message>
         <source>Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and restore-save finish the block they write, or, at a second Ctrl-C, stop before it is programmed where that has not begun.</source>
         <translation>Strg+C, SIGTERM und SIGHUP halten einen Befehl an seinem nächsten sicheren Punkt an: flash und restore-save schreiben den laufenden Block fertig oder halten bei einem zweiten Strg+C vor seinem Programmieren an, wo dieses noch nicht begonnen hat.</translation>
+    </message>
+    <message>
+        <source>write IMAGE, once its header looks like a NEO GEO Pocket program&apos;s, onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
+        <translation>IMAGE auf das wiederbeschreibbare Modul schreiben, sofern sein Header wie der eines NEO-GEO-Pocket-Programms aussieht: zuerst das ganze Modul gesichert, dann nur die abweichenden Blöcke, jeder zurückgelesen und verglichen</translation>
+    </message>
+    <message>
+        <source>copy the save on the cartridge to FILE, or with --for IMAGE to where Mednafen looks for IMAGE&apos;s save, a save file that Mednafen loads: the pages that differ from --clean IMAGE, or else the blocks games usually save to</source>
+        <translation>den Spielstand auf dem Modul nach FILE kopieren, oder mit --for IMAGE dorthin, wo Mednafen den Spielstand von IMAGE sucht, als Spielstanddatei, die Mednafen lädt: die Seiten, die von --clean IMAGE abweichen, sonst die Blöcke, in die Spiele gewöhnlich speichern</translation>
+    </message>
+    <message>
+        <source>put the save in FILE (Mednafen&apos;s or RACE&apos;s layout), or with --for IMAGE Mednafen&apos;s save of IMAGE, onto the cartridge: the blocks it touches saved to a backup save file first, then each written and read back</source>
+        <translation>den Spielstand in FILE (im Format von Mednafen oder RACE), oder mit --for IMAGE den Spielstand von Mednafen für IMAGE, auf das Modul schreiben: die Blöcke, die er berührt, zuerst in eine Sicherungs-Spielstanddatei gesichert, dann jeder geschrieben und zurückgelesen</translation>
+    </message>
+    <message>
+        <source>write IMAGE even where its header does not look like a NEO GEO Pocket program&apos;s</source>
+        <translation>IMAGE auch dann schreiben, wenn sein Header nicht wie der eines NEO-GEO-Pocket-Programms aussieht</translation>
+    </message>
+    <message>
+        <source>after the write, wait for IMAGE to change and write the blocks that differ again, each time, until Ctrl-C</source>
+        <translation>nach dem Schreiben warten, bis sich IMAGE ändert, und jedes Mal die abweichenden Blöcke erneut schreiben, bis Strg-C</translation>
+    </message>
+    <message>
+        <source>with --watch: how long IMAGE must stay the same before it is written (1 by default)</source>
+        <translation>mit --watch: wie lange IMAGE unverändert bleiben muss, bevor es geschrieben wird (standardmäßig 1)</translation>
+    </message>
+    <message>
+        <source>the save Mednafen keeps for IMAGE, in its save folder: backup-save writes it there, restore-save takes it from there (without FILE); the cartridge must hold IMAGE&apos;s game</source>
+        <translation>der Spielstand, den Mednafen für IMAGE in seinem Spielstandordner hat: backup-save schreibt ihn dorthin, restore-save nimmt ihn von dort (ohne FILE); das Modul muss das Spiel von IMAGE enthalten</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1973,122 @@ Befehle:
         <source>%1 is on the cartridge. Blocks: %2; %3 programmed.</source>
         <translation>%1 ist auf dem Modul. Blöcke: %2; %3 programmiert.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program: %2.
+
+Written onto the cartridge, it will not start on the console. Write it all the same?</source>
+        <translation>%1 sieht nicht wie ein NEO-GEO-Pocket-Programm aus: %2.
+
+Auf das Modul geschrieben, startet es auf der Konsole nicht. Trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>Write image</source>
+        <translation>Image schreiben</translation>
+    </message>
+    <message>
+        <source>Write &amp;anyway</source>
+        <translation>&amp;Trotzdem schreiben</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image: written as one, it would overwrite the game&apos;s first block.
+
+Restore it onto the cartridge as a save instead?</source>
+        <translation>%1 ist eine Spielstanddatei, kein Image: Als Image geschrieben, würde sie den ersten Block des Spiels überschreiben.
+
+Stattdessen als Spielstand auf das Modul zurückschreiben?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore save…</source>
+        <translation>Spielstand &amp;zurückschreiben…</translation>
+    </message>
+    <message>
+        <source>Save to Mednafen</source>
+        <translation>In Mednafen speichern</translation>
+    </message>
+    <message>
+        <source>Mednafen already keeps a save for %1 in %2. Replace it with the cartridge&apos;s?</source>
+        <translation>Mednafen hat für %1 schon einen Spielstand in %2. Durch den des Moduls ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>The cartridge holds another game.</source>
+        <translation>Das Modul enthält ein anderes Spiel.</translation>
+    </message>
+    <message>
+        <source>Its header is not that of the image the save is for: another game or version.</source>
+        <translation>Sein Header ist nicht der des Images, für das der Spielstand ist: ein anderes Spiel oder eine andere Version.</translation>
+    </message>
+    <message>
+        <source>Its header is not that of the image the save is for: another game or version. Nothing was changed.</source>
+        <translation>Sein Header ist nicht der des Images, für das der Spielstand ist: ein anderes Spiel oder eine andere Version. Es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>%1 changed: writing the blocks that differ.</source>
+        <translation>%1 hat sich geändert: Die abweichenden Blöcke werden geschrieben.</translation>
+    </message>
+    <message>
+        <source>Watching %1: each new build is written once it has stayed the same for a moment. Cancel ends the watch.</source>
+        <translation>%1 wird beobachtet: Jeder neue Build wird geschrieben, sobald er einen Moment unverändert geblieben ist. „Abbrechen“ beendet die Beobachtung.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cartridge</source>
+        <translation>%1 ist größer als jedes Modul</translation>
+    </message>
+    <message>
+        <source>%1 is now a save file, not an image</source>
+        <translation>%1 ist jetzt eine Spielstanddatei, kein Image</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program yet: %2</source>
+        <translation>%1 sieht noch nicht wie ein NEO-GEO-Pocket-Programm aus: %2</translation>
+    </message>
+    <message>
+        <source>%1; waiting for it to change.</source>
+        <translation>%1; es wird gewartet, bis sie sich ändert.</translation>
+    </message>
+    <message>
+        <source>%1 %2 written again and verified. Blocks: %L3 erased and programmed, %L4 programmed alone, %L5 already as the image; %L6 bytes programmed.</source>
+        <translation>%1 %2 erneut geschrieben und geprüft. Blöcke: %L3 gelöscht und programmiert, %L4 nur programmiert, %L5 schon wie das Image; %L6 Bytes programmiert.</translation>
+    </message>
+    <message>
+        <source>1 new build was written</source>
+        <translation>1 neuer Build wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>%L1 new builds were written</source>
+        <translation>%L1 neue Builds wurden geschrieben</translation>
+    </message>
+    <message>
+        <source>What the cartridge held before the watch is in %1.</source>
+        <translation>Was das Modul vor der Beobachtung enthielt, liegt in %1.</translation>
+    </message>
+    <message>
+        <source>Watch ended; the cartridge holds the last build, written and verified.</source>
+        <translation>Beobachtung beendet; das Modul enthält den letzten Build, geschrieben und geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 after the first write.</source>
+        <translation>%1, nach dem ersten Schreiben.</translation>
+    </message>
+    <message>
+        <source>The watch ended: %1 after the first write, and then this one did not end written.</source>
+        <translation>Die Beobachtung endete: %1 nach dem ersten Schreiben, dann wurde dieser nicht fertig geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::CartridgePanel</name>
@@ -1899,6 +2226,14 @@ Befehle:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Write &amp;again whenever the file changes</source>
+        <translation>&amp;Erneut schreiben, sobald sich die Datei ändert</translation>
+    </message>
+    <message>
+        <source>Write again whenever the file changes</source>
+        <translation>Erneut schreiben, sobald sich die Datei ändert</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2767,82 @@ Wählen Sie die Größe des Moduls, um es zu sichern:</translation>
         <translation>%1: %2 während eines Vorgangs. %3
 %4
 </translation>
+    </message>
+    <message>
+        <source>Save to &amp;Mednafen…</source>
+        <translation>In Mednafen spei&amp;chern…</translation>
+    </message>
+    <message>
+        <source>Copy the cartridge&apos;s save to where Mednafen looks for the save of its image</source>
+        <translation>Den Spielstand des Moduls dorthin kopieren, wo Mednafen den Spielstand seines Images sucht</translation>
+    </message>
+    <message>
+        <source>Restore &amp;from Mednafen…</source>
+        <translation>&amp;Aus Mednafen zurückschreiben…</translation>
+    </message>
+    <message>
+        <source>Write the save Mednafen keeps for the cartridge&apos;s image onto the cartridge</source>
+        <translation>Den Spielstand, den Mednafen für das Image des Moduls hat, auf das Modul schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Mednafen</source>
+        <translation>In Mednafen ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Start Mednafen on the image last written or backed up</source>
+        <translation>Mednafen mit dem zuletzt geschriebenen oder gesicherten Image starten</translation>
+    </message>
+    <message>
+        <source>Start Mednafen on %1</source>
+        <translation>Mednafen mit %1 starten</translation>
+    </message>
+    <message>
+        <source>Open in Mednafen (in the File menu) starts Mednafen on %1.</source>
+        <translation>„In Mednafen öffnen“ (im Menü Datei) startet Mednafen mit %1.</translation>
+    </message>
+    <message>
+        <source>Mednafen started on %1.</source>
+        <translation>Mednafen wurde mit %1 gestartet.</translation>
+    </message>
+    <message>
+        <source>Mednafen (%1) could not be started.</source>
+        <translation>Mednafen (%1) konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image. Restore save… puts a save onto a cartridge that holds its game.</source>
+        <translation>%1 ist eine Spielstanddatei, kein Image. „Spielstand zurückschreiben…“ schreibt einen Spielstand auf ein Modul, das sein Spiel enthält.</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer…</source>
+        <translation>Warten auf Ihre Antwort…</translation>
+    </message>
+    <message>
+        <source>The image Mednafen runs for %1</source>
+        <translation>Das Image, das Mednafen für %1 startet</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to Mednafen.</source>
+        <translation>Für Mednafen wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s save folder %1 could not be made.</source>
+        <translation>Der Spielstandordner von Mednafen %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Mednafen loads it when it runs %1.</source>
+        <translation>Mednafen lädt ihn, wenn es %1 startet.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from Mednafen.</source>
+        <translation>Aus Mednafen wurde nichts zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Mednafen keeps no save for %1: %2.</source>
+        <translation>Mednafen hat keinen Spielstand für %1: %2.</translation>
     </message>
 </context>
 <context>

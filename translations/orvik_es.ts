@@ -203,16 +203,34 @@ Un cartucho con el que se ha jugado guarda sus partidas en su propia memoria fla
         <translation>No se pudo escribir --report %1: %2</translation>
     </message>
     <message>
-        <source>Missing FILE: the save file to write.</source>
-        <translation>Falta FILE: el archivo de partida que escribir.</translation>
-    </message>
-    <message>
-        <source>Missing FILE: the save file to put onto the cartridge.</source>
-        <translation>Falta FILE: el archivo de partida que poner en el cartucho.</translation>
-    </message>
-    <message>
         <source>Missing IMAGE: the image file to compare the cartridge with.</source>
         <translation>Falta IMAGE: el archivo de imagen con el que comparar el cartucho.</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch: how long IMAGE must stay the same before it is written again.</source>
+        <translation>--settle va con --watch: cuánto tiempo debe permanecer igual IMAGE antes de volver a escribirse.</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s save folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta de partidas de Mednafen %1.</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to write, or --for IMAGE for Mednafen&apos;s.</source>
+        <translation>Falta FILE: el archivo de partida que escribir, o --for IMAGE para el de Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen has no save for %1: %2.</source>
+        <translation>Mednafen no tiene ninguna partida de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to put onto the cartridge, or --for IMAGE for Mednafen&apos;s.</source>
+        <translation>Falta FILE: el archivo de partida que poner en el cartucho, o --for IMAGE para el de Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen loads it when it runs %1.
+</source>
+        <translation>Mednafen la carga cuando ejecuta %1.
+</translation>
     </message>
 </context>
 <context>
@@ -390,6 +408,81 @@ Bytes programados: %L1
         <source> Give --system-block to write it too.</source>
         <translation> Indique --system-block para escribirlo también.</translation>
     </message>
+    <message>
+        <source> Give --force-image to write it all the same.</source>
+        <translation> Indique --force-image para escribirla de todos modos.</translation>
+    </message>
+    <message>
+        <source> To put its save onto the cartridge: orvik-cart restore-save %1</source>
+        <translation> Para poner su partida en el cartucho: orvik-cart restore-save %1</translation>
+    </message>
+</context>
+<context>
+    <name>FlashWatch</name>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>no se puede leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cartridge (%L2 bytes)</source>
+        <translation>%1 es mayor que cualquier cartucho (%L2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 is now a save file, not an image</source>
+        <translation>%1 es ahora un archivo de partida, no una imagen</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program yet: %2</source>
+        <translation>%1 aún no parece un programa de NEO GEO Pocket: %2</translation>
+    </message>
+    <message>
+        <source>%1 Written again and verified: %2, %L3 bytes; blocks: %L4 erased and programmed, %L5 programmed, %L6 skipped</source>
+        <translation>%1 Reescrita y verificada: %2, %L3 bytes; bloques: %L4 borrados y programados, %L5 programados, %L6 omitidos</translation>
+    </message>
+    <message>
+        <source>, %L1 left alone (system block)</source>
+        <translation>, %L1 sin tocar (bloque de sistema)</translation>
+    </message>
+    <message>
+        <source>; %L1 bytes programmed.</source>
+        <translation>; %L1 bytes programados.</translation>
+    </message>
+    <message>
+        <source>%1; waiting for it to change.</source>
+        <translation>%1; esperando a que cambie.</translation>
+    </message>
+    <message>
+        <source>%1 changed (%L2 bytes): writing the blocks that differ.</source>
+        <translation>%1 ha cambiado (%L2 bytes): se escriben los bloques que difieren.</translation>
+    </message>
+    <message>
+        <source>watching %1: each new build is written once it has stayed the same for %2 s. Ctrl-C ends the watch.</source>
+        <translation>vigilando %1: cada nueva compilación se escribe cuando ha permanecido igual %2 s. Ctrl-C termina la vigilancia.</translation>
+    </message>
+    <message>
+        <source>the watch ended: the cartridge holds the last build written, verified (1 written again).</source>
+        <translation>la vigilancia terminó: el cartucho contiene la última compilación escrita, verificada (1 reescrita).</translation>
+    </message>
+    <message>
+        <source>the watch ended: the cartridge holds the last build written, verified (%L1 written again).</source>
+        <translation>la vigilancia terminó: el cartucho contiene la última compilación escrita, verificada (%L1 reescritas).</translation>
+    </message>
+    <message>
+        <source>That backup holds the cartridge as it was before the watch; orvik-cart flash %1 writes this build whole.</source>
+        <translation>Esa copia contiene el cartucho tal como estaba antes de la vigilancia; orvik-cart flash %1 escribe esta compilación entera.</translation>
+    </message>
+    <message>
+        <source>the watch ended after 1 written again.</source>
+        <translation>la vigilancia terminó tras 1 reescritura.</translation>
+    </message>
+    <message>
+        <source>the watch ended after %L1 written again.</source>
+        <translation>la vigilancia terminó tras %L1 reescrituras.</translation>
+    </message>
 </context>
 <context>
     <name>FlashWords</name>
@@ -529,6 +622,18 @@ Bytes programados: %L1
         <source>The image differs from the cartridge in the system block, which the console tests at every boot; it was left as it is.</source>
         <translation>La imagen difiere del cartucho en el bloque de sistema, que la consola comprueba en cada arranque; se dejó como estaba.</translation>
     </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program: %2. Nothing was changed.</source>
+        <translation>%1 no parece un programa de NEO GEO Pocket: %2. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image. Nothing was changed.</source>
+        <translation>%1 es un archivo de partida, no una imagen. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The cartridge no longer holds what was last written onto it, first at offset %1: it was swapped or changed since. Nothing was changed.</source>
+        <translation>El cartucho ya no contiene lo último que se escribió en él, primero en la posición %1: se cambió o se modificó desde entonces. No se cambió nada.</translation>
+    </message>
 </context>
 <context>
     <name>Gui</name>
@@ -608,6 +713,49 @@ Bytes programados: %L1
     </message>
 </context>
 <context>
+    <name>ImageFaults</name>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>«%1» o «%2»</translation>
+    </message>
+    <message>
+        <source>it is a save file (it begins with the save format&apos;s mark), not an image</source>
+        <translation>es un archivo de partida (empieza por la marca del formato de partida), no una imagen</translation>
+    </message>
+    <message>
+        <source>it does not begin with the licence text the console checks at start-up (%1)</source>
+        <translation>no empieza por el texto de licencia que la consola comprueba al arrancar (%1)</translation>
+    </message>
+    <message>
+        <source>its licence text reads &quot;%1&quot;, where the console checks for %2</source>
+        <translation>su texto de licencia dice «%1», donde la consola comprueba %2</translation>
+    </message>
+    <message>
+        <source>it ends after %L1 bytes, inside the licence text the console checks</source>
+        <translation>termina tras %L1 bytes, dentro del texto de licencia que comprueba la consola</translation>
+    </message>
+    <message>
+        <source>it ends after %L1 bytes, inside the header (its fields take the first %L2)</source>
+        <translation>termina tras %L1 bytes, dentro de la cabecera (sus campos ocupan los primeros %L2)</translation>
+    </message>
+    <message>
+        <source>its start address %1 is outside the cartridge&apos;s window on the console&apos;s bus (0x200000-0x3fffff, and 0x800000-0x9fffff for a second chip)</source>
+        <translation>su dirección de inicio %1 está fuera de la ventana del cartucho en el bus de la consola (0x200000-0x3fffff, y 0x800000-0x9fffff para un segundo chip)</translation>
+    </message>
+    <message>
+        <source>its start address %1 lies past the image&apos;s end (%L2 bytes)</source>
+        <translation>su dirección de inicio %1 queda más allá del final de la imagen (%L2 bytes)</translation>
+    </message>
+    <message>
+        <source>its system byte is 0x%1, which the console does not know (0x00 monochrome, 0x10 colour)</source>
+        <translation>su byte de sistema es 0x%1, que la consola no conoce (0x00 monocromo, 0x10 color)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>LogNotices</name>
     <message>
         <source>Waiting for a reader...</source>
@@ -620,6 +768,41 @@ Bytes programados: %L1
     <message>
         <source>The reader is busy with another run; waiting up to %L1 seconds...</source>
         <translation>El lector está ocupado con otra ejecución; se espera hasta %L1 segundos...</translation>
+    </message>
+</context>
+<context>
+    <name>MednafenWords</name>
+    <message>
+        <source>Mednafen&apos;s folder could not be found: MEDNAFEN_HOME and HOME are not set and no mednafen.exe is on the PATH. Set MEDNAFEN_HOME to the folder Mednafen is in.</source>
+        <translation>No se encontró la carpeta de Mednafen: MEDNAFEN_HOME y HOME no están definidas y no hay ningún mednafen.exe en el PATH. Defina MEDNAFEN_HOME con la carpeta donde está Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s folder could not be found: MEDNAFEN_HOME and HOME are not set and the user has no home folder. Set MEDNAFEN_HOME to Mednafen&apos;s folder.</source>
+        <translation>No se encontró la carpeta de Mednafen: MEDNAFEN_HOME y HOME no están definidas y el usuario no tiene carpeta personal. Defina MEDNAFEN_HOME con la carpeta de Mednafen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>No se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no image of a cartridge: it holds %L2 bytes.</source>
+        <translation>%1 no es una imagen de cartucho: contiene %L2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not the image Mednafen runs.</source>
+        <translation>%1 es un archivo de partida, no la imagen que ejecuta Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen is set to name saves &quot;%1&quot; (filesys.fname_sav in %2); only its default, %3, is known here.</source>
+        <translation>Mednafen está configurado para nombrar las partidas «%1» (filesys.fname_sav en %2); aquí solo se conoce su valor por omisión, %3.</translation>
+    </message>
+    <message>
+        <source>looked for %1 and %2</source>
+        <translation>se buscó %1 y %2</translation>
+    </message>
+    <message>
+        <source>looked for %1</source>
+        <translation>se buscó %1</translation>
     </message>
 </context>
 <context>
@@ -671,6 +854,10 @@ Bytes programados: %L1
     <message>
         <source>--%1 is an option of %2.</source>
         <translation>--%1 es una opción de %2.</translation>
+    </message>
+    <message>
+        <source>Bad settle time &apos;%1&apos;: expected seconds from 0 to %L2, such as 1 or 0.5.</source>
+        <translation>Tiempo de espera «%1» no válido: se esperan segundos de 0 a %L2, como 1 o 0.5.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1132,14 @@ Un juego que guarda en otro sitio necesita --clean IMAGE, una imagen del mismo j
         <source>Stopped; nothing was written.</source>
         <translation>Detenido; no se escribió nada.</translation>
     </message>
+    <message>
+        <source>The cartridge&apos;s header is not the image&apos;s: it holds another game or version than the one the save is for. Nothing was changed.</source>
+        <translation>La cabecera del cartucho no es la de la imagen: contiene otro juego u otra versión que el de la partida. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header is not the image&apos;s: it holds another game or version than the image the save is for. Nothing was written.</source>
+        <translation>La cabecera del cartucho no es la de la imagen: contiene otro juego u otra versión que la imagen de la partida. No se escribió nada.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -959,18 +1154,6 @@ Un juego que guarda en otro sitio necesita --clean IMAGE, una imagen del mismo j
     <message>
         <source>copy the whole cartridge to FILE (by default named as the list that verifies it names it, else after the game), checked against lists of known images or read twice and compared</source>
         <translation>copiar todo el cartucho a FILE (por omisión con el nombre que le da la lista que lo verifica, o si no el del juego), comprobado con las listas de imágenes conocidas o leído dos veces y comparado</translation>
-    </message>
-    <message>
-        <source>write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
-        <translation>escribir IMAGE en el cartucho regrabable: primero se copia todo el cartucho, luego solo los bloques que difieren, cada uno releído y comparado</translation>
-    </message>
-    <message>
-        <source>copy the save on the cartridge to FILE, a save file that Mednafen loads: the pages that differ from --clean IMAGE, or else the blocks games usually save to</source>
-        <translation>copiar la partida del cartucho a FILE, un archivo de partida que carga Mednafen: las páginas que difieren de --clean IMAGE, o si no los bloques donde suelen guardar los juegos</translation>
-    </message>
-    <message>
-        <source>put the save in FILE (Mednafen&apos;s or RACE&apos;s layout) onto the cartridge: the blocks it touches saved to a backup save file first, then each written and read back</source>
-        <translation>poner en el cartucho la partida de FILE (en formato de Mednafen o de RACE): los bloques que toca se copian antes a un archivo de partida de respaldo, luego cada uno se escribe y se relee</translation>
     </message>
     <message>
         <source>read the whole cartridge as backup does and compare it with IMAGE: exit 0 the same, 1 different, with the blocks that differ</source>
@@ -1069,6 +1252,34 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
     <message>
         <source>Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and restore-save finish the block they write, or, at a second Ctrl-C, stop before it is programmed where that has not begun.</source>
         <translation>Ctrl-C, SIGTERM y SIGHUP detienen una orden en su siguiente punto seguro: flash y restore-save terminan el bloque que escriben, o, con un segundo Ctrl-C, se detienen antes de programarlo si no ha empezado.</translation>
+    </message>
+    <message>
+        <source>write IMAGE, once its header looks like a NEO GEO Pocket program&apos;s, onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
+        <translation>escribir IMAGE, si su cabecera parece la de un programa de NEO GEO Pocket, en el cartucho regrabable: primero se copia todo el cartucho y luego solo los bloques que difieren, cada uno releído y comparado</translation>
+    </message>
+    <message>
+        <source>copy the save on the cartridge to FILE, or with --for IMAGE to where Mednafen looks for IMAGE&apos;s save, a save file that Mednafen loads: the pages that differ from --clean IMAGE, or else the blocks games usually save to</source>
+        <translation>copiar la partida del cartucho en FILE, o con --for IMAGE donde Mednafen busca la partida de IMAGE, como archivo de partida que Mednafen carga: las páginas que difieren de --clean IMAGE, o si no los bloques donde suelen guardar los juegos</translation>
+    </message>
+    <message>
+        <source>put the save in FILE (Mednafen&apos;s or RACE&apos;s layout), or with --for IMAGE Mednafen&apos;s save of IMAGE, onto the cartridge: the blocks it touches saved to a backup save file first, then each written and read back</source>
+        <translation>poner en el cartucho la partida de FILE (en formato de Mednafen o de RACE), o con --for IMAGE la partida de IMAGE de Mednafen: los bloques que toca se copian antes en un archivo de partida, y luego cada uno se escribe y se relee</translation>
+    </message>
+    <message>
+        <source>write IMAGE even where its header does not look like a NEO GEO Pocket program&apos;s</source>
+        <translation>escribir IMAGE aunque su cabecera no parezca la de un programa de NEO GEO Pocket</translation>
+    </message>
+    <message>
+        <source>after the write, wait for IMAGE to change and write the blocks that differ again, each time, until Ctrl-C</source>
+        <translation>tras la escritura, esperar a que IMAGE cambie y volver a escribir los bloques que difieren, cada vez, hasta Ctrl-C</translation>
+    </message>
+    <message>
+        <source>with --watch: how long IMAGE must stay the same before it is written (1 by default)</source>
+        <translation>con --watch: cuánto tiempo debe permanecer igual IMAGE antes de escribirse (1 por omisión)</translation>
+    </message>
+    <message>
+        <source>the save Mednafen keeps for IMAGE, in its save folder: backup-save writes it there, restore-save takes it from there (without FILE); the cartridge must hold IMAGE&apos;s game</source>
+        <translation>la partida que Mednafen guarda para IMAGE, en su carpeta de partidas: backup-save la escribe allí, restore-save la toma de allí (sin FILE); el cartucho debe contener el juego de IMAGE</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1973,122 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
         <source>%1 is on the cartridge. Blocks: %2; %3 programmed.</source>
         <translation>%1 está en el cartucho. Bloques: %2; %3 programados.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program: %2.
+
+Written onto the cartridge, it will not start on the console. Write it all the same?</source>
+        <translation>%1 no parece un programa de NEO GEO Pocket: %2.
+
+Escrito en el cartucho, no arrancará en la consola. ¿Escribirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Write image</source>
+        <translation>Escribir imagen</translation>
+    </message>
+    <message>
+        <source>Write &amp;anyway</source>
+        <translation>Escribir de &amp;todos modos</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image: written as one, it would overwrite the game&apos;s first block.
+
+Restore it onto the cartridge as a save instead?</source>
+        <translation>%1 es un archivo de partida, no una imagen: escrito como imagen, sobrescribiría el primer bloque del juego.
+
+¿Restaurarlo mejor en el cartucho como partida?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore save…</source>
+        <translation>&amp;Restaurar la partida…</translation>
+    </message>
+    <message>
+        <source>Save to Mednafen</source>
+        <translation>Guardar para Mednafen</translation>
+    </message>
+    <message>
+        <source>Mednafen already keeps a save for %1 in %2. Replace it with the cartridge&apos;s?</source>
+        <translation>Mednafen ya guarda una partida de %1 en %2. ¿Reemplazarla por la del cartucho?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>The cartridge holds another game.</source>
+        <translation>El cartucho contiene otro juego.</translation>
+    </message>
+    <message>
+        <source>Its header is not that of the image the save is for: another game or version.</source>
+        <translation>Su cabecera no es la de la imagen a la que pertenece la partida: otro juego u otra versión.</translation>
+    </message>
+    <message>
+        <source>Its header is not that of the image the save is for: another game or version. Nothing was changed.</source>
+        <translation>Su cabecera no es la de la imagen a la que pertenece la partida: otro juego u otra versión. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>%1 changed: writing the blocks that differ.</source>
+        <translation>%1 ha cambiado: se escriben los bloques que difieren.</translation>
+    </message>
+    <message>
+        <source>Watching %1: each new build is written once it has stayed the same for a moment. Cancel ends the watch.</source>
+        <translation>Vigilando %1: cada nueva compilación se escribe cuando ha permanecido igual un momento. «Cancelar» termina la vigilancia.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>no se puede leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cartridge</source>
+        <translation>%1 es mayor que cualquier cartucho</translation>
+    </message>
+    <message>
+        <source>%1 is now a save file, not an image</source>
+        <translation>%1 es ahora un archivo de partida, no una imagen</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program yet: %2</source>
+        <translation>%1 aún no parece un programa de NEO GEO Pocket: %2</translation>
+    </message>
+    <message>
+        <source>%1; waiting for it to change.</source>
+        <translation>%1; esperando a que cambie.</translation>
+    </message>
+    <message>
+        <source>%1 %2 written again and verified. Blocks: %L3 erased and programmed, %L4 programmed alone, %L5 already as the image; %L6 bytes programmed.</source>
+        <translation>%1 %2 reescrito y verificado. Bloques: %L3 borrados y programados, %L4 solo programados, %L5 ya como la imagen; %L6 bytes programados.</translation>
+    </message>
+    <message>
+        <source>1 new build was written</source>
+        <translation>se escribió 1 compilación nueva</translation>
+    </message>
+    <message>
+        <source>%L1 new builds were written</source>
+        <translation>se escribieron %L1 compilaciones nuevas</translation>
+    </message>
+    <message>
+        <source>What the cartridge held before the watch is in %1.</source>
+        <translation>Lo que contenía el cartucho antes de la vigilancia está en %1.</translation>
+    </message>
+    <message>
+        <source>Watch ended; the cartridge holds the last build, written and verified.</source>
+        <translation>Vigilancia terminada; el cartucho contiene la última compilación, escrita y verificada.</translation>
+    </message>
+    <message>
+        <source>%1 after the first write.</source>
+        <translation>%1 después de la primera escritura.</translation>
+    </message>
+    <message>
+        <source>The watch ended: %1 after the first write, and then this one did not end written.</source>
+        <translation>La vigilancia terminó: %1 después de la primera escritura, y luego esta no terminó de escribirse.</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::CartridgePanel</name>
@@ -1899,6 +2226,14 @@ Usa el lector de cartuchos USB Orvik desde una terminal o un script.
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Write &amp;again whenever the file changes</source>
+        <translation>Volver a escribir cada vez que cambie el arc&amp;hivo</translation>
+    </message>
+    <message>
+        <source>Write again whenever the file changes</source>
+        <translation>Volver a escribir cada vez que cambie el archivo</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2767,82 @@ Elija el tamaño del cartucho para copiarlo:</translation>
         <translation>%1: %2 durante una operación. %3
 %4
 </translation>
+    </message>
+    <message>
+        <source>Save to &amp;Mednafen…</source>
+        <translation>G&amp;uardar para Mednafen…</translation>
+    </message>
+    <message>
+        <source>Copy the cartridge&apos;s save to where Mednafen looks for the save of its image</source>
+        <translation>Copiar la partida del cartucho donde Mednafen busca la partida de su imagen</translation>
+    </message>
+    <message>
+        <source>Restore &amp;from Mednafen…</source>
+        <translation>Restaurar desde Med&amp;nafen…</translation>
+    </message>
+    <message>
+        <source>Write the save Mednafen keeps for the cartridge&apos;s image onto the cartridge</source>
+        <translation>Escribir en el cartucho la partida que Mednafen guarda para la imagen del cartucho</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Mednafen</source>
+        <translation>&amp;Abrir en Mednafen</translation>
+    </message>
+    <message>
+        <source>Start Mednafen on the image last written or backed up</source>
+        <translation>Iniciar Mednafen con la última imagen escrita o copiada</translation>
+    </message>
+    <message>
+        <source>Start Mednafen on %1</source>
+        <translation>Iniciar Mednafen con %1</translation>
+    </message>
+    <message>
+        <source>Open in Mednafen (in the File menu) starts Mednafen on %1.</source>
+        <translation>«Abrir en Mednafen» (en el menú Archivo) inicia Mednafen con %1.</translation>
+    </message>
+    <message>
+        <source>Mednafen started on %1.</source>
+        <translation>Mednafen se inició con %1.</translation>
+    </message>
+    <message>
+        <source>Mednafen (%1) could not be started.</source>
+        <translation>No se pudo iniciar Mednafen (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image. Restore save… puts a save onto a cartridge that holds its game.</source>
+        <translation>%1 es un archivo de partida, no una imagen. «Restaurar la partida…» pone una partida en un cartucho que contiene su juego.</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer…</source>
+        <translation>Esperando su respuesta…</translation>
+    </message>
+    <message>
+        <source>The image Mednafen runs for %1</source>
+        <translation>La imagen que Mednafen ejecuta para %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to Mednafen.</source>
+        <translation>No se guardó nada para Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s save folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta de partidas de Mednafen %1.</translation>
+    </message>
+    <message>
+        <source>Mednafen loads it when it runs %1.</source>
+        <translation>Mednafen la carga cuando ejecuta %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from Mednafen.</source>
+        <translation>No se restauró nada desde Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen keeps no save for %1: %2.</source>
+        <translation>Mednafen no guarda ninguna partida de %1: %2.</translation>
     </message>
 </context>
 <context>

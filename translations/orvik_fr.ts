@@ -203,16 +203,34 @@ Une cartouche avec laquelle on a joué garde ses sauvegardes dans sa propre mém
         <translation>--report %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Missing FILE: the save file to write.</source>
-        <translation>FILE manquant&#xa0;: le fichier de sauvegarde à écrire.</translation>
-    </message>
-    <message>
-        <source>Missing FILE: the save file to put onto the cartridge.</source>
-        <translation>FILE manquant&#xa0;: le fichier de sauvegarde à mettre sur la cartouche.</translation>
-    </message>
-    <message>
         <source>Missing IMAGE: the image file to compare the cartridge with.</source>
         <translation>IMAGE manquante&#xa0;: le fichier image auquel comparer la cartouche.</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch: how long IMAGE must stay the same before it is written again.</source>
+        <translation>--settle va avec --watch&#xa0;: combien de temps IMAGE doit rester inchangée avant d&apos;être réécrite.</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s save folder %1 could not be made.</source>
+        <translation>Le dossier de sauvegardes de Mednafen %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to write, or --for IMAGE for Mednafen&apos;s.</source>
+        <translation>FILE manquant&#xa0;: le fichier de sauvegarde à écrire, ou --for IMAGE pour celui de Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen has no save for %1: %2.</source>
+        <translation>Mednafen n&apos;a aucune sauvegarde pour %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to put onto the cartridge, or --for IMAGE for Mednafen&apos;s.</source>
+        <translation>FILE manquant&#xa0;: le fichier de sauvegarde à mettre sur la cartouche, ou --for IMAGE pour celui de Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen loads it when it runs %1.
+</source>
+        <translation>Mednafen la charge quand il lance %1.
+</translation>
     </message>
 </context>
 <context>
@@ -390,6 +408,81 @@ Octets programmés&#xa0;: %L1
         <source> Give --system-block to write it too.</source>
         <translation> Donnez --system-block pour l&apos;écrire aussi.</translation>
     </message>
+    <message>
+        <source> Give --force-image to write it all the same.</source>
+        <translation> Donnez --force-image pour l&apos;écrire quand même.</translation>
+    </message>
+    <message>
+        <source> To put its save onto the cartridge: orvik-cart restore-save %1</source>
+        <translation> Pour mettre sa sauvegarde sur la cartouche&#xa0;: orvik-cart restore-save %1</translation>
+    </message>
+</context>
+<context>
+    <name>FlashWatch</name>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cartridge (%L2 bytes)</source>
+        <translation>%1 est plus grand que toute cartouche (%L2 octets)</translation>
+    </message>
+    <message>
+        <source>%1 is now a save file, not an image</source>
+        <translation>%1 est maintenant un fichier de sauvegarde, pas une image</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program yet: %2</source>
+        <translation>%1 ne ressemble pas encore à un programme NEO GEO Pocket&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 Written again and verified: %2, %L3 bytes; blocks: %L4 erased and programmed, %L5 programmed, %L6 skipped</source>
+        <translation>%1 Réécrite et vérifiée&#xa0;: %2, %L3 octets&#xa0;; blocs&#xa0;: %L4 effacés et programmés, %L5 programmés, %L6 passés</translation>
+    </message>
+    <message>
+        <source>, %L1 left alone (system block)</source>
+        <translation>, %L1 laissés tels quels (bloc système)</translation>
+    </message>
+    <message>
+        <source>; %L1 bytes programmed.</source>
+        <translation>&#xa0;; %L1 octets programmés.</translation>
+    </message>
+    <message>
+        <source>%1; waiting for it to change.</source>
+        <translation>%1&#xa0;; attente d&apos;un changement.</translation>
+    </message>
+    <message>
+        <source>%1 changed (%L2 bytes): writing the blocks that differ.</source>
+        <translation>%1 a changé (%L2 octets)&#xa0;: écriture des blocs qui diffèrent.</translation>
+    </message>
+    <message>
+        <source>watching %1: each new build is written once it has stayed the same for %2 s. Ctrl-C ends the watch.</source>
+        <translation>surveillance de %1&#xa0;: chaque nouvelle version est écrite dès qu&apos;elle est restée inchangée %2 s. Ctrl-C met fin à la surveillance.</translation>
+    </message>
+    <message>
+        <source>the watch ended: the cartridge holds the last build written, verified (1 written again).</source>
+        <translation>la surveillance a pris fin&#xa0;: la cartouche contient la dernière version écrite, vérifiée (1 réécrite).</translation>
+    </message>
+    <message>
+        <source>the watch ended: the cartridge holds the last build written, verified (%L1 written again).</source>
+        <translation>la surveillance a pris fin&#xa0;: la cartouche contient la dernière version écrite, vérifiée (%L1 réécrites).</translation>
+    </message>
+    <message>
+        <source>That backup holds the cartridge as it was before the watch; orvik-cart flash %1 writes this build whole.</source>
+        <translation>Cette copie contient la cartouche telle qu&apos;elle était avant la surveillance&#xa0;; orvik-cart flash %1 écrit cette version en entier.</translation>
+    </message>
+    <message>
+        <source>the watch ended after 1 written again.</source>
+        <translation>la surveillance a pris fin après 1 réécriture.</translation>
+    </message>
+    <message>
+        <source>the watch ended after %L1 written again.</source>
+        <translation>la surveillance a pris fin après %L1 réécritures.</translation>
+    </message>
 </context>
 <context>
     <name>FlashWords</name>
@@ -529,6 +622,18 @@ Octets programmés&#xa0;: %L1
         <source>The image differs from the cartridge in the system block, which the console tests at every boot; it was left as it is.</source>
         <translation>L&apos;image diffère de la cartouche dans le bloc système, que la console vérifie à chaque démarrage&#xa0;; il a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program: %2. Nothing was changed.</source>
+        <translation>%1 ne ressemble pas à un programme NEO GEO Pocket&#xa0;: %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image. Nothing was changed.</source>
+        <translation>%1 est un fichier de sauvegarde, pas une image. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The cartridge no longer holds what was last written onto it, first at offset %1: it was swapped or changed since. Nothing was changed.</source>
+        <translation>La cartouche ne contient plus ce qui y a été écrit en dernier, d&apos;abord à la position %1&#xa0;: elle a été échangée ou modifiée depuis. Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>Gui</name>
@@ -608,6 +713,49 @@ Octets programmés&#xa0;: %L1
     </message>
 </context>
 <context>
+    <name>ImageFaults</name>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>«&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>it is a save file (it begins with the save format&apos;s mark), not an image</source>
+        <translation>c&apos;est un fichier de sauvegarde (il commence par la marque du format de sauvegarde), pas une image</translation>
+    </message>
+    <message>
+        <source>it does not begin with the licence text the console checks at start-up (%1)</source>
+        <translation>elle ne commence pas par le texte de licence que la console vérifie au démarrage (%1)</translation>
+    </message>
+    <message>
+        <source>its licence text reads &quot;%1&quot;, where the console checks for %2</source>
+        <translation>son texte de licence est «&#xa0;%1&#xa0;», là où la console vérifie %2</translation>
+    </message>
+    <message>
+        <source>it ends after %L1 bytes, inside the licence text the console checks</source>
+        <translation>elle se termine après %L1 octets, au milieu du texte de licence que vérifie la console</translation>
+    </message>
+    <message>
+        <source>it ends after %L1 bytes, inside the header (its fields take the first %L2)</source>
+        <translation>elle se termine après %L1 octets, au milieu de l&apos;en-tête (ses champs occupent les %L2 premiers)</translation>
+    </message>
+    <message>
+        <source>its start address %1 is outside the cartridge&apos;s window on the console&apos;s bus (0x200000-0x3fffff, and 0x800000-0x9fffff for a second chip)</source>
+        <translation>son adresse de départ %1 est hors de la fenêtre de la cartouche sur le bus de la console (0x200000-0x3fffff, et 0x800000-0x9fffff pour une seconde puce)</translation>
+    </message>
+    <message>
+        <source>its start address %1 lies past the image&apos;s end (%L2 bytes)</source>
+        <translation>son adresse de départ %1 se trouve après la fin de l&apos;image (%L2 octets)</translation>
+    </message>
+    <message>
+        <source>its system byte is 0x%1, which the console does not know (0x00 monochrome, 0x10 colour)</source>
+        <translation>son octet de système est 0x%1, que la console ne connaît pas (0x00 monochrome, 0x10 couleur)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+</context>
+<context>
     <name>LogNotices</name>
     <message>
         <source>Waiting for a reader...</source>
@@ -620,6 +768,41 @@ Octets programmés&#xa0;: %L1
     <message>
         <source>The reader is busy with another run; waiting up to %L1 seconds...</source>
         <translation>Le lecteur est occupé par une autre exécution&#xa0;; attente d&apos;au plus %L1 secondes...</translation>
+    </message>
+</context>
+<context>
+    <name>MednafenWords</name>
+    <message>
+        <source>Mednafen&apos;s folder could not be found: MEDNAFEN_HOME and HOME are not set and no mednafen.exe is on the PATH. Set MEDNAFEN_HOME to the folder Mednafen is in.</source>
+        <translation>Le dossier de Mednafen est introuvable&#xa0;: MEDNAFEN_HOME et HOME ne sont pas définis et aucun mednafen.exe n&apos;est dans le PATH. Donnez à MEDNAFEN_HOME le dossier où se trouve Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s folder could not be found: MEDNAFEN_HOME and HOME are not set and the user has no home folder. Set MEDNAFEN_HOME to Mednafen&apos;s folder.</source>
+        <translation>Le dossier de Mednafen est introuvable&#xa0;: MEDNAFEN_HOME et HOME ne sont pas définis et l&apos;utilisateur n&apos;a pas de dossier personnel. Donnez à MEDNAFEN_HOME le dossier de Mednafen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no image of a cartridge: it holds %L2 bytes.</source>
+        <translation>%1 n&apos;est pas une image de cartouche&#xa0;: il contient %L2 octets.</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not the image Mednafen runs.</source>
+        <translation>%1 est un fichier de sauvegarde, pas l&apos;image que lance Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen is set to name saves &quot;%1&quot; (filesys.fname_sav in %2); only its default, %3, is known here.</source>
+        <translation>Mednafen est réglé pour nommer les sauvegardes «&#xa0;%1&#xa0;» (filesys.fname_sav dans %2)&#xa0;; seul son réglage par défaut, %3, est connu ici.</translation>
+    </message>
+    <message>
+        <source>looked for %1 and %2</source>
+        <translation>cherché&#xa0;: %1 et %2</translation>
+    </message>
+    <message>
+        <source>looked for %1</source>
+        <translation>cherché&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -671,6 +854,10 @@ Octets programmés&#xa0;: %L1
     <message>
         <source>--%1 is an option of %2.</source>
         <translation>--%1 est une option de %2.</translation>
+    </message>
+    <message>
+        <source>Bad settle time &apos;%1&apos;: expected seconds from 0 to %L2, such as 1 or 0.5.</source>
+        <translation>Délai de stabilisation «&#xa0;%1&#xa0;» invalide&#xa0;: attendu des secondes de 0 à %L2, comme 1 ou 0.5.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1132,14 @@ Un jeu qui sauvegarde ailleurs a besoin de --clean IMAGE, une image du même jeu
         <source>Stopped; nothing was written.</source>
         <translation>Arrêté&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>The cartridge&apos;s header is not the image&apos;s: it holds another game or version than the one the save is for. Nothing was changed.</source>
+        <translation>L&apos;en-tête de la cartouche n&apos;est pas celui de l&apos;image&#xa0;: elle contient un autre jeu ou une autre version que celui de la sauvegarde. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header is not the image&apos;s: it holds another game or version than the image the save is for. Nothing was written.</source>
+        <translation>L&apos;en-tête de la cartouche n&apos;est pas celui de l&apos;image&#xa0;: elle contient un autre jeu ou une autre version que l&apos;image de la sauvegarde. Rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -959,18 +1154,6 @@ Un jeu qui sauvegarde ailleurs a besoin de --clean IMAGE, une image du même jeu
     <message>
         <source>copy the whole cartridge to FILE (by default named as the list that verifies it names it, else after the game), checked against lists of known images or read twice and compared</source>
         <translation>copier toute la cartouche dans FILE (nommé par défaut comme le nomme la liste qui la vérifie, sinon d&apos;après le jeu), vérifiée d&apos;après les listes d&apos;images connues ou lue deux fois et comparée</translation>
-    </message>
-    <message>
-        <source>write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
-        <translation>écrire IMAGE sur la cartouche réinscriptible&#xa0;: toute la cartouche copiée d&apos;abord, puis seulement les blocs qui diffèrent, chacun relu et comparé</translation>
-    </message>
-    <message>
-        <source>copy the save on the cartridge to FILE, a save file that Mednafen loads: the pages that differ from --clean IMAGE, or else the blocks games usually save to</source>
-        <translation>copier la sauvegarde de la cartouche dans FILE, un fichier de sauvegarde que charge Mednafen&#xa0;: les pages qui diffèrent de --clean IMAGE, sinon les blocs où les jeux sauvegardent d&apos;habitude</translation>
-    </message>
-    <message>
-        <source>put the save in FILE (Mednafen&apos;s or RACE&apos;s layout) onto the cartridge: the blocks it touches saved to a backup save file first, then each written and read back</source>
-        <translation>mettre la sauvegarde de FILE (au format de Mednafen ou de RACE) sur la cartouche&#xa0;: les blocs qu&apos;elle touche copiés d&apos;abord dans un fichier de sauvegarde, puis chacun écrit et relu</translation>
     </message>
     <message>
         <source>read the whole cartridge as backup does and compare it with IMAGE: exit 0 the same, 1 different, with the blocks that differ</source>
@@ -1069,6 +1252,34 @@ Commandes&#xa0;:
     <message>
         <source>Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and restore-save finish the block they write, or, at a second Ctrl-C, stop before it is programmed where that has not begun.</source>
         <translation>Ctrl-C, SIGTERM et SIGHUP arrêtent une commande à son prochain point sûr&#xa0;: flash et restore-save finissent le bloc qu&apos;ils écrivent, ou, à un second Ctrl-C, s&apos;arrêtent avant sa programmation si elle n&apos;a pas commencé.</translation>
+    </message>
+    <message>
+        <source>write IMAGE, once its header looks like a NEO GEO Pocket program&apos;s, onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
+        <translation>écrire IMAGE, si son en-tête ressemble à celui d&apos;un programme NEO GEO Pocket, sur la cartouche réinscriptible&#xa0;: toute la cartouche copiée d&apos;abord, puis seulement les blocs qui diffèrent, chacun relu et comparé</translation>
+    </message>
+    <message>
+        <source>copy the save on the cartridge to FILE, or with --for IMAGE to where Mednafen looks for IMAGE&apos;s save, a save file that Mednafen loads: the pages that differ from --clean IMAGE, or else the blocks games usually save to</source>
+        <translation>copier la sauvegarde de la cartouche dans FILE, ou avec --for IMAGE là où Mednafen cherche la sauvegarde d&apos;IMAGE, en un fichier de sauvegarde que Mednafen charge&#xa0;: les pages qui diffèrent de --clean IMAGE, ou à défaut les blocs où les jeux sauvegardent d&apos;habitude</translation>
+    </message>
+    <message>
+        <source>put the save in FILE (Mednafen&apos;s or RACE&apos;s layout), or with --for IMAGE Mednafen&apos;s save of IMAGE, onto the cartridge: the blocks it touches saved to a backup save file first, then each written and read back</source>
+        <translation>mettre sur la cartouche la sauvegarde de FILE (au format de Mednafen ou de RACE), ou avec --for IMAGE la sauvegarde d&apos;IMAGE de Mednafen&#xa0;: les blocs qu&apos;elle touche copiés d&apos;abord dans un fichier de sauvegarde, puis chacun écrit et relu</translation>
+    </message>
+    <message>
+        <source>write IMAGE even where its header does not look like a NEO GEO Pocket program&apos;s</source>
+        <translation>écrire IMAGE même si son en-tête ne ressemble pas à celui d&apos;un programme NEO GEO Pocket</translation>
+    </message>
+    <message>
+        <source>after the write, wait for IMAGE to change and write the blocks that differ again, each time, until Ctrl-C</source>
+        <translation>après l&apos;écriture, attendre qu&apos;IMAGE change et réécrire les blocs qui diffèrent, à chaque fois, jusqu&apos;à Ctrl-C</translation>
+    </message>
+    <message>
+        <source>with --watch: how long IMAGE must stay the same before it is written (1 by default)</source>
+        <translation>avec --watch&#xa0;: combien de temps IMAGE doit rester inchangée avant d&apos;être écrite (1 par défaut)</translation>
+    </message>
+    <message>
+        <source>the save Mednafen keeps for IMAGE, in its save folder: backup-save writes it there, restore-save takes it from there (without FILE); the cartridge must hold IMAGE&apos;s game</source>
+        <translation>la sauvegarde que Mednafen garde pour IMAGE, dans son dossier de sauvegardes&#xa0;: backup-save l&apos;y écrit, restore-save l&apos;y prend (sans FILE)&#xa0;; la cartouche doit contenir le jeu d&apos;IMAGE</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1973,122 @@ Commandes&#xa0;:
         <source>%1 is on the cartridge. Blocks: %2; %3 programmed.</source>
         <translation>%1 est sur la cartouche. Blocs&#xa0;: %2&#xa0;; %3 programmés.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program: %2.
+
+Written onto the cartridge, it will not start on the console. Write it all the same?</source>
+        <translation>%1 ne ressemble pas à un programme NEO GEO Pocket&#xa0;: %2.
+
+Écrit sur la cartouche, il ne démarrera pas sur la console. L&apos;écrire quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Write image</source>
+        <translation>Écrire une image</translation>
+    </message>
+    <message>
+        <source>Write &amp;anyway</source>
+        <translation>Écrire &amp;quand même</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image: written as one, it would overwrite the game&apos;s first block.
+
+Restore it onto the cartridge as a save instead?</source>
+        <translation>%1 est un fichier de sauvegarde, pas une image&#xa0;: écrit comme une image, il écraserait le premier bloc du jeu.
+
+Le restaurer plutôt sur la cartouche comme sauvegarde&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore save…</source>
+        <translation>&amp;Restaurer la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Save to Mednafen</source>
+        <translation>Enregistrer pour Mednafen</translation>
+    </message>
+    <message>
+        <source>Mednafen already keeps a save for %1 in %2. Replace it with the cartridge&apos;s?</source>
+        <translation>Mednafen garde déjà une sauvegarde pour %1 dans %2. La remplacer par celle de la cartouche&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>The cartridge holds another game.</source>
+        <translation>La cartouche contient un autre jeu.</translation>
+    </message>
+    <message>
+        <source>Its header is not that of the image the save is for: another game or version.</source>
+        <translation>Son en-tête n&apos;est pas celui de l&apos;image à laquelle la sauvegarde est destinée&#xa0;: un autre jeu ou une autre version.</translation>
+    </message>
+    <message>
+        <source>Its header is not that of the image the save is for: another game or version. Nothing was changed.</source>
+        <translation>Son en-tête n&apos;est pas celui de l&apos;image à laquelle la sauvegarde est destinée&#xa0;: un autre jeu ou une autre version. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 changed: writing the blocks that differ.</source>
+        <translation>%1 a changé&#xa0;: écriture des blocs qui diffèrent.</translation>
+    </message>
+    <message>
+        <source>Watching %1: each new build is written once it has stayed the same for a moment. Cancel ends the watch.</source>
+        <translation>Surveillance de %1&#xa0;: chaque nouvelle version est écrite dès qu&apos;elle est restée inchangée un moment. «&#xa0;Annuler&#xa0;» met fin à la surveillance.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cartridge</source>
+        <translation>%1 est plus grand que toute cartouche</translation>
+    </message>
+    <message>
+        <source>%1 is now a save file, not an image</source>
+        <translation>%1 est maintenant un fichier de sauvegarde, pas une image</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program yet: %2</source>
+        <translation>%1 ne ressemble pas encore à un programme NEO GEO Pocket&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1; waiting for it to change.</source>
+        <translation>%1&#xa0;; attente d&apos;un changement.</translation>
+    </message>
+    <message>
+        <source>%1 %2 written again and verified. Blocks: %L3 erased and programmed, %L4 programmed alone, %L5 already as the image; %L6 bytes programmed.</source>
+        <translation>%1 %2 réécrit et vérifié. Blocs&#xa0;: %L3 effacés et programmés, %L4 programmés seuls, %L5 déjà comme l&apos;image&#xa0;; %L6 octets programmés.</translation>
+    </message>
+    <message>
+        <source>1 new build was written</source>
+        <translation>1 nouvelle version a été écrite</translation>
+    </message>
+    <message>
+        <source>%L1 new builds were written</source>
+        <translation>%L1 nouvelles versions ont été écrites</translation>
+    </message>
+    <message>
+        <source>What the cartridge held before the watch is in %1.</source>
+        <translation>Ce que contenait la cartouche avant la surveillance est dans %1.</translation>
+    </message>
+    <message>
+        <source>Watch ended; the cartridge holds the last build, written and verified.</source>
+        <translation>Surveillance terminée&#xa0;; la cartouche contient la dernière version, écrite et vérifiée.</translation>
+    </message>
+    <message>
+        <source>%1 after the first write.</source>
+        <translation>%1 après la première écriture.</translation>
+    </message>
+    <message>
+        <source>The watch ended: %1 after the first write, and then this one did not end written.</source>
+        <translation>La surveillance a pris fin&#xa0;: %1 après la première écriture, puis celle-ci n&apos;a pas fini d&apos;être écrite.</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::CartridgePanel</name>
@@ -1899,6 +2226,14 @@ Commandes&#xa0;:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Write &amp;again whenever the file changes</source>
+        <translation>Réécrire à chaque changement du fic&amp;hier</translation>
+    </message>
+    <message>
+        <source>Write again whenever the file changes</source>
+        <translation>Réécrire à chaque changement du fichier</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2767,82 @@ Choisissez la taille de la cartouche pour la copier&#xa0;:</translation>
         <translation>%1&#xa0;: %2 pendant une opération. %3
 %4
 </translation>
+    </message>
+    <message>
+        <source>Save to &amp;Mednafen…</source>
+        <translation>Enre&amp;gistrer pour Mednafen…</translation>
+    </message>
+    <message>
+        <source>Copy the cartridge&apos;s save to where Mednafen looks for the save of its image</source>
+        <translation>Copier la sauvegarde de la cartouche là où Mednafen cherche la sauvegarde de son image</translation>
+    </message>
+    <message>
+        <source>Restore &amp;from Mednafen…</source>
+        <translation>Res&amp;taurer depuis Mednafen…</translation>
+    </message>
+    <message>
+        <source>Write the save Mednafen keeps for the cartridge&apos;s image onto the cartridge</source>
+        <translation>Écrire sur la cartouche la sauvegarde que Mednafen garde pour l&apos;image de la cartouche</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Mednafen</source>
+        <translation>&amp;Ouvrir dans Mednafen</translation>
+    </message>
+    <message>
+        <source>Start Mednafen on the image last written or backed up</source>
+        <translation>Lancer Mednafen sur la dernière image écrite ou copiée</translation>
+    </message>
+    <message>
+        <source>Start Mednafen on %1</source>
+        <translation>Lancer Mednafen sur %1</translation>
+    </message>
+    <message>
+        <source>Open in Mednafen (in the File menu) starts Mednafen on %1.</source>
+        <translation>«&#xa0;Ouvrir dans Mednafen&#xa0;» (dans le menu Fichier) lance Mednafen sur %1.</translation>
+    </message>
+    <message>
+        <source>Mednafen started on %1.</source>
+        <translation>Mednafen a été lancé sur %1.</translation>
+    </message>
+    <message>
+        <source>Mednafen (%1) could not be started.</source>
+        <translation>Mednafen (%1) n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image. Restore save… puts a save onto a cartridge that holds its game.</source>
+        <translation>%1 est un fichier de sauvegarde, pas une image. «&#xa0;Restaurer la sauvegarde…&#xa0;» met une sauvegarde sur une cartouche qui contient son jeu.</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer…</source>
+        <translation>En attente de votre réponse…</translation>
+    </message>
+    <message>
+        <source>The image Mednafen runs for %1</source>
+        <translation>L&apos;image que Mednafen lance pour %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to Mednafen.</source>
+        <translation>Rien n&apos;a été enregistré pour Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s save folder %1 could not be made.</source>
+        <translation>Le dossier de sauvegardes de Mednafen %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Mednafen loads it when it runs %1.</source>
+        <translation>Mednafen la charge quand il lance %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from Mednafen.</source>
+        <translation>Rien n&apos;a été restauré depuis Mednafen.</translation>
+    </message>
+    <message>
+        <source>Mednafen keeps no save for %1: %2.</source>
+        <translation>Mednafen ne garde aucune sauvegarde pour %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -191,14 +191,6 @@ A cartridge that has been played keeps its saves in its own flash, so its image 
         <translation>orvik-cart: %1。250 ミリ秒ごとに探し直します</translation>
     </message>
     <message>
-        <source>Missing FILE: the save file to write.</source>
-        <translation>FILE がありません: 書き出すセーブファイルを指定してください。</translation>
-    </message>
-    <message>
-        <source>Missing FILE: the save file to put onto the cartridge.</source>
-        <translation>FILE がありません: カートリッジに書き戻すセーブファイルを指定してください。</translation>
-    </message>
-    <message>
         <source>--known-list %1</source>
         <translation>--known-list %1</translation>
     </message>
@@ -213,6 +205,32 @@ A cartridge that has been played keeps its saves in its own flash, so its image 
     <message>
         <source>Missing IMAGE: the image file to compare the cartridge with.</source>
         <translation>IMAGE がありません: カートリッジと比較するイメージファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>--settle goes with --watch: how long IMAGE must stay the same before it is written again.</source>
+        <translation>--settle は --watch と一緒に使います。IMAGE を書き込み直す前に、変化がないまま待つ時間です。</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s save folder %1 could not be made.</source>
+        <translation>Mednafen のセーブフォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to write, or --for IMAGE for Mednafen&apos;s.</source>
+        <translation>FILE がありません: 書き出すセーブファイルか、Mednafen 用なら --for IMAGE を指定してください。</translation>
+    </message>
+    <message>
+        <source>Mednafen has no save for %1: %2.</source>
+        <translation>Mednafen には %1 のセーブがありません: %2。</translation>
+    </message>
+    <message>
+        <source>Missing FILE: the save file to put onto the cartridge, or --for IMAGE for Mednafen&apos;s.</source>
+        <translation>FILE がありません: カートリッジに書き戻すセーブファイルか、Mednafen のものなら --for IMAGE を指定してください。</translation>
+    </message>
+    <message>
+        <source>Mednafen loads it when it runs %1.
+</source>
+        <translation>Mednafen は %1 を実行するときにこれを読み込みます。
+</translation>
     </message>
 </context>
 <context>
@@ -390,6 +408,81 @@ Bytes programmed: %L1
         <source> Give --system-block to write it too.</source>
         <translation>これも書き込むには --system-block を指定してください。</translation>
     </message>
+    <message>
+        <source> Give --force-image to write it all the same.</source>
+        <translation>それでも書き込むには --force-image を指定してください。</translation>
+    </message>
+    <message>
+        <source> To put its save onto the cartridge: orvik-cart restore-save %1</source>
+        <translation>そのセーブをカートリッジに書き戻すには: orvik-cart restore-save %1</translation>
+    </message>
+</context>
+<context>
+    <name>FlashWatch</name>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 を読み込めません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 は空です</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cartridge (%L2 bytes)</source>
+        <translation>%1 はどのカートリッジよりも大きいです (%L2 バイト)</translation>
+    </message>
+    <message>
+        <source>%1 is now a save file, not an image</source>
+        <translation>%1 は今はイメージではなくセーブファイルです</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program yet: %2</source>
+        <translation>%1 はまだネオジオポケットのプログラムに見えません: %2</translation>
+    </message>
+    <message>
+        <source>%1 Written again and verified: %2, %L3 bytes; blocks: %L4 erased and programmed, %L5 programmed, %L6 skipped</source>
+        <translation>%1 書き込み直して検証しました: %2、%L3 バイト。ブロック: 消去して書き込み %L4、書き込みのみ %L5、スキップ %L6</translation>
+    </message>
+    <message>
+        <source>, %L1 left alone (system block)</source>
+        <translation>、変更なし %L1 (システムブロック)</translation>
+    </message>
+    <message>
+        <source>; %L1 bytes programmed.</source>
+        <translation>。%L1 バイトを書き込みました。</translation>
+    </message>
+    <message>
+        <source>%1; waiting for it to change.</source>
+        <translation>%1。変わるのを待っています。</translation>
+    </message>
+    <message>
+        <source>%1 changed (%L2 bytes): writing the blocks that differ.</source>
+        <translation>%1 が変わりました (%L2 バイト)。異なるブロックを書き込みます。</translation>
+    </message>
+    <message>
+        <source>watching %1: each new build is written once it has stayed the same for %2 s. Ctrl-C ends the watch.</source>
+        <translation>%1 を監視しています。新しいビルドは、%2 秒間変化がなくなった時点で書き込みます。Ctrl-C で監視を終了します。</translation>
+    </message>
+    <message>
+        <source>the watch ended: the cartridge holds the last build written, verified (1 written again).</source>
+        <translation>監視を終了しました。カートリッジには最後に書き込んだビルドがあり、検証済みです (書き込み直し 1 回)。</translation>
+    </message>
+    <message>
+        <source>the watch ended: the cartridge holds the last build written, verified (%L1 written again).</source>
+        <translation>監視を終了しました。カートリッジには最後に書き込んだビルドがあり、検証済みです (書き込み直し %L1 回)。</translation>
+    </message>
+    <message>
+        <source>That backup holds the cartridge as it was before the watch; orvik-cart flash %1 writes this build whole.</source>
+        <translation>そのバックアップには監視の前のカートリッジの内容があります。orvik-cart flash %1 でこのビルド全体を書き込めます。</translation>
+    </message>
+    <message>
+        <source>the watch ended after 1 written again.</source>
+        <translation>書き込み直し 1 回の後、監視を終了しました。</translation>
+    </message>
+    <message>
+        <source>the watch ended after %L1 written again.</source>
+        <translation>書き込み直し %L1 回の後、監視を終了しました。</translation>
+    </message>
 </context>
 <context>
     <name>FlashWords</name>
@@ -529,6 +622,18 @@ Bytes programmed: %L1
         <source>, the system block, which the console tests at every boot</source>
         <translation> (本体が起動のたびに確認するシステムブロック)</translation>
     </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program: %2. Nothing was changed.</source>
+        <translation>%1 はネオジオポケットのプログラムには見えません: %2。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image. Nothing was changed.</source>
+        <translation>%1 はイメージではなくセーブファイルです。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge no longer holds what was last written onto it, first at offset %1: it was swapped or changed since. Nothing was changed.</source>
+        <translation>カートリッジの内容が最後に書き込んだものと違っています (最初の違いはオフセット %1)。その後に交換されたか、変更されました。何も変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>Gui</name>
@@ -608,6 +713,49 @@ Bytes programmed: %L1
     </message>
 </context>
 <context>
+    <name>ImageFaults</name>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>「%1」または「%2」</translation>
+    </message>
+    <message>
+        <source>it is a save file (it begins with the save format&apos;s mark), not an image</source>
+        <translation>イメージではなくセーブファイルです (セーブ形式の印で始まっています)</translation>
+    </message>
+    <message>
+        <source>it does not begin with the licence text the console checks at start-up (%1)</source>
+        <translation>本体が起動時に確かめるライセンス文 (%1) で始まっていません</translation>
+    </message>
+    <message>
+        <source>its licence text reads &quot;%1&quot;, where the console checks for %2</source>
+        <translation>ライセンス文が「%1」になっていますが、本体が確かめるのは %2 です</translation>
+    </message>
+    <message>
+        <source>it ends after %L1 bytes, inside the licence text the console checks</source>
+        <translation>%L1 バイトで終わっていて、本体が確かめるライセンス文の途中です</translation>
+    </message>
+    <message>
+        <source>it ends after %L1 bytes, inside the header (its fields take the first %L2)</source>
+        <translation>%L1 バイトで終わっていて、ヘッダーの途中です (ヘッダーの項目は最初の %L2 バイト)</translation>
+    </message>
+    <message>
+        <source>its start address %1 is outside the cartridge&apos;s window on the console&apos;s bus (0x200000-0x3fffff, and 0x800000-0x9fffff for a second chip)</source>
+        <translation>開始アドレス %1 が本体のバス上のカートリッジの範囲 (0x200000-0x3fffff、2 個目のチップは 0x800000-0x9fffff) の外です</translation>
+    </message>
+    <message>
+        <source>its start address %1 lies past the image&apos;s end (%L2 bytes)</source>
+        <translation>開始アドレス %1 がイメージの終わり (%L2 バイト) より後ろです</translation>
+    </message>
+    <message>
+        <source>its system byte is 0x%1, which the console does not know (0x00 monochrome, 0x10 colour)</source>
+        <translation>システムバイトが 0x%1 で、本体が知らない値です (0x00 はモノクロ、0x10 はカラー)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
     <name>LogNotices</name>
     <message>
         <source>Waiting for a reader...</source>
@@ -620,6 +768,41 @@ Bytes programmed: %L1
     <message>
         <source>The reader is busy with another run; waiting up to %L1 seconds...</source>
         <translation>リーダーは別の処理で使用中です。最大 %L1 秒待ちます...</translation>
+    </message>
+</context>
+<context>
+    <name>MednafenWords</name>
+    <message>
+        <source>Mednafen&apos;s folder could not be found: MEDNAFEN_HOME and HOME are not set and no mednafen.exe is on the PATH. Set MEDNAFEN_HOME to the folder Mednafen is in.</source>
+        <translation>Mednafen のフォルダーが見つかりません。MEDNAFEN_HOME も HOME も設定されておらず、PATH に mednafen.exe もありません。MEDNAFEN_HOME に Mednafen のあるフォルダーを設定してください。</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s folder could not be found: MEDNAFEN_HOME and HOME are not set and the user has no home folder. Set MEDNAFEN_HOME to Mednafen&apos;s folder.</source>
+        <translation>Mednafen のフォルダーが見つかりません。MEDNAFEN_HOME も HOME も設定されておらず、ユーザーにホームフォルダーもありません。MEDNAFEN_HOME に Mednafen のフォルダーを設定してください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 is no image of a cartridge: it holds %L2 bytes.</source>
+        <translation>%1 はカートリッジのイメージではありません: %L2 バイトです。</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not the image Mednafen runs.</source>
+        <translation>%1 は Mednafen が実行するイメージではなく、セーブファイルです。</translation>
+    </message>
+    <message>
+        <source>Mednafen is set to name saves &quot;%1&quot; (filesys.fname_sav in %2); only its default, %3, is known here.</source>
+        <translation>Mednafen のセーブ名の設定が「%1」になっています (%2 の filesys.fname_sav)。ここで扱えるのは既定の %3 だけです。</translation>
+    </message>
+    <message>
+        <source>looked for %1 and %2</source>
+        <translation>%1 と %2 を探しました</translation>
+    </message>
+    <message>
+        <source>looked for %1</source>
+        <translation>%1 を探しました</translation>
     </message>
 </context>
 <context>
@@ -671,6 +854,10 @@ Bytes programmed: %L1
     <message>
         <source>--%1 is an option of %2.</source>
         <translation>--%1 は %2 のオプションです。</translation>
+    </message>
+    <message>
+        <source>Bad settle time &apos;%1&apos;: expected seconds from 0 to %L2, such as 1 or 0.5.</source>
+        <translation>待ち時間「%1」が不正です: 0 から %L2 までの秒数 (1 や 0.5 など) を指定してください。</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1132,14 @@ A game that saves elsewhere needs --clean IMAGE, an image of the same game witho
         <source>%1 is the clean image itself; the save goes to another file. Nothing was written.</source>
         <translation>%1 はクリーンイメージそのものです。セーブは別のファイルに書き出してください。何も書き込まれていません。</translation>
     </message>
+    <message>
+        <source>The cartridge&apos;s header is not the image&apos;s: it holds another game or version than the one the save is for. Nothing was changed.</source>
+        <translation>カートリッジのヘッダーがイメージのものと違います。セーブの対象とは別のゲームかバージョンが入っています。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header is not the image&apos;s: it holds another game or version than the image the save is for. Nothing was written.</source>
+        <translation>カートリッジのヘッダーがイメージのものと違います。セーブの対象のイメージとは別のゲームかバージョンが入っています。何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -955,18 +1150,6 @@ A game that saves elsewhere needs --clean IMAGE, an image of the same game witho
     <message>
         <source>report the cartridge: flash chip, header and game</source>
         <translation>カートリッジを調べる: フラッシュチップ、ヘッダー、ゲーム</translation>
-    </message>
-    <message>
-        <source>write IMAGE onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
-        <translation>書き換え可能なカートリッジに IMAGE を書き込む: 先にカートリッジ全体をバックアップし、異なるブロックだけを書き込んで、それぞれ読み戻して比較する</translation>
-    </message>
-    <message>
-        <source>copy the save on the cartridge to FILE, a save file that Mednafen loads: the pages that differ from --clean IMAGE, or else the blocks games usually save to</source>
-        <translation>カートリッジのセーブを、Mednafen が読み込めるセーブファイル FILE にコピーする: --clean IMAGE と異なるページ、指定がなければゲームが通常セーブに使うブロック</translation>
-    </message>
-    <message>
-        <source>put the save in FILE (Mednafen&apos;s or RACE&apos;s layout) onto the cartridge: the blocks it touches saved to a backup save file first, then each written and read back</source>
-        <translation>FILE のセーブ (Mednafen 形式または RACE 形式) をカートリッジに書き戻す: 先に対象ブロックをバックアップのセーブファイルに保存してから、それぞれ書き込んで読み戻す</translation>
     </message>
     <message>
         <source>check the reader for a bug report, changing nothing on the cartridge: how its drive is reached, each command&apos;s round trip, the speed of its window, what answers the identifier reads, whether a command file written over is carried out</source>
@@ -1069,6 +1252,34 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
     <message>
         <source>Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and restore-save finish the block they write, or, at a second Ctrl-C, stop before it is programmed where that has not begun.</source>
         <translation>Ctrl-C、SIGTERM、SIGHUP は、次の安全な時点でコマンドを止めます: flash と restore-save は書き込み中のブロックを最後まで書き込みます。もう一度 Ctrl-C を押すと、まだ書き込みが始まっていなければ、そのブロックに書き込む前に止めます。</translation>
+    </message>
+    <message>
+        <source>write IMAGE, once its header looks like a NEO GEO Pocket program&apos;s, onto the rewritable cartridge: the whole cartridge backed up first, then only the blocks that differ, each read back and compared</source>
+        <translation>IMAGE のヘッダーがネオジオポケットのプログラムらしければ、書き換え可能なカートリッジに書き込みます。まずカートリッジ全体をバックアップし、異なるブロックだけを書き込んで、それぞれ読み戻して比較します</translation>
+    </message>
+    <message>
+        <source>copy the save on the cartridge to FILE, or with --for IMAGE to where Mednafen looks for IMAGE&apos;s save, a save file that Mednafen loads: the pages that differ from --clean IMAGE, or else the blocks games usually save to</source>
+        <translation>カートリッジのセーブを FILE に (--for IMAGE なら Mednafen が IMAGE のセーブを探す場所に) Mednafen が読み込めるセーブファイルとしてコピーします。--clean IMAGE と異なるページ、なければゲームが通常セーブに使うブロックです</translation>
+    </message>
+    <message>
+        <source>put the save in FILE (Mednafen&apos;s or RACE&apos;s layout), or with --for IMAGE Mednafen&apos;s save of IMAGE, onto the cartridge: the blocks it touches saved to a backup save file first, then each written and read back</source>
+        <translation>FILE のセーブ (Mednafen か RACE の形式)、または --for IMAGE なら Mednafen の IMAGE のセーブをカートリッジに書き戻します。セーブが書き込むブロックをまずバックアップのセーブファイルに保存し、それぞれ書き込んで読み戻します</translation>
+    </message>
+    <message>
+        <source>write IMAGE even where its header does not look like a NEO GEO Pocket program&apos;s</source>
+        <translation>ヘッダーがネオジオポケットのプログラムらしくなくても IMAGE を書き込む</translation>
+    </message>
+    <message>
+        <source>after the write, wait for IMAGE to change and write the blocks that differ again, each time, until Ctrl-C</source>
+        <translation>書き込みの後、IMAGE が変わるのを待ち、変わるたびに異なるブロックを書き込み直す (Ctrl-C まで)</translation>
+    </message>
+    <message>
+        <source>with --watch: how long IMAGE must stay the same before it is written (1 by default)</source>
+        <translation>--watch と一緒に: IMAGE を書き込む前に、変化がないまま待つ時間 (既定は 1)</translation>
+    </message>
+    <message>
+        <source>the save Mednafen keeps for IMAGE, in its save folder: backup-save writes it there, restore-save takes it from there (without FILE); the cartridge must hold IMAGE&apos;s game</source>
+        <translation>Mednafen がセーブフォルダーに保存している IMAGE のセーブ: backup-save はそこに書き出し、restore-save はそこから読み込みます (FILE なしの場合)。カートリッジには IMAGE のゲームが入っている必要があります</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1973,122 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
         <source>%1 is on the cartridge. Blocks: %2; %3 programmed.</source>
         <translation>%1 をカートリッジに書き込みました。ブロック: %2。書き込んだデータ: %3。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program: %2.
+
+Written onto the cartridge, it will not start on the console. Write it all the same?</source>
+        <translation>%1 はネオジオポケットのプログラムには見えません: %2。
+
+カートリッジに書き込んでも、本体では起動しません。それでも書き込みますか?</translation>
+    </message>
+    <message>
+        <source>Write image</source>
+        <translation>イメージの書き込み</translation>
+    </message>
+    <message>
+        <source>Write &amp;anyway</source>
+        <translation>それでも書き込む(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image: written as one, it would overwrite the game&apos;s first block.
+
+Restore it onto the cartridge as a save instead?</source>
+        <translation>%1 はイメージではなくセーブファイルです。イメージとして書き込むと、ゲームの最初のブロックを上書きしてしまいます。
+
+代わりにセーブとしてカートリッジに書き戻しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore save…</source>
+        <translation>セーブの書き戻し(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Save to Mednafen</source>
+        <translation>Mednafen へのセーブ</translation>
+    </message>
+    <message>
+        <source>Mednafen already keeps a save for %1 in %2. Replace it with the cartridge&apos;s?</source>
+        <translation>Mednafen には %1 のセーブがすでに %2 にあります。カートリッジのセーブで置き換えますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>置き換える(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The cartridge holds another game.</source>
+        <translation>カートリッジには別のゲームが入っています。</translation>
+    </message>
+    <message>
+        <source>Its header is not that of the image the save is for: another game or version.</source>
+        <translation>ヘッダーが、セーブの対象のイメージのものと違います。別のゲームかバージョンです。</translation>
+    </message>
+    <message>
+        <source>Its header is not that of the image the save is for: another game or version. Nothing was changed.</source>
+        <translation>ヘッダーが、セーブの対象のイメージのものと違います。別のゲームかバージョンです。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>%1 changed: writing the blocks that differ.</source>
+        <translation>%1 が変わりました。異なるブロックを書き込みます。</translation>
+    </message>
+    <message>
+        <source>Watching %1: each new build is written once it has stayed the same for a moment. Cancel ends the watch.</source>
+        <translation>%1 を監視しています。新しいビルドは、しばらく変化がなくなった時点で書き込みます。「キャンセル」で監視を終了します。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 を読み込めません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 は空です</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any cartridge</source>
+        <translation>%1 はどのカートリッジよりも大きいです</translation>
+    </message>
+    <message>
+        <source>%1 is now a save file, not an image</source>
+        <translation>%1 は今はイメージではなくセーブファイルです</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a NEO GEO Pocket program yet: %2</source>
+        <translation>%1 はまだネオジオポケットのプログラムに見えません: %2</translation>
+    </message>
+    <message>
+        <source>%1; waiting for it to change.</source>
+        <translation>%1。変わるのを待っています。</translation>
+    </message>
+    <message>
+        <source>%1 %2 written again and verified. Blocks: %L3 erased and programmed, %L4 programmed alone, %L5 already as the image; %L6 bytes programmed.</source>
+        <translation>%1 %2 を書き込み直して検証しました。ブロック: 消去して書き込み %L3、書き込みのみ %L4、すでにイメージと同じ %L5。%L6 バイトを書き込みました。</translation>
+    </message>
+    <message>
+        <source>1 new build was written</source>
+        <translation>新しいビルドを 1 回書き込みました</translation>
+    </message>
+    <message>
+        <source>%L1 new builds were written</source>
+        <translation>新しいビルドを %L1 回書き込みました</translation>
+    </message>
+    <message>
+        <source>What the cartridge held before the watch is in %1.</source>
+        <translation>監視の前のカートリッジの内容は %1 にあります。</translation>
+    </message>
+    <message>
+        <source>Watch ended; the cartridge holds the last build, written and verified.</source>
+        <translation>監視を終了しました。カートリッジには最後のビルドが書き込まれ、検証済みです。</translation>
+    </message>
+    <message>
+        <source>%1 after the first write.</source>
+        <translation>最初の書き込みの後、%1。</translation>
+    </message>
+    <message>
+        <source>The watch ended: %1 after the first write, and then this one did not end written.</source>
+        <translation>監視が終了しました。最初の書き込みの後、%1が、この回は書き込みを終えられませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>orvik::manager::CartridgePanel</name>
@@ -1899,6 +2226,14 @@ Orvik USB カートリッジリーダーを端末やスクリプトから読み�
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Write &amp;again whenever the file changes</source>
+        <translation>ファイルが変わるたびに書き込み直す(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Write again whenever the file changes</source>
+        <translation>ファイルが変わるたびに書き込み直す</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2767,82 @@ Choose the cartridge&apos;s size to back it up:</source>
         <translation>%1: 処理の実行中に%2。%3
 %4
 </translation>
+    </message>
+    <message>
+        <source>Save to &amp;Mednafen…</source>
+        <translation>Mednafen へセーブ(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Copy the cartridge&apos;s save to where Mednafen looks for the save of its image</source>
+        <translation>カートリッジのセーブを、Mednafen がそのイメージのセーブを探す場所にコピーします</translation>
+    </message>
+    <message>
+        <source>Restore &amp;from Mednafen…</source>
+        <translation>Mednafen から書き戻し(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Write the save Mednafen keeps for the cartridge&apos;s image onto the cartridge</source>
+        <translation>Mednafen がカートリッジのイメージ用に保存しているセーブをカートリッジに書き込みます</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Mednafen</source>
+        <translation>Mednafen で開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Start Mednafen on the image last written or backed up</source>
+        <translation>最後に書き込んだか、バックアップしたイメージで Mednafen を起動します</translation>
+    </message>
+    <message>
+        <source>Start Mednafen on %1</source>
+        <translation>%1 で Mednafen を起動します</translation>
+    </message>
+    <message>
+        <source>Open in Mednafen (in the File menu) starts Mednafen on %1.</source>
+        <translation>「Mednafen で開く」(ファイルメニュー) で、%1 を使って Mednafen を起動します。</translation>
+    </message>
+    <message>
+        <source>Mednafen started on %1.</source>
+        <translation>%1 で Mednafen を起動しました。</translation>
+    </message>
+    <message>
+        <source>Mednafen (%1) could not be started.</source>
+        <translation>Mednafen (%1) を起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is a save file, not an image. Restore save… puts a save onto a cartridge that holds its game.</source>
+        <translation>%1 はイメージではなくセーブファイルです。「セーブの書き戻し…」で、そのゲームが入ったカートリッジにセーブを書き戻せます。</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer…</source>
+        <translation>回答を待っています…</translation>
+    </message>
+    <message>
+        <source>The image Mednafen runs for %1</source>
+        <translation>Mednafen が %1 に使うイメージ</translation>
+    </message>
+    <message>
+        <source>Nothing was saved to Mednafen.</source>
+        <translation>Mednafen には何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>Mednafen&apos;s save folder %1 could not be made.</source>
+        <translation>Mednafen のセーブフォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Mednafen loads it when it runs %1.</source>
+        <translation>Mednafen は %1 を実行するときにこれを読み込みます。</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from Mednafen.</source>
+        <translation>Mednafen からは何も書き戻されていません。</translation>
+    </message>
+    <message>
+        <source>Mednafen keeps no save for %1: %2.</source>
+        <translation>Mednafen には %1 のセーブがありません: %2。</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@ std::vector<unsigned char> cartridge_image(std::size_t size, std::uint16_t game_
                                            const std::string& title)
 {
     std::vector<unsigned char> image = patterned_image(size, game_number);
-    const std::vector<unsigned char> header = header_block({" LICENSED BY SNK CORPORATION", game_number, system, title});
+    const std::vector<unsigned char> header = header_block({" LICENSED BY SNK CORPORATION", game_number, system, title, kProgramStart});
     std::copy(header.begin(), header.end(), image.begin());
     return image;
 }

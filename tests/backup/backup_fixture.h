@@ -16,8 +16,8 @@
 
 namespace orvik::test {
 
-// A cartridge image: a header naming the game, then bytes that differ from
-// unit to unit.
+// A cartridge image: a header naming the game (a program, as the console and
+// flash's check see it), then bytes that differ from unit to unit.
 std::vector<unsigned char> cartridge_image(std::size_t size, std::uint16_t game_number = 0x1234,
                                            unsigned char system = 0x10, const std::string& title = "BACKUP TEST");
 

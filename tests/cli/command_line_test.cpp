@@ -33,8 +33,10 @@ TEST_F(CommandLineTest, WithJsonEveryErrorIsOneObject)
         {{"cart", "--json", "--drive", "E", "--drive", "F"}, "cart", "--drive is given more than once."},
         {{"backup", "--json", "--known-list", "missing.tsv"}, "backup",
          "--known-list missing.tsv: No such file or directory"},
-        {{"backup-save", "--json"}, "backup-save", "Missing FILE: the save file to write."},
-        {{"restore-save", "--json"}, "restore-save", "Missing FILE: the save file to put onto the cartridge."},
+        {{"backup-save", "--json"}, "backup-save",
+         "Missing FILE: the save file to write, or --for IMAGE for Mednafen's."},
+        {{"restore-save", "--json"}, "restore-save",
+         "Missing FILE: the save file to put onto the cartridge, or --for IMAGE for Mednafen's."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -40,6 +40,19 @@ inline std::vector<unsigned char> cartridge_in(const MountedReader& reader, std:
     return held;
 }
 
+// The reader's log holds no command the tool must never send (a chip erase,
+// a block protect), no sector that is no command, and every sequence arrived
+// whole.
+inline void expect_clean_log(const MountedReader& reader)
+{
+    for (const std::string& line : reader.operations()) {
+        EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
+        EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
+        EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
+        EXPECT_NE(line.rfind("non-command sectors", 0), 0u) << line;
+    }
+}
+
 struct ProcessRun {
     int status = -1;
     QString out;

@@ -76,6 +76,7 @@ TEST_F(FlashCliTest, JsonSaysWhatWasDoneAndWhatIsLeft)
     EXPECT_EQ(json["system_block"].toString(), "left_alone") << "the homebrew image has 0xFF there";
     EXPECT_EQ(json["restore"], "orvik-cart flash " + path("before.ngc"));
     EXPECT_EQ(json["errors"], QJsonArray());
+    EXPECT_EQ(json["image_faults"], QJsonArray()) << "the image looks like a program";
     EXPECT_EQ(contents("before.ngc"), bytes(before));
 }
 
@@ -191,10 +192,29 @@ TEST_F(FlashCliTest, TheDefaultBackupNameAndItsOptionsBelongToFlash)
     EXPECT_TRUE(run.out.contains("Backup: MY GAME-before-flash.ngc\n")) << run.out.toStdString();
     EXPECT_EQ(contents("MY GAME-before-flash.ngc"), bytes(before));
 
-    for (const QString& option : {QStringLiteral("--system-block"), QStringLiteral("--backup-to=x")}) {
+    for (const QString& option : {QStringLiteral("--system-block"), QStringLiteral("--backup-to=x"),
+                                  QStringLiteral("--force-image"), QStringLiteral("--watch"),
+                                  QStringLiteral("--settle=1")}) {
         const CliRun wrong = run_cli({"backup", path("x.ngc"), option});
         EXPECT_EQ(wrong.status, cli::kExitUsage);
         EXPECT_TRUE(wrong.err.contains("is an option of flash")) << wrong.err.toStdString();
+    }
+}
+
+TEST_F(FlashCliTest, TheSettleTimeIsSecondsOfAWatch)
+{
+    const QString image = image_file(homebrew_image(0x80000));
+    const std::pair<QStringList, QString> cases[] = {
+        {{"--settle", "0.5"}, "--settle goes with --watch: how long IMAGE must stay the same before it is written again."},
+        {{"--watch", "--settle", "soon"}, "Bad settle time 'soon': expected seconds from 0 to 3600, such as 1 or 0.5."},
+        {{"--watch", "--settle", "-1"}, "Bad settle time '-1': expected seconds from 0 to 3600, such as 1 or 0.5."},
+        {{"--watch", "--settle", "3601"}, "Bad settle time '3601': expected seconds from 0 to 3600, such as 1 or 0.5."},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CliRun run = run_cli(QStringList{"flash", image} + arguments);
+        EXPECT_EQ(run.status, cli::kExitUsage);
+        EXPECT_EQ(run.err, "orvik-cart: " + error + " See orvik-cart --help.\n");
     }
 }
 

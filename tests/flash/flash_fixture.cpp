@@ -16,7 +16,7 @@ std::vector<unsigned char> homebrew_image(std::size_t size, unsigned seed, std::
             image[i] = static_cast<unsigned char>(state >> 24);
         }
     }
-    const std::vector<unsigned char> header = header_block({" LICENSED BY SNK CORPORATION", 0x4321, 0x10, "HOMEBREW"});
+    const std::vector<unsigned char> header = header_block({" LICENSED BY SNK CORPORATION", 0x4321, 0x10, "HOMEBREW", kProgramStart});
     std::copy_n(header.begin(), std::min(header.size(), size), image.begin());
     return image;
 }

@@ -22,8 +22,9 @@ inline constexpr sim::FlashIdentifier k4Mbit{0x98, 0xAB, 0x00, 0x83};
 inline constexpr sim::FlashIdentifier k8Mbit{0xEC, 0x2C, 0x00, 0x83};
 inline constexpr sim::FlashIdentifier k16Mbit{0xB0, 0x2F, 0x00, 0x83};
 
-// What a homebrew image looks like: a header, then code and data at the start
-// of each 64 KiB (after the header in the first), and 0xFF everywhere else.
+// What a homebrew image looks like: a header whose program starts after its
+// fields, then code and data at the start of each 64 KiB (after the header in
+// the first), and 0xFF everywhere else.
 // seed changes the bytes.
 std::vector<unsigned char> homebrew_image(std::size_t size, unsigned seed = 1, std::size_t used_per_block = 256);
 

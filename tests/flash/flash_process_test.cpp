@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -293,6 +295,89 @@ TEST_P(FlashProcessTest, RefusedBeforeAnyChange)
         }
         expect_clean_log(*reader);
     }
+}
+
+// A file that does not look like a program, or that is a save, is refused
+// before the reader is asked anything, and says what is wrong; --force-image
+// writes it all the same.
+TEST_P(FlashProcessTest, WhatIsNoProgramIsRefusedBeforeTheReaderIsAsked)
+{
+    // Mostly erased, as a homebrew's cartridge is, so the writes at the end program little.
+    const std::vector<unsigned char> before = homebrew_image(0x80000, 2);
+    const auto reader = mount(before, {"--flash-id", "98,ab,00,83"});
+    MOUNT_OR_SKIP(reader);
+    const std::vector<unsigned char> homebrew = homebrew_image(0x20000);
+    const auto changed = [&](std::size_t at, const std::string& bytes) {
+        std::vector<unsigned char> image = homebrew;
+        std::copy(bytes.begin(), bytes.end(), image.begin() + at);
+        return image;
+    };
+    const std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    const std::vector<unsigned char> save = {0x53, 0x00, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x80, 0x27, 0x00,
+                                             0x10, 0x00, 0x00, 0x00, 'S', 'A', 'V', 'E', 'D', '!', 0xff, 0xff};
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> image;
+        QString said;  // after the image's name
+    };
+    const Case cases[] = {
+        {"a PNG", png,
+         " does not look like a NEO GEO Pocket program: it does not begin with the licence text the console checks at "
+         "start-up (\"COPYRIGHT BY SNK CORPORATION\" or \" LICENSED BY SNK CORPORATION\"). Nothing was changed. Give "
+         "--force-image to write it all the same.\n"},
+        {"a licence text with a typo", changed(0, "COPYRIGHT BY SNK CORPORATIOM"),
+         ": its licence text reads \"COPYRIGHT BY SNK CORPORATIOM\", where the console checks for"},
+        {"the licence text cut", {homebrew.begin(), homebrew.begin() + 12},
+         ": it ends after 12 bytes, inside the licence text the console checks."},
+        {"no start address", changed(0x1c, std::string(4, '\0')),
+         ": its start address 0x000000 is outside the cartridge's window on the console's bus"},
+        {"a start past the image", changed(0x1c, std::string("\x00\x00\x24\x00", 4)),
+         ": its start address 0x240000 lies past the image's end (131072 bytes)."},
+        {"an unknown system byte", changed(0x23, "\x20"),
+         ": its system byte is 0x20, which the console does not know (0x00 monochrome, 0x10 colour)."},
+        {"a save file", save, " is a save file, not an image. Nothing was changed. To put its save onto the "
+                              "cartridge: orvik-cart restore-save "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t served = reader->operations().size();
+        const QString image = image_file(c.image);
+        const ProcessRun run = this->run(*reader, {image});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.startsWith("orvik-cart: " + image)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+        const std::vector<std::string> operations = reader->operations();
+        for (std::size_t i = served; i < operations.size(); ++i) {
+            for (const char* asked : {"CMD.CMD", "DUMP.ROM", "command ", "flash "})
+                EXPECT_EQ(operations[i].find(asked), std::string::npos) << operations[i];
+        }
+    }
+    EXPECT_TRUE(cartridge_in(*reader, before.size()) == before);
+
+    for (const auto& image : {png, save}) {
+        QFile::remove(QDir(output()).filePath("before.ngc"));
+        const ProcessRun run = this->run(*reader, {image_file(image), "--force-image", "--backup-to", "before.ngc"});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(std::equal(image.begin(), image.end(), cartridge_in(*reader, before.size()).begin()));
+    }
+    expect_clean_log(*reader);
+}
+
+// The backup of a cartridge that held no program goes back with the command
+// printed for it.
+TEST_P(FlashProcessTest, TheBackupOfNoProgramGoesBackAsPrinted)
+{
+    const std::vector<unsigned char> blank(0x80000, 0xFF);
+    const auto reader = mount(blank, {"--flash-id", "98,ab,00,83"});
+    MOUNT_OR_SKIP(reader);
+    const ProcessRun run = this->run(*reader, {image_file(homebrew_image(0x20000)), "--backup-to", "before.ngc", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString restore = QJsonDocument::fromJson(run.out.toUtf8()).object().value("restore").toString();
+    EXPECT_EQ(restore, "orvik-cart flash before.ngc --force-image");
+    const ProcessRun back = this->run(*reader, restore.split(' ').mid(2) + QStringList{"--backup-to", "second.ngc"});
+    EXPECT_EQ(back.status, 0) << back.err.toStdString();
+    EXPECT_TRUE(cartridge_in(*reader, blank.size()) == blank);
+    expect_clean_log(*reader);
 }
 
 TEST_P(FlashProcessTest, CtrlCFinishesTheBlockInProgress)

@@ -35,15 +35,6 @@ protected:
         file.write(bytes);
         return file.fileName();
     }
-    QAction* action(const QString& text) const
-    {
-        for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->text() == text)
-                return action;
-        }
-        ADD_FAILURE() << "no action " << text.toStdString();
-        return nullptr;
-    }
     void backUpTo(const QString& name)
     {
         answerNext<QFileDialog>([this, name](QFileDialog* dialog) {

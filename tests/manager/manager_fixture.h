@@ -2,6 +2,7 @@
 // look at: the panels, the buttons by their accessible names, the dialogs.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QSettings>
@@ -65,6 +66,16 @@ protected:
                 return button;
         }
         ADD_FAILURE() << "no button named " << accessible_name.toStdString();
+        return nullptr;
+    }
+    // A menu's action by its text, mnemonic and all.
+    QAction* action(const QString& text) const
+    {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->text() == text)
+                return action;
+        }
+        ADD_FAILURE() << "no action " << text.toStdString();
         return nullptr;
     }
 

@@ -16,6 +16,8 @@ public:
 
     // Whether the program is installed; why not, where it is not.
     bool installed(QString& why) const;
+    // Mednafen's base folder, given to it as MEDNAFEN_HOME.
+    QString home() const { return home_.path(); }
     // Where Mednafen keeps the save of the game in image.
     QString save_path(const QString& image) const;
     // Runs the game in image until its program has been running for

@@ -251,7 +251,8 @@ TEST_F(SaveBackupCliTest, ExitStatusesWithOneLineWhy)
 
     const CliRun missing = run_cli({"backup-save"});
     EXPECT_EQ(missing.status, cli::kExitUsage);
-    EXPECT_EQ(missing.err, "orvik-cart: Missing FILE: the save file to write. See orvik-cart --help.\n");
+    EXPECT_EQ(missing.err, "orvik-cart: Missing FILE: the save file to write, "
+                           "or --for IMAGE for Mednafen's. See orvik-cart --help.\n");
 }
 
 TEST_F(SaveBackupCliTest, NamesAreShownSafeForATerminal)

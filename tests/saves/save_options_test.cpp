@@ -56,6 +56,19 @@ TEST(SaveArguments, RestoreFileAndBackup)
     }
 }
 
+// FILE may be left out for Mednafen's save of IMAGE.
+TEST(SaveArguments, ForAnImage)
+{
+    for (const char* command : {"backup-save", "restore-save"}) {
+        for (const QStringList& file : {QStringList{}, QStringList{"game.ngf"}}) {
+            const cli::ParsedArguments result = parsed(QStringList{command, "--for", "game.ngc"} + file);
+            ASSERT_EQ(result.action, Action::Run) << result.error.toStdString();
+            EXPECT_EQ(result.options.mednafen_image, "game.ngc");
+            EXPECT_EQ(result.options.arguments, file);
+        }
+    }
+}
+
 TEST(SaveArguments, UsageErrorsNameTheProblem)
 {
     const std::pair<QStringList, QString> cases[] = {
@@ -66,6 +79,8 @@ TEST(SaveArguments, UsageErrorsNameTheProblem)
         {{"restore-save", "a.ngf", "--clean", "a.ngc"}, "--clean is an option of backup-save."},
         {{"restore-save", "a.ngf", "--force"}, "--force is an option of backup, backup-save and diagnose."},
         {{"backup-save", "a.ngf", "--backup-to", "b.ngf"}, "--backup-to is an option of flash and restore-save."},
+        {{"flash", "a.ngc", "--for", "a.ngc"}, "--for is an option of backup-save and restore-save."},
+        {{"backup-save", "--for"}, "Missing value after '--for'."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

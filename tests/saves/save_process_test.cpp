@@ -136,18 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Readers, SaveRoundTrip,
                              return std::string(info.param == MountedReader::Form::Files ? "Files" : "Disk");
                          });
 
-// Nothing the tool must never send, no sector that is no command, and every
-// sequence whole.
-void expect_clean_log(const MountedReader& reader)
-{
-    for (const std::string& line : reader.operations()) {
-        EXPECT_NE(line.rfind("flash chip-erase", 0), 0u) << line;
-        EXPECT_NE(line.rfind("flash protect", 0), 0u) << line;
-        EXPECT_NE(line.rfind("flash broken", 0), 0u) << line;
-        EXPECT_NE(line.rfind("non-command sectors", 0), 0u) << line;
-    }
-}
-
 // The blocks the reader's log saw erased, by their lines.
 std::vector<std::string> erases_in(const MountedReader& reader)
 {
@@ -337,6 +325,14 @@ protected:
         EXPECT_TRUE(QDir().mkpath(QFileInfo(kept).path()));
         QFile::remove(kept);
         EXPECT_TRUE(QFile::copy(save, kept));
+        return written_back(rom);
+    }
+
+    // Mednafen on the image with the save that is in its place; what it
+    // wrote back when it ended.
+    std::vector<SaveRecord> written_back(const QString& rom)
+    {
+        const QString kept = mednafen.save_path(rom);
         // Dated long ago, so a file Mednafen wrote shows.
         const QDateTime long_ago(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
         QFile copy(kept);
@@ -400,6 +396,43 @@ TEST_F(MednafenTest, ASaveMednafenWroteGoesOntoTheCartridge)
         run_command(*reader, {"restore-save", mednafen.save_path(rom), "--backup-to", "before.ngf"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(cartridge_in(*reader, clean.size()) == with_records(clean, written));
+}
+
+// backup-save --for puts the save where Mednafen looks for it: Mednafen,
+// started on the image, finds it (the game does not save again) and keeps it;
+// and restore-save --for takes what Mednafen wrote back onto another
+// cartridge. Two commands from cartridge to Mednafen to cartridge.
+TEST_F(MednafenTest, TheSaveGoesToMednafenAndBackWithFor)
+{
+    const std::vector<unsigned char> clean = saving_rom(0x80000, kSaveOffset);
+    const std::vector<unsigned char> cartridge = played(clean);
+    const QString rom = write_image("game.ngc", clean);
+    // orvik-cart looks where this Mednafen does.
+    struct Home {
+        explicit Home(const QString& path) { qputenv("MEDNAFEN_HOME", QFile::encodeName(path)); }
+        ~Home() { qunsetenv("MEDNAFEN_HOME"); }
+    } home(mednafen.home());
+    {
+        const auto reader = mounted(cartridge, k4Mbit);
+        if (!reader->mounted())
+            GTEST_SKIP() << reader->why();
+        const ProcessRun run = run_command(*reader, {"backup-save", "--for", "game.ngc", "--clean", "game.ngc"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith("File: " + mednafen.save_path(rom) + "\n")) << run.out.toStdString();
+    }
+    const std::vector<SaveRecord> ours = records_in(mednafen.save_path(rom));
+    const std::vector<SaveRecord> back = written_back(rom);
+    ASSERT_FALSE(back.empty()) << "Mednafen kept no save";
+    EXPECT_TRUE(with_records(clean, back) == with_records(clean, ours));
+    EXPECT_TRUE(with_records(clean, back) == cartridge) << "the game found its save and left it alone";
+
+    const auto other = mounted(clean, k4Mbit);
+    const ProcessRun run = run_command(*other, {"restore-save", "--for", "game.ngc"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("Save file: " + mednafen.save_path(rom) + ", Mednafen's layout"))
+        << run.out.toStdString();
+    EXPECT_TRUE(cartridge_in(*other, clean.size()) == cartridge);
+    EXPECT_FALSE(records_in(file("game-before-restore.ngf")).empty()) << "the blocks as they were, beside the image";
 }
 
 // Cartridge, file, Mednafen, file, cartridge: the same bytes at the end.

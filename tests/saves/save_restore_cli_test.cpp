@@ -217,7 +217,8 @@ TEST_F(RestoreCliTest, RefusedBeforeAnyChangeWithTheRecordNamed)
 
     const CliRun missing = run_cli({"restore-save"});
     EXPECT_EQ(missing.status, cli::kExitUsage);
-    EXPECT_EQ(missing.err, "orvik-cart: Missing FILE: the save file to put onto the cartridge. See orvik-cart --help.\n");
+    EXPECT_EQ(missing.err, "orvik-cart: Missing FILE: the save file to put onto the cartridge, "
+                           "or --for IMAGE for Mednafen's. See orvik-cart --help.\n");
 }
 
 TEST_F(RestoreCliTest, AnUnpluggedReaderNamesTheBlockThatMayBeHalfWrittenAndHowToPutItBack)

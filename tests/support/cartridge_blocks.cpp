@@ -27,6 +27,8 @@ std::vector<unsigned char> header_block(const HeaderFields& fields)
     std::copy_n(fields.magic.begin(), std::min<std::size_t>(fields.magic.size(), 0x20), block.begin());
     block[0x20] = static_cast<unsigned char>(fields.game_number & 0xFF);
     block[0x21] = static_cast<unsigned char>(fields.game_number >> 8);
+    for (int i = 0; i < 4; ++i)
+        block[0x1c + i] = static_cast<unsigned char>(fields.start >> (8 * i));
     block[0x23] = fields.system;
     std::copy_n(fields.title.begin(), std::min<std::size_t>(fields.title.size(), 12), block.begin() + 0x24);
     return block;

@@ -12,7 +12,11 @@ struct HeaderFields {
     std::uint16_t game_number = 0;
     unsigned char system = 0x10;
     std::string title;  // up to 12 bytes, NUL-padded
+    std::uint32_t start = 0;  // the program's start address on the console's bus
 };
+
+// Where a test's program starts: right after the header's fields, on chip 0.
+inline constexpr std::uint32_t kProgramStart = 0x200040;
 
 // A 1024-byte header block with the fields set and every other byte 0.
 std::vector<unsigned char> header_block(const HeaderFields& fields);

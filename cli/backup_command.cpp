@@ -20,6 +20,7 @@
 #include "cli/refusal.h"
 #include "cli/report_file.h"
 #include "cli/terminal_text.h"
+#include "cli/words.h"
 
 namespace orvik::cli {
 
@@ -66,11 +67,11 @@ int run_backup(const Options& options, const Streams& streams)
     const bool to_output = options.arguments.value(0) == QLatin1String(kStandardOutput);
     if (to_output && options.json)
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("FILE - writes the image to standard output, which --json needs for its object."));
+                      CommandLine::tr("FILE - writes the image to standard output, which --json needs for its object."));
     if (to_output && is_terminal(streams.out->stream()))
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("FILE - writes the image to standard output, which is a terminal here; "
-                                     "send it to a file or a program."));
+                      CommandLine::tr("FILE - writes the image to standard output, which is a terminal here; "
+                                      "send it to a file or a program."));
     std::vector<backup::KnownImage> known;
     if (int refused = 0; !known_images(options, streams, known, refused))
         return refused;

@@ -3,6 +3,7 @@
 #include "cli/backup_report.h"
 #include "cli/output.h"
 #include "cli/terminal_text.h"
+#include "cli/words.h"
 
 namespace orvik::cli {
 
@@ -19,7 +20,7 @@ void BackupPrinter::progress(RunPhase phase, std::uint64_t done, std::uint64_t t
         if (bar_)
             bar_->reset();
         if (phase == RunPhase::Verifying)
-            say(QStringLiteral("No list of known images has this image: reading the cartridge again to compare."));
+            say(CommandLine::tr("No list of known images has this image: reading the cartridge again to compare."));
     }
     if (bar_)
         bar_->show(static_cast<int>(done / 1024), static_cast<int>(total / 1024));
@@ -28,7 +29,7 @@ void BackupPrinter::progress(RunPhase phase, std::uint64_t done, std::uint64_t t
 void BackupPrinter::warning(const backup::BackupWarning& warning)
 {
     warnings_.push_back(warning);
-    say(QStringLiteral("warning: ") + warning_text(warning));
+    say(CommandLine::tr("warning: %1").arg(warning_text(warning)));
 }
 
 void BackupPrinter::say(const QString& line)

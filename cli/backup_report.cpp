@@ -1,5 +1,6 @@
 #include "cli/backup_report.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include "cli/json_report.h"
@@ -16,12 +17,17 @@ using backup::BackupWarning;
 using backup::KnownImage;
 using backup::SizeSource;
 
+struct BackupReport {
+    Q_DECLARE_TR_FUNCTIONS(BackupReport)
+};
+
 QString hex(std::uint32_t value, int digits)
 {
     return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0'));
 }
 
-// Where a size came from: in words, and as the JSON names it.
+// Where a size came from: in words (translated where they are shown), and
+// as the JSON names it.
 struct SourceNames {
     const char* text;
     const char* key;
@@ -31,9 +37,9 @@ SourceNames names_of(SizeSource source)
 {
     switch (source) {
     case SizeSource::FlashChips:
-        return {"its flash chips", "flash_chips"};
+        return {QT_TRANSLATE_NOOP("BackupReport", "its flash chips"), "flash_chips"};
     case SizeSource::Catalogue:
-        return {"the catalogue", "catalogue"};
+        return {QT_TRANSLATE_NOOP("BackupReport", "the catalogue"), "catalogue"};
     case SizeSource::Option:
         return {"--size", "option"};
     case SizeSource::Image:
@@ -100,7 +106,7 @@ QJsonValue reader_json(const DetectionResult* reader)
 
 QString source_text(SizeSource source)
 {
-    return QString::fromLatin1(names_of(source).text);
+    return BackupReport::tr(names_of(source).text);
 }
 
 QString offset_text(std::uint32_t offset)
@@ -110,7 +116,7 @@ QString offset_text(std::uint32_t offset)
 
 QString size_text(std::uint32_t bytes)
 {
-    return QStringLiteral("%1 bytes (%2 KiB)").arg(bytes).arg(bytes / 1024);
+    return BackupReport::tr("%L1 bytes (%L2 KiB)").arg(bytes).arg(bytes / 1024);
 }
 
 // "title" (name) in the source list, or "name" where the list gives no other title.
@@ -118,10 +124,10 @@ QString image_text(const KnownImage& image)
 {
     const QString name = QString::fromStdString(image.name);
     const QString title = QString::fromStdString(image.title);
-    const QString named = title.isEmpty() || title == name ? QStringLiteral("\"%1\"").arg(name)
-                                                           : QStringLiteral("\"%1\" (%2)").arg(title, name);
-    const QString list = QStringLiteral("%1 of the %2 list").arg(named, QString::fromStdString(image.source));
-    return image.list.empty() ? list : QStringLiteral("%1 (%2)").arg(list, QString::fromStdString(image.list));
+    const QString named = title.isEmpty() || title == name ? BackupReport::tr("\"%1\"").arg(name)
+                                                           : BackupReport::tr("\"%1\" (%2)").arg(title, name);
+    const QString list = BackupReport::tr("%1 of the %2 list").arg(named, QString::fromStdString(image.source));
+    return image.list.empty() ? list : BackupReport::tr("%1 (%2)").arg(list, QString::fromStdString(image.list));
 }
 
 QString sums_text(const backup::ImageSums& sums)
@@ -162,25 +168,25 @@ QJsonObject image_json(const KnownImage& image)
 
 QString backup_text(const backup::BackupOutcome& outcome)
 {
-    QString text = QStringLiteral("File: %1\n").arg(outcome.file);
-    text += QStringLiteral("Size: %1, from %2\n").arg(size_text(outcome.size), source_text(outcome.size_source));
+    QString text = BackupReport::tr("File: %1\n").arg(outcome.file);
+    text += BackupReport::tr("Size: %1, from %2\n").arg(size_text(outcome.size), source_text(outcome.size_source));
     text += sums_text(*outcome.sums);
     if (outcome.verified)
-        return text + QStringLiteral("Verified: the image is %1.\n").arg(image_text(*outcome.verified));
+        return text + BackupReport::tr("Verified: the image is %1.\n").arg(image_text(*outcome.verified));
     if (outcome.bad_dump)
-        return text + QStringLiteral("Verified: no. The image is %1, which its list knows as a bad dump; a second "
-                                     "read gave the same bytes.\n")
+        return text + BackupReport::tr("Verified: no. The image is %1, which its list knows as a bad dump; a second "
+                                       "read gave the same bytes.\n")
                           .arg(image_text(*outcome.bad_dump));
     return text
-           + QStringLiteral("Verified: no. No list of known images has this image; a second read gave the same bytes.\n"
-                            "A cartridge that has been played keeps its saves in its own flash, so its image may "
-                            "match no list.\n");
+           + BackupReport::tr("Verified: no. No list of known images has this image; a second read gave the same bytes.\n"
+                              "A cartridge that has been played keeps its saves in its own flash, so its image may "
+                              "match no list.\n");
 }
 
 QString not_replaced_text(const QString& file, const QString& reason)
 {
-    return QStringLiteral("%1 was not replaced: %2, and --force replaces only a file or a link. Nothing was "
-                          "written.")
+    return BackupReport::tr("%1 was not replaced: %2, and --force replaces only a file or a link. Nothing was "
+                            "written.")
         .arg(file, reason);
 }
 
@@ -191,44 +197,44 @@ QString failure_text(const backup::BackupOutcome& outcome)
         return {};
     case BackupStatus::NoReader:
         if (!outcome.reason.isEmpty())
-            return QStringLiteral("The reader could not be had: %1.").arg(outcome.reason);
-        return QStringLiteral("No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin "
-                              "with NGP or GEN.");
+            return BackupReport::tr("The reader could not be had: %1.").arg(outcome.reason);
+        return BackupReport::tr("No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin "
+                                "with NGP or GEN.");
     case BackupStatus::WindowUnreadable:
         if (outcome.passes == 0)
-            return QStringLiteral("DUMP.ROM could not be read%1.").arg(because(outcome.reason));
-        return QStringLiteral("Reading DUMP.ROM failed at offset %1%2; nothing was written.")
+            return BackupReport::tr("DUMP.ROM could not be read%1.").arg(because(outcome.reason));
+        return BackupReport::tr("Reading DUMP.ROM failed at offset %1%2; nothing was written.")
             .arg(offset_text(outcome.offset), because(outcome.reason));
     case BackupStatus::CommandFailed:
-        return QStringLiteral("A command could not be sent to the reader%1, so what the cartridge's chips would "
-                              "answer is not known: check that the reader is plugged in and that its drive can be "
-                              "written. Nothing was written.")
+        return BackupReport::tr("A command could not be sent to the reader%1, so what the cartridge's chips would "
+                                "answer is not known: check that the reader is plugged in and that its drive can be "
+                                "written. Nothing was written.")
             .arg(because(outcome.reason));
     case BackupStatus::NoHeader:
-        return QStringLiteral("The cartridge has no valid header: the slot is empty, or the cartridge is blank or "
-                              "not seated.");
+        return BackupReport::tr("The cartridge has no valid header: the slot is empty, or the cartridge is blank or "
+                                "not seated.");
     case BackupStatus::SizeUnknown:
-        return QStringLiteral("The cartridge's size is unknown: no flash chip answered and the catalogue does not "
-                              "list this game. Give it with --size (512K, 1M, 2M or 4M).");
+        return BackupReport::tr("The cartridge's size is unknown: no flash chip answered and the catalogue does not "
+                                "list this game. Give it with --size (512K, 1M, 2M or 4M).");
     case BackupStatus::FileExists:
-        return QStringLiteral("%1 exists; give --force to replace it.").arg(outcome.file);
+        return BackupReport::tr("%1 exists; give --force to replace it.").arg(outcome.file);
     case BackupStatus::FileFailed:
-        return QStringLiteral("%1 could not be written: %2").arg(outcome.file, outcome.reason);
+        return BackupReport::tr("%1 could not be written: %2").arg(outcome.file, outcome.reason);
     case BackupStatus::FileNotReplaceable:
         return not_replaced_text(outcome.file, outcome.reason);
     case BackupStatus::FileIsInput:
-        return QStringLiteral("%1 is --known-list %2 itself, which the image is checked against; the image goes to "
-                              "another file. Nothing was written.")
+        return BackupReport::tr("%1 is --known-list %2 itself, which the image is checked against; the image goes to "
+                                "another file. Nothing was written.")
             .arg(outcome.file, outcome.reason);
     case BackupStatus::WindowTooShort:
-        return QStringLiteral("DUMP.ROM ends at %1, before the cartridge's %2 end; nothing was written.")
+        return BackupReport::tr("DUMP.ROM ends at %1, before the cartridge's %2 end; nothing was written.")
             .arg(offset_text(outcome.offset), size_text(outcome.size));
     case BackupStatus::ReadsDiffer:
-        return QStringLiteral("Two reads of the cartridge differ, first at offset %1, so the image cannot be "
-                              "trusted; nothing was written. Cleaning the cartridge's contacts may help.")
+        return BackupReport::tr("Two reads of the cartridge differ, first at offset %1, so the image cannot be "
+                                "trusted; nothing was written. Cleaning the cartridge's contacts may help.")
             .arg(offset_text(outcome.offset));
     case BackupStatus::Stopped:
-        return QStringLiteral("Stopped; nothing was written.");
+        return BackupReport::tr("Stopped; nothing was written.");
     }
     return {};
 }
@@ -237,14 +243,14 @@ QString warning_text(const BackupWarning& warning)
 {
     switch (warning.kind) {
     case BackupWarning::Kind::SizeDisagrees:
-        return QStringLiteral("--size gives %1, but the size from %2 is %3; reading %1.")
+        return BackupReport::tr("--size gives %1, but the size from %2 is %3; reading %1.")
             .arg(size_text(warning.given), source_text(warning.found_from), size_text(warning.found));
     case BackupWarning::Kind::Crc32Only:
-        return QStringLiteral("The CRC-32 is that of %1, but the %2 is not: it is not that image.")
+        return BackupReport::tr("The CRC-32 is that of %1, but the %2 is not: it is not that image.")
             .arg(image_text(warning.image), QLatin1String(backup::strongest_hash(warning.image)));
     case BackupWarning::Kind::Crc32Alone:
-        return QStringLiteral("The CRC-32 is that of %1, whose list gives no other hash; a CRC-32 alone cannot "
-                              "verify an image.")
+        return BackupReport::tr("The CRC-32 is that of %1, whose list gives no other hash; a CRC-32 alone cannot "
+                                "verify an image.")
             .arg(image_text(warning.image));
     }
     return {};

@@ -13,6 +13,7 @@
 #include "cli/progress_bar.h"
 #include "cli/refusal.h"
 #include "cli/terminal_text.h"
+#include "cli/words.h"
 #include "files/whole_file.h"
 #include "log/system_error.h"
 #include "runs/diagnosis_text.h"
@@ -184,7 +185,7 @@ int run_diagnose(const Options& options, const Streams& streams)
         file.emplace(backup::system_path(options.report), options.force);
         if (!file->open()) {
             const QString why = file->name_taken()
-                                    ? QStringLiteral("%1 exists; give --force to replace it.").arg(options.report)
+                                    ? CommandLine::tr("%1 exists; give --force to replace it.").arg(options.report)
                                     : QStringLiteral("%1: %2").arg(options.report, systemErrorText(file->error()));
             return refuse(options, *streams.out, streams.err, kExitUsage, why);
         }
@@ -204,16 +205,21 @@ int run_diagnose(const Options& options, const Streams& streams)
     const QString text = options.json ? QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented))
                                       : diagnosis_report(found);
     streams.out->text(text);
+    // The report is in English for whoever answers the bug report; its
+    // verdict is said in the person's language too.
+    const QString summary = diagnosis_summary(found);
+    if (!options.json && summary != diagnosis_summary_in_english(found))
+        write_line(streams.err, QStringLiteral("orvik-cart: ") + summary);
     if (file) {
         const QByteArray bytes = text.toUtf8();
         if (!file->commit(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
-            write_line(streams.err, QStringLiteral("orvik-cart: the report could not be written to %1: %2")
+            write_line(streams.err, CommandLine::tr("orvik-cart: the report could not be written to %1: %2")
                                         .arg(escape_controls(options.report), systemErrorText(file->error())));
             return kExitUnwritten;
         }
     }
     if (streams.stop->requested())
-        write_line(streams.err, QStringLiteral("orvik-cart: stopped."));
+        write_line(streams.err, CommandLine::tr("orvik-cart: stopped."));
     return reader_works(diagnosis_verdict(found)) && !streams.stop->requested() ? kExitSuccess : kExitUnreadable;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/drive_explainer.h"
 
+#include <QCoreApplication>
+
 #include "cli/output.h"
 #include "cli/terminal_text.h"
 #include "log/system_error.h"
@@ -8,6 +10,10 @@
 namespace orvik::cli {
 
 namespace {
+
+struct DriveSearch {
+    Q_DECLARE_TR_FUNCTIONS(DriveSearch)
+};
 
 QString label_of(char letter)
 {
@@ -22,22 +28,23 @@ QString label_of(char letter)
 
 QString drive_explanation(char letter, device::DriveVerdict verdict, const QString& label, const QString& reason)
 {
-    const QString drive = QStringLiteral("drive %1: ").arg(QLatin1Char(letter));
+    const QString drive = DriveSearch::tr("drive %1: ").arg(QLatin1Char(letter));
     switch (verdict) {
     case device::DriveVerdict::NoRoot:
-        return drive + QStringLiteral("passed over: nothing is there") + because(reason);
+        return drive + DriveSearch::tr("passed over: nothing is there") + because(reason);
     case device::DriveVerdict::NotRemovable:
-        return drive + QStringLiteral("passed over: not a removable drive") + because(reason);
+        return drive + DriveSearch::tr("passed over: not a removable drive") + because(reason);
     case device::DriveVerdict::LabelWithoutTag:
         if (!reason.isEmpty())
-            return drive + QStringLiteral("passed over: its volume label could not be read") + because(reason);
-        return drive + QStringLiteral("passed over: its volume label \"%1\" lacks the reader's tag (NGP or GEN)").arg(label);
+            return drive + DriveSearch::tr("passed over: its volume label could not be read") + because(reason);
+        return drive
+               + DriveSearch::tr("passed over: its volume label \"%1\" lacks the reader's tag (NGP or GEN)").arg(label);
     case device::DriveVerdict::NoIdentity:
-        return drive + QStringLiteral("passed over: no identity file") + because(reason);
+        return drive + DriveSearch::tr("passed over: no identity file") + because(reason);
     case device::DriveVerdict::IdentityWithoutTag:
-        return drive + QStringLiteral("passed over: its identity file lacks the reader's tag (NGP or GEN)");
+        return drive + DriveSearch::tr("passed over: its identity file lacks the reader's tag (NGP or GEN)");
     case device::DriveVerdict::Accepted:
-        return drive + QStringLiteral("taken as the reader");
+        return drive + DriveSearch::tr("taken as the reader");
     }
     return drive;
 }
@@ -63,7 +70,7 @@ DriveExplainer::~DriveExplainer()
 void DriveExplainer::summarise() const
 {
     if (stream_ && notes_.empty())
-        write_line(stream_, QStringLiteral("no drive was there to examine"));
+        write_line(stream_, DriveSearch::tr("no drive was there to examine"));
 }
 
 }  // namespace orvik::cli

@@ -14,6 +14,7 @@
 #include "cli/refusal.h"
 #include "cli/run_end.h"
 #include "cli/stop_signals.h"
+#include "cli/words.h"
 
 namespace orvik::cli {
 
@@ -21,13 +22,13 @@ int run_flash(const Options& options, const Streams& streams)
 {
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("Missing IMAGE: the image file to write."),
-                      QStringLiteral(" See orvik-cart --help."));
+                      CommandLine::tr("Missing IMAGE: the image file to write."),
+                      CommandLine::tr(" See orvik-cart --help."));
     if (options.settle && !options.watch)
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("--settle goes with --watch: how long IMAGE must stay the same before it is "
-                                     "written again."),
-                      QStringLiteral(" See orvik-cart --help."));
+                      CommandLine::tr("--settle goes with --watch: how long IMAGE must stay the same before it is "
+                                      "written again."),
+                      CommandLine::tr(" See orvik-cart --help."));
     std::vector<backup::KnownImage> known;
     if (int refused = 0; !known_images(options, streams, known, refused))
         return refused;

@@ -1,5 +1,7 @@
 #include "cli/flash_printer.h"
 
+#include <QCoreApplication>
+
 #include "cli/output.h"
 #include "cli/terminal_text.h"
 
@@ -7,21 +9,20 @@ namespace orvik::cli {
 
 namespace {
 
-std::string address_text(std::uint32_t address)
+struct Progress {
+    Q_DECLARE_TR_FUNCTIONS(Progress)
+};
+
+QString address_text(std::uint32_t address)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%06x", static_cast<unsigned>(address));
-    return text;
+    return QStringLiteral("0x%1").arg(address, 6, 16, QLatin1Char('0'));
 }
 
 // "1:05", minutes and seconds.
-std::string duration_text(std::chrono::duration<double> duration)
+QString duration_text(std::chrono::duration<double> duration)
 {
     const auto seconds = static_cast<long long>(duration.count());
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
-    return text;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 bool writing(std::optional<RunPhase> phase)
@@ -31,8 +32,11 @@ bool writing(std::optional<RunPhase> phase)
 
 }  // namespace
 
-FlashPrinter::FlashPrinter(std::FILE* err, ProgressBar* bar, const StopSignals& stop, std::string source)
-    : err_(err), bar_(bar), stop_(stop), source_(std::move(source))
+const char* const FlashPrinter::kImage = QT_TRANSLATE_NOOP("Progress", "the image");
+const char* const FlashPrinter::kSave = QT_TRANSLATE_NOOP("Progress", "the save");
+
+FlashPrinter::FlashPrinter(std::FILE* err, ProgressBar* bar, const StopSignals& stop, const char* source)
+    : err_(err), bar_(bar), stop_(stop), source_(Progress::tr(source))
 {
     stop_.on_request([this](int count) {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -50,11 +54,11 @@ void FlashPrinter::run_over() const
     stop_.on_request({});
 }
 
-void FlashPrinter::say(const std::string& line)
+void FlashPrinter::say(const QString& line)
 {
     if (bar_)
         bar_->suspend();
-    write_line(err_, QString::fromStdString(line));
+    write_line(err_, line);
     if (bar_)
         bar_->resume();
 }
@@ -71,39 +75,42 @@ void FlashPrinter::entry(const Entry& entry)
         bar_->resume();
 }
 
-std::string FlashPrinter::stop_notice(int count) const
+QString FlashPrinter::stop_notice(int count) const
 {
-    const std::string prefix = "orvik-cart: ";
     if (phase_ == RunPhase::Comparing)
-        return prefix + "Every block is written; the last comparison with " + source_
-               + " is under way, and the run ends with it.";
+        return Progress::tr("orvik-cart: Every block is written; the last comparison with %1 is under way, and the run "
+                            "ends with it.")
+            .arg(source_);
     if (!writing(phase_) || !address_)
-        return prefix + "Stopping; nothing on the cartridge has been changed by this run yet.";
-    const std::string block = "the block at " + address_text(*address_);
+        return Progress::tr("orvik-cart: Stopping; nothing on the cartridge has been changed by this run yet.");
+    const QString block = address_text(*address_);
     if (count < 2 || step_ == BlockStep::Programming) {
         if (step_ == BlockStep::Programming && count >= 2)
-            return prefix + "Stopping now would leave " + block
-                   + " half-programmed, so it is finished and verified first.";
-        return prefix + "Stopping once " + block + " is written and verified; Ctrl-C again stops before it is "
-               + "programmed, where that has not begun.";
+            return Progress::tr("orvik-cart: Stopping now would leave the block at %1 half-programmed, so it is "
+                                "finished and verified first.")
+                .arg(block);
+        return Progress::tr("orvik-cart: Stopping once the block at %1 is written and verified; Ctrl-C again stops "
+                            "before it is programmed, where that has not begun.")
+            .arg(block);
     }
     if (erasing_)
-        return prefix + "Stopping once the erase of " + block + " has ended, which no chip can cut short; it is "
-               + "then left erased, holding neither what it held nor " + source_
-               + ", and the command printed at the end puts the cartridge back.";
-    return prefix + "Stopping before " + block + " is programmed; it holds what it held.";
+        return Progress::tr("orvik-cart: Stopping once the erase of the block at %1 has ended, which no chip can cut "
+                            "short; it is then left erased, holding neither what it held nor %2, and the command "
+                            "printed at the end puts the cartridge back.")
+            .arg(block, source_);
+    return Progress::tr("orvik-cart: Stopping before the block at %1 is programmed; it holds what it held.").arg(block);
 }
 
-std::string FlashPrinter::caption(RunPhase phase) const
+QString FlashPrinter::caption(RunPhase phase) const
 {
     switch (phase) {
     case RunPhase::Steps:
     case RunPhase::Reading:
-        return "reading the cartridge for the backup";
+        return Progress::tr("reading the cartridge for the backup");
     case RunPhase::Verifying:
-        return "reading it again to compare";
+        return Progress::tr("reading it again to compare");
     case RunPhase::Comparing:
-        return "comparing the written range with " + source_;
+        return Progress::tr("comparing the written range with %1").arg(source_);
     case RunPhase::Erasing:
     case RunPhase::Writing:
     case RunPhase::ReadingBack:
@@ -111,9 +118,11 @@ std::string FlashPrinter::caption(RunPhase phase) const
     }
     // Before its first block the writing is only writing.
     if (!address_)
-        return "writing";
-    const char* step = phase == RunPhase::Erasing ? "erasing" : phase == RunPhase::Writing ? "writing" : "verifying";
-    return std::string(step) + " " + address_text(*address_);
+        return Progress::tr("writing");
+    const QString at = address_text(*address_);
+    if (phase == RunPhase::Erasing)
+        return Progress::tr("erasing %1").arg(at);
+    return phase == RunPhase::Writing ? Progress::tr("writing %1").arg(at) : Progress::tr("verifying %1").arg(at);
 }
 
 void FlashPrinter::block(std::uint32_t address)
@@ -148,10 +157,11 @@ void FlashPrinter::progress(RunPhase phase, std::uint64_t done, std::uint64_t to
         bar_->show(static_cast<int>(done / 1024), static_cast<int>(total / 1024), caption(phase));
         return;
     }
-    std::string text = caption(phase) + ", " + std::to_string(done) + " of " + std::to_string(total) + " bytes";
+    QString text = Progress::tr("%1, %L2 of %L3 bytes").arg(caption(phase)).arg(done).arg(total);
     if (done > 0 && done < total) {
         const std::chrono::duration<double> elapsed = Clock::now() - started_;
-        text += ", " + duration_text(elapsed * static_cast<double>(total - done) / static_cast<double>(done)) + " left";
+        text = Progress::tr("%1, %2 left")
+                   .arg(text, duration_text(elapsed * static_cast<double>(total - done) / static_cast<double>(done)));
     }
     // Bytes, in units a bar of int can count.
     bar_->show(static_cast<int>(done / 16), static_cast<int>(total / 16), text);

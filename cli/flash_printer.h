@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
-#include <string>
-#include <utility>
+
+#include <QString>
 
 #include "cli/progress_bar.h"
 #include "cli/stop_signals.h"
@@ -25,8 +25,11 @@ namespace orvik::cli {
 // under way ends first, as no chip can cut one short), and says so.
 class FlashPrinter : public EntrySink {
 public:
-    // source: what the cartridge is written from ("the image", "the save").
-    FlashPrinter(std::FILE* err, ProgressBar* bar, const StopSignals& stop, std::string source = "the image");
+    // source: what the cartridge is written from, in the sources' words
+    // (kImage, kSave), which it translates.
+    FlashPrinter(std::FILE* err, ProgressBar* bar, const StopSignals& stop, const char* source = kImage);
+    static const char* const kImage;
+    static const char* const kSave;
     ~FlashPrinter() override;
     FlashPrinter(const FlashPrinter&) = delete;
     FlashPrinter& operator=(const FlashPrinter&) = delete;
@@ -49,16 +52,16 @@ private:
     enum class BlockStep { Before, Programming, Left };
 
     // What the bar says while the phase reads, or the block's step while it writes.
-    std::string caption(RunPhase phase) const;
+    QString caption(RunPhase phase) const;
     // What a stop request, the count-th, does from here.
-    std::string stop_notice(int count) const;
+    QString stop_notice(int count) const;
     // A line on standard error, the bar kept below it.
-    void say(const std::string& line);
+    void say(const QString& line);
 
     std::FILE* err_;
     ProgressBar* bar_;
     const StopSignals& stop_;
-    std::string source_;
+    QString source_;
     // The stop notices come on a thread of their own.
     mutable std::mutex mutex_;
     std::optional<RunPhase> phase_;

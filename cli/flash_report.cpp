@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 
@@ -16,6 +17,10 @@ namespace {
 using flash::BlockRecord;
 using flash::FlashOutcome;
 using flash::FlashStatus;
+
+struct FlashReport {
+    Q_DECLARE_TR_FUNCTIONS(FlashReport)
+};
 
 QString identifier_key(const backup::FlashIdentifier& id)
 {
@@ -130,11 +135,11 @@ QString shell_word(const QString& path)
 QString write_failure_line(const FlashOutcome& outcome, const QString& source)
 {
     const QString reason =
-        flash::failure_reason(outcome, source, QStringLiteral("give the backup another name with --backup-to"));
+        flash::failure_reason(outcome, source, FlashReport::tr("give the backup another name with --backup-to"));
     if (outcome.status == FlashStatus::NotAProgram)
-        return reason + QStringLiteral(" Give --force-image to write it all the same.");
+        return reason + FlashReport::tr(" Give --force-image to write it all the same.");
     if (outcome.status == FlashStatus::SaveFileGiven)
-        return reason + QStringLiteral(" To put its save onto the cartridge: orvik-cart restore-save %1")
+        return reason + FlashReport::tr(" To put its save onto the cartridge: orvik-cart restore-save %1")
                             .arg(escape_controls(shell_word(outcome.image)));
     return reason;
 }
@@ -163,22 +168,22 @@ bool refused(FlashStatus status)
 QString flash_text(const FlashOutcome& outcome)
 {
     const flash::BlockCounts counts = flash::block_counts(outcome);
-    QString text = QStringLiteral("Image: %1, %2 bytes\n").arg(escape_controls(outcome.image)).arg(outcome.image_size);
-    text += QStringLiteral("Chips: %1\n").arg(chips_text(outcome));
-    text += QStringLiteral("Backup: %1\n").arg(escape_controls(outcome.backup));
-    text += QStringLiteral("Blocks: %1 erased and programmed, %2 programmed, %3 skipped (already as the image)")
+    QString text = FlashReport::tr("Image: %1, %L2 bytes\n").arg(escape_controls(outcome.image)).arg(outcome.image_size);
+    text += FlashReport::tr("Chips: %1\n").arg(chips_text(outcome));
+    text += FlashReport::tr("Backup: %1\n").arg(escape_controls(outcome.backup));
+    text += FlashReport::tr("Blocks: %1 erased and programmed, %2 programmed, %3 skipped (already as the image)")
                 .arg(counts.erased)
                 .arg(counts.programmed)
                 .arg(counts.skipped);
     if (counts.left_alone > 0)
-        text += QStringLiteral(", %1 left alone (system block)").arg(counts.left_alone);
-    text += QStringLiteral("\nBytes programmed: %1\n").arg(outcome.bytes_programmed);
-    return text + QStringLiteral("Written and verified.\n");
+        text += FlashReport::tr(", %1 left alone (system block)").arg(counts.left_alone);
+    text += FlashReport::tr("\nBytes programmed: %L1\n").arg(outcome.bytes_programmed);
+    return text + FlashReport::tr("Written and verified.\n");
 }
 
 QStringList flash_failure_lines(const FlashOutcome& outcome, const QString& backup)
 {
-    return QStringList{write_failure_line(outcome, QStringLiteral("the image"))}
+    return QStringList{write_failure_line(outcome, FlashReport::tr("the image"))}
            + flash::cartridge_state_lines(outcome, restore_command(outcome, backup));
 }
 
@@ -190,7 +195,7 @@ QString whole_path(const QString& path)
 QString system_block_notice(const FlashOutcome& outcome)
 {
     const QString notice = flash::system_block_left_alone(outcome);
-    return notice.isEmpty() ? notice : notice + QStringLiteral(" Give --system-block to write it too.");
+    return notice.isEmpty() ? notice : notice + FlashReport::tr(" Give --system-block to write it too.");
 }
 
 // How the status reads saw a chip busy: a fact of the reader, for a report of it.
@@ -273,7 +278,7 @@ QJsonObject flash_json(const FlashOutcome& outcome)
     QJsonObject json = write_json(outcome, restore_command(outcome, outcome.backup));
     json["command"] = "flash";
     json["verdict"] = written ? "success" : refused(outcome.status) ? "refused" : "failure";
-    json["error"] = written ? QJsonValue() : write_failure_line(outcome, QStringLiteral("the image"));
+    json["error"] = written ? QJsonValue() : write_failure_line(outcome, FlashReport::tr("the image"));
     json["image"] = outcome.image;
     json["image_size"] = outcome.image_size ? QJsonValue(static_cast<qint64>(outcome.image_size)) : QJsonValue();
     json["image_faults"] = outcome.image_size ? QJsonValue(image_faults_json(outcome.image_check)) : QJsonValue();

@@ -1,6 +1,8 @@
 #include "cli/flash_watch.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTime>
 
 #include "cli/flash_report.h"
@@ -16,24 +18,28 @@ namespace {
 
 using flash::ImageWait;
 
+struct FlashWatch {
+    Q_DECLARE_TR_FUNCTIONS(FlashWatch)
+};
+
 QString seconds_text(std::chrono::milliseconds time)
 {
-    return QString::number(static_cast<double>(time.count()) / 1000.0, 'g', 6);
+    return QLocale().toString(static_cast<double>(time.count()) / 1000.0, 'g', 6);
 }
 
 QString wait_text(const ImageWait& wait, const QString& image)
 {
     switch (wait.why) {
     case ImageWait::Why::Unreadable:
-        return QStringLiteral("%1 cannot be read (%2)").arg(image, escape_controls(wait.reason));
+        return FlashWatch::tr("%1 cannot be read (%2)").arg(image, escape_controls(wait.reason));
     case ImageWait::Why::Empty:
-        return QStringLiteral("%1 is empty").arg(image);
+        return FlashWatch::tr("%1 is empty").arg(image);
     case ImageWait::Why::TooLarge:
-        return QStringLiteral("%1 is larger than any cartridge (%2 bytes)").arg(image).arg(wait.size);
+        return FlashWatch::tr("%1 is larger than any cartridge (%L2 bytes)").arg(image).arg(wait.size);
     case ImageWait::Why::SaveFile:
-        return QStringLiteral("%1 is now a save file, not an image").arg(image);
+        return FlashWatch::tr("%1 is now a save file, not an image").arg(image);
     case ImageWait::Why::NotAProgram:
-        return QStringLiteral("%1 does not look like a NEO GEO Pocket program yet: %2")
+        return FlashWatch::tr("%1 does not look like a NEO GEO Pocket program yet: %2")
             .arg(image, flash::image_faults_text(wait.check));
     }
     return {};
@@ -43,8 +49,8 @@ QString wait_text(const ImageWait& wait, const QString& image)
 QString rewritten_text(const flash::FlashOutcome& outcome)
 {
     const flash::BlockCounts counts = flash::block_counts(outcome);
-    QString text = QStringLiteral("%1 Written again and verified: %2, %3 bytes; blocks: %4 erased and programmed, "
-                                  "%5 programmed, %6 skipped")
+    QString text = FlashWatch::tr("%1 Written again and verified: %2, %L3 bytes; blocks: %L4 erased and programmed, "
+                                  "%L5 programmed, %L6 skipped")
                        .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
                             escape_controls(outcome.image))
                        .arg(outcome.image_size)
@@ -52,8 +58,8 @@ QString rewritten_text(const flash::FlashOutcome& outcome)
                        .arg(counts.programmed)
                        .arg(counts.skipped);
     if (counts.left_alone > 0)
-        text += QStringLiteral(", %1 left alone (system block)").arg(counts.left_alone);
-    return text + QStringLiteral("; %1 bytes programmed.").arg(outcome.bytes_programmed);
+        text += FlashWatch::tr(", %L1 left alone (system block)").arg(counts.left_alone);
+    return text + FlashWatch::tr("; %L1 bytes programmed.").arg(outcome.bytes_programmed);
 }
 
 class WatchPrinter : public flash::WatchObserver {
@@ -73,12 +79,12 @@ public:
 
     void image_waited(const ImageWait& wait) override
     {
-        notice(wait_text(wait, escape_controls(options_.arguments.value(0)))
-               + QStringLiteral("; waiting for it to change."));
+        notice(FlashWatch::tr("%1; waiting for it to change.")
+                   .arg(wait_text(wait, escape_controls(options_.arguments.value(0)))));
     }
     void rewriting(std::uint32_t size) override
     {
-        notice(QStringLiteral("%1 changed (%2 bytes): writing the blocks that differ.")
+        notice(FlashWatch::tr("%1 changed (%L2 bytes): writing the blocks that differ.")
                    .arg(escape_controls(options_.arguments.value(0)))
                    .arg(size));
     }
@@ -108,15 +114,18 @@ int watch_after_flash(const Options& options, const Streams& streams, const flas
 {
     const flash::WatchRequest watch{request, options.settle.value_or(flash::kDefaultSettle)};
     WatchPrinter reports(options, streams, printer, bar);
-    reports.notice(QStringLiteral("watching %1: each new build is written once it has stayed the same for %2 s. "
+    reports.notice(FlashWatch::tr("watching %1: each new build is written once it has stayed the same for %2 s. "
                                   "Ctrl-C ends the watch.")
                        .arg(escape_controls(request.image), seconds_text(watch.settle)));
     const flash::WatchOutcome outcome = flash::watch_image(watch, first, reports);
     const flash::FlashOutcome& last = outcome.last;
     if (outcome.stopped_waiting) {
-        reports.notice(QStringLiteral("the watch ended: the cartridge holds the last build written, verified (%1 "
-                                      "written again).")
-                           .arg(outcome.writes));
+        reports.notice(outcome.writes == 1
+                           ? FlashWatch::tr("the watch ended: the cartridge holds the last build written, verified (1 "
+                                            "written again).")
+                           : FlashWatch::tr("the watch ended: the cartridge holds the last build written, verified (%L1 "
+                                            "written again).")
+                                 .arg(outcome.writes));
         return kExitSuccess;
     }
     if (!options.json) {
@@ -127,10 +136,11 @@ int watch_after_flash(const Options& options, const Streams& streams, const flas
             reports.notice(line);
     }
     if (last.changes_began)
-        reports.notice(QStringLiteral("That backup holds the cartridge as it was before the watch; orvik-cart flash "
+        reports.notice(FlashWatch::tr("That backup holds the cartridge as it was before the watch; orvik-cart flash "
                                       "%1 writes this build whole.")
                            .arg(escape_controls(shell_word(request.image))));
-    reports.notice(QStringLiteral("the watch ended after %1 written again.").arg(outcome.writes));
+    reports.notice(outcome.writes == 1 ? FlashWatch::tr("the watch ended after 1 written again.")
+                                       : FlashWatch::tr("the watch ended after %L1 written again.").arg(outcome.writes));
     return refused(last.status) ? kExitUsage : kExitUnreadable;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/stop_signals.h"
 #include "cli/terminal_text.h"
 #include "cli/usage.h"
+#include "cli/words.h"
 #include "device/discovery.h"
 #include "device/reader_lock.h"
 
@@ -35,17 +36,26 @@ public:
     IdentityLinesTo& operator=(const IdentityLinesTo&) = delete;
 };
 
+// The columns --help fills: COLUMNS where it is set, as for other tools,
+// else a terminal's 80.
+int help_columns()
+{
+    bool number = false;
+    const int columns = qEnvironmentVariableIntValue("COLUMNS", &number);
+    return number && columns >= 40 ? columns : 80;
+}
+
 int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
 {
     switch (parsed.action) {
     case ParsedArguments::Action::Help:
-        out.text(usage_text());
+        out.text(usage_text(help_columns()));
         return kExitSuccess;
     case ParsedArguments::Action::Version:
         out.text(version_text());
         return kExitSuccess;
     case ParsedArguments::Action::UsageError:
-        return refuse(parsed.options, out, err, kExitUsage, parsed.error, QStringLiteral(" See orvik-cart --help."));
+        return refuse(parsed.options, out, err, kExitUsage, parsed.error, CommandLine::tr(" See orvik-cart --help."));
     case ParsedArguments::Action::Run:
         break;
     }
@@ -55,7 +65,7 @@ int run(const ParsedArguments& parsed, Output& out, std::FILE* err)
     if (options.busy_wait)
         device::set_reader_busy_wait(*options.busy_wait);
     if (options.wait && wait_for_reader(options, stop, err) == ReaderWait::Interrupted)
-        return refuse(options, out, err, kExitUnreadable, QStringLiteral("stopped while waiting for a reader."));
+        return refuse(options, out, err, kExitUnreadable, CommandLine::tr("stopped while waiting for a reader."));
     IdentityLinesTo identity_lines(err);
     DriveExplainer explainer(options.verbose ? err : nullptr);
     const int status = options.command->run(options, Streams{&out, err, &explainer, &stop});
@@ -71,7 +81,7 @@ int run_front_end(const QStringList& arguments, std::FILE* out, std::FILE* err)
     const int status = run(parse_arguments(arguments), output, err);
     if (output.error() == 0)
         return status;
-    write_line(err, QStringLiteral("orvik-cart: could not write the output: %1")
+    write_line(err, CommandLine::tr("orvik-cart: could not write the output: %1")
                         .arg(QString::fromLocal8Bit(std::strerror(output.error()))));
     return kExitUnwritten;
 }

@@ -3,6 +3,7 @@
 #include "backup/known_list_file.h"
 #include "cli/front_end.h"
 #include "cli/refusal.h"
+#include "cli/words.h"
 
 namespace orvik::cli {
 
@@ -11,7 +12,7 @@ bool known_images(const Options& options, const Streams& streams, std::vector<ba
     QString why;
     auto images = backup::known_images_from(options.known_lists, why);
     if (!images) {
-        status = refuse(options, *streams.out, streams.err, kExitUsage, QStringLiteral("--known-list %1").arg(why));
+        status = refuse(options, *streams.out, streams.err, kExitUsage, CommandLine::tr("--known-list %1").arg(why));
         return false;
     }
     known = std::move(*images);

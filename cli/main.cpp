@@ -7,6 +7,8 @@
 #endif
 
 #include "cli/front_end.h"
+#include "cli/options.h"
+#include "translations/interface_language.h"
 
 namespace {
 
@@ -33,5 +35,10 @@ int main(int argc, char** argv)
 #endif
     // For the arguments as the system passes them (wide on Windows).
     QCoreApplication application(argc, argv);
-    return orvik::cli::run_front_end(QCoreApplication::arguments(), stdout, stderr);
+    const QStringList arguments = QCoreApplication::arguments();
+    // What --json prints is read by scripts: the same words and numbers on
+    // every desktop, the sources' English.
+    const orvik::Translations translations(orvik::cli::asks_for_json(arguments) ? QLocale::c()
+                                                                                 : orvik::interface_locale());
+    return orvik::cli::run_front_end(arguments, stdout, stderr);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cli/words.h"
 #include "saves/mednafen_save.h"
 
 namespace orvik::cli {
@@ -38,10 +39,10 @@ SaveTarget backup_save_target(const Options& options)
     saves::MednafenSave mednafen;
     SaveTarget save = target(options, &mednafen);
     if (save.mednafen && !QDir().mkpath(QFileInfo(save.file).absolutePath()))
-        save.refusal = QStringLiteral("Mednafen's save folder %1 could not be made.")
+        save.refusal = CommandLine::tr("Mednafen's save folder %1 could not be made.")
                            .arg(QDir::toNativeSeparators(QFileInfo(save.file).absolutePath()));
     if (save.file.isEmpty() && save.refusal.isEmpty())
-        save.refusal = QStringLiteral("Missing FILE: the save file to write, or --for IMAGE for Mednafen's.");
+        save.refusal = CommandLine::tr("Missing FILE: the save file to write, or --for IMAGE for Mednafen's.");
     return save;
 }
 
@@ -50,10 +51,10 @@ SaveTarget restore_save_target(const Options& options)
     saves::MednafenSave mednafen;
     SaveTarget save = target(options, &mednafen);
     if (save.mednafen && !mednafen.exists)
-        save.refusal = QStringLiteral("Mednafen has no save for %1: %2.")
+        save.refusal = CommandLine::tr("Mednafen has no save for %1: %2.")
                            .arg(options.mednafen_image, saves::looked_text(mednafen));
     if (save.file.isEmpty() && save.refusal.isEmpty())
-        save.refusal = QStringLiteral("Missing FILE: the save file to put onto the cartridge, or --for IMAGE for "
+        save.refusal = CommandLine::tr("Missing FILE: the save file to put onto the cartridge, or --for IMAGE for "
                                       "Mednafen's.");
     return save;
 }

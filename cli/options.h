@@ -82,4 +82,7 @@ const std::vector<OptionSpec>& option_specs();
 // are usage errors.
 ParsedArguments parse_arguments(const QStringList& arguments);
 
+// Whether the arguments ask for --json, as far as the line can be read.
+bool asks_for_json(const QStringList& arguments);
+
 }  // namespace orvik::cli

@@ -1,13 +1,15 @@
 #include "cli/progress_bar.h"
 
 #include <algorithm>
-#include <string>
 
 #ifdef _WIN32
 #include <io.h>
 #else
 #include <unistd.h>
 #endif
+
+#include "cli/columns.h"
+#include "cli/output.h"
 
 namespace orvik::cli {
 
@@ -28,14 +30,14 @@ bool is_terminal(std::FILE* stream)
 #endif
 }
 
-void ProgressBar::show(int ile, int max, std::string caption)
+void ProgressBar::show(int ile, int max, const QString& caption)
 {
     ile_ = ile;
     max_ = max;
     // A shorter caption leaves no tail of the longer one behind it.
-    if (drawn_ && caption.size() < caption_.size())
+    if (drawn_ && columns(caption) < columns(caption_))
         suspend();
-    caption_ = std::move(caption);
+    caption_ = caption;
     started_ = true;
     draw();
 }
@@ -44,8 +46,7 @@ void ProgressBar::suspend()
 {
     if (!drawn_)
         return;
-    std::fprintf(stream_, "\r%s\r", std::string(length_, ' ').c_str());
-    std::fflush(stream_);
+    write_text(stream_, QLatin1Char('\r') + QString(length_, QLatin1Char(' ')) + QLatin1Char('\r'));
     drawn_ = false;
 }
 
@@ -65,11 +66,11 @@ void ProgressBar::draw()
 {
     const int percent = max_ > 0 ? std::clamp(ile_ * 100 / max_, 0, 100) : 0;
     const int filled = percent * kWidth / 100;
-    const std::string bar = std::string(filled, '#') + std::string(kWidth - filled, '-');
-    const std::string line = caption_.empty() ? std::string() : " " + caption_;
-    std::fprintf(stream_, "\r[%s] %3d%%%s", bar.c_str(), percent, line.c_str());
-    length_ = kLineLength + line.size();
-    std::fflush(stream_);
+    const QString bar = QString(filled, QLatin1Char('#')) + QString(kWidth - filled, QLatin1Char('-'));
+    const QString line = caption_.isEmpty() ? QString() : QLatin1Char(' ') + caption_;
+    // As the rest of standard error goes: a Windows console gets the characters themselves.
+    write_text(stream_, QStringLiteral("\r[%1] %2%").arg(bar).arg(percent, 3) + line);
+    length_ = kLineLength + columns(line);
     drawn_ = true;
 }
 

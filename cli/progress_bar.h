@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
+
+#include <QString>
 
 namespace orvik::cli {
 
@@ -16,9 +17,9 @@ public:
     ProgressBar(const ProgressBar&) = delete;
     ProgressBar& operator=(const ProgressBar&) = delete;
 
-    // Draws ile out of max over whatever bar is showing, with caption (plain
-    // ASCII, short enough for one line) after it.
-    void show(int ile, int max, std::string caption = {});
+    // Draws ile out of max over whatever bar is showing, with caption (short
+    // enough for one line) after it.
+    void show(int ile, int max, const QString& caption = {});
     // Blanks the bar's line so other output starts on a clean line, and
     // brings the bar back.
     void suspend();
@@ -32,8 +33,8 @@ private:
     std::FILE* stream_;
     int ile_ = 0;
     int max_ = 0;
-    std::string caption_;
-    std::size_t length_ = 0;  // of the line drawn
+    QString caption_;
+    int length_ = 0;  // the columns of the line drawn
     bool started_ = false;  // shown since the last reset
     bool drawn_ = false;    // on the line now
 };

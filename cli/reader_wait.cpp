@@ -9,6 +9,7 @@
 #include "cli/only_drive_platform.h"
 #include "cli/output.h"
 #include "cli/terminal_text.h"
+#include "cli/words.h"
 #include "device/discovery.h"
 #include "log/system_error.h"
 #include "platform/platform.h"
@@ -72,7 +73,7 @@ ReaderWait wait_for_reader(const Options& options, const StopSignals& stop, std:
         if (woke == platform::DriveSetWait::Failed) {
             // Nothing tells of changes: look again a few times a second.
             if (!unwatched)
-                write_line(err, QStringLiteral("orvik-cart: %1; looking again every 250 ms").arg(systemErrorText(error)));
+                write_line(err, CommandLine::tr("orvik-cart: %1; looking again every 250 ms").arg(systemErrorText(error)));
             unwatched = true;
             std::this_thread::sleep_for(std::min<Clock::duration>(slice, std::chrono::milliseconds(250)));
         }

@@ -1,4 +1,5 @@
 #include "cli/report_file.h"
+#include "cli/words.h"
 
 #include "backup/system_path.h"
 #include "log/system_error.h"
@@ -23,8 +24,8 @@ private:
 QString why_not(const QString& file, const files::WholeFile& whole)
 {
     if (whole.name_taken())
-        return QStringLiteral("--report %1 exists; give --force to replace it.").arg(file);
-    return QStringLiteral("--report %1 could not be written: %2").arg(file, systemErrorText(whole.error()));
+        return CommandLine::tr("--report %1 exists; give --force to replace it.").arg(file);
+    return CommandLine::tr("--report %1 could not be written: %2").arg(file, systemErrorText(whole.error()));
 }
 
 }  // namespace

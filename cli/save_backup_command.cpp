@@ -13,6 +13,7 @@
 #include "cli/refusal.h"
 #include "cli/save_report.h"
 #include "cli/terminal_text.h"
+#include "cli/words.h"
 #include "runs/save_backup_run.h"
 
 namespace orvik::cli {
@@ -47,7 +48,7 @@ int run_backup_save(const Options& options, const Streams& streams)
     const SaveTarget target = backup_save_target(options);
     if (!target.refusal.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage, target.refusal,
-                      QStringLiteral(" See orvik-cart --help."));
+                      CommandLine::tr(" See orvik-cart --help."));
     std::vector<backup::KnownImage> known;
     if (int refused = 0; !known_images(options, streams, known, refused))
         return refused;
@@ -61,7 +62,7 @@ int run_backup_save(const Options& options, const Streams& streams)
         streams.out->text(QString::fromUtf8(QJsonDocument(save_backup_json(outcome, printer.warnings())).toJson()));
     else if (outcome.status == SaveBackupStatus::Written)
         streams.out->text(save_backup_text(outcome)
-                          + (target.mednafen ? QStringLiteral("Mednafen loads it when it runs %1.\n")
+                          + (target.mednafen ? CommandLine::tr("Mednafen loads it when it runs %1.\n")
                                                        .arg(escape_controls(options.mednafen_image))
                                              : QString()));
     else

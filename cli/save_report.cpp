@@ -1,5 +1,6 @@
 #include "cli/save_report.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include "cli/backup_report.h"
@@ -12,29 +13,33 @@ namespace {
 
 using saves::SaveBackupStatus;
 
+struct SaveReport {
+    Q_DECLARE_TR_FUNCTIONS(SaveReport)
+};
+
 QString records_text(const std::vector<saves::SaveSpan>& records)
 {
     if (records.empty())
-        return QStringLiteral("Records: none.\n");
+        return SaveReport::tr("Records: none.\n");
     std::uint32_t bytes = 0;
     QString lines;
     for (const saves::SaveSpan& record : records) {
         bytes += record.size;
-        lines += QStringLiteral("  %1  %2 bytes\n").arg(offset_text(record.address)).arg(record.size);
+        lines += SaveReport::tr("  %1  %L2 bytes\n").arg(offset_text(record.address)).arg(record.size);
     }
-    return QStringLiteral("Records: %1, %2 bytes, at console addresses:\n").arg(records.size()).arg(bytes) + lines;
+    return SaveReport::tr("Records: %L1, %L2 bytes, at console addresses:\n").arg(records.size()).arg(bytes) + lines;
 }
 
 QString blocks_text(const std::vector<saves::ChipBlock>& blocks)
 {
     QStringList named;
     for (const saves::ChipBlock& block : blocks)
-        named << QStringLiteral("chip %1 block %2 (%3 KiB at %4)")
+        named << SaveReport::tr("chip %1 block %2 (%L3 KiB at %4)")
                      .arg(block.chip)
                      .arg(block.index)
                      .arg((block.range.end - block.range.begin) / 1024)
                      .arg(offset_text(block.range.begin));
-    return QStringLiteral("Taken: the blocks games usually save to, whole: %1.\n"
+    return SaveReport::tr("Taken: the blocks games usually save to, whole: %1.\n"
                           "A game that saves elsewhere needs --clean IMAGE, an image of the same game without a "
                           "save.\n")
         .arg(named.join(QStringLiteral(", ")));
@@ -42,15 +47,15 @@ QString blocks_text(const std::vector<saves::ChipBlock>& blocks)
 
 QString clean_text(const saves::SaveBackupOutcome& outcome)
 {
-    QString text = QStringLiteral("Clean image: %1, %2.\n")
+    QString text = SaveReport::tr("Clean image: %1, %2.\n")
                        .arg(escape_controls(outcome.clean),
                             outcome.clean_known ? image_text(*outcome.clean_known)
-                                                : QStringLiteral("on no list of known images"));
+                                                : SaveReport::tr("on no list of known images"));
     if (outcome.records.empty())
-        text += QStringLiteral("The cartridge holds the clean image's bytes outside its system blocks: it holds no "
+        text += SaveReport::tr("The cartridge holds the clean image's bytes outside its system blocks: it holds no "
                                "save.\n");
     if (outcome.system_block_differs)
-        text += QStringLiteral("A system block differs from the clean image; a save never takes it.\n");
+        text += SaveReport::tr("A system block differs from the clean image; a save never takes it.\n");
     return text;
 }
 
@@ -79,7 +84,7 @@ using flash::FlashStatus;
 
 QString layout_name(saves::SaveLayout layout)
 {
-    return layout == saves::SaveLayout::Mednafen ? QStringLiteral("Mednafen's") : QStringLiteral("RACE's");
+    return layout == saves::SaveLayout::Mednafen ? SaveReport::tr("Mednafen's") : SaveReport::tr("RACE's");
 }
 
 QString layout_key(saves::SaveLayout layout)
@@ -99,15 +104,15 @@ QString restore_failure_line(const saves::RestoreOutcome& outcome)
     const QString file = escape_controls(outcome.file);
     switch (outcome.status) {
     case RestoreStatus::SaveUnreadable:
-        return QStringLiteral("%1 could not be read: %2.").arg(file, escape_controls(outcome.error));
+        return SaveReport::tr("%1 could not be read: %2.").arg(file, escape_controls(outcome.error));
     case RestoreStatus::SaveMalformed:
-        return QStringLiteral("%1 is not a save file: %2. Nothing was sent to the cartridge.")
+        return SaveReport::tr("%1 is not a save file: %2. Nothing was sent to the cartridge.")
             .arg(file, escape_controls(outcome.error));
     case RestoreStatus::OffTheChips:
-        return QStringLiteral("%1 does not fit the cartridge: %2. Nothing was changed.")
+        return SaveReport::tr("%1 does not fit the cartridge: %2. Nothing was changed.")
             .arg(file, escape_controls(outcome.error));
     case RestoreStatus::OtherGame:
-        return QStringLiteral("The cartridge's header is not the image's: it holds another game or version than the "
+        return SaveReport::tr("The cartridge's header is not the image's: it holds another game or version than the "
                               "one the save is for. Nothing was changed.");
     default:
         break;
@@ -115,7 +120,7 @@ QString restore_failure_line(const saves::RestoreOutcome& outcome)
     flash::FlashOutcome writing = outcome.writing;
     if (const std::optional<FlashStatus> status = saves::flash_status_of(outcome.status))
         writing.status = *status;
-    return write_failure_line(writing, QStringLiteral("the save"));
+    return write_failure_line(writing, SaveReport::tr("the save"));
 }
 
 }  // namespace
@@ -153,23 +158,24 @@ QString save_restore_text(const saves::RestoreOutcome& outcome)
         else
             ++programmed;
     }
-    QString text = QStringLiteral("Save file: %1, %2 layout, %3 record%4\n")
-                       .arg(escape_controls(outcome.file), layout_name(*outcome.layout))
-                       .arg(outcome.records)
-                       .arg(outcome.records == 1 ? QString() : QStringLiteral("s"));
-    text += QStringLiteral("Chips: %1\n").arg(chips_text(writing));
-    text += QStringLiteral("Backup: %1, %2 layout, the blocks below as they were\n")
+    const QString file = escape_controls(outcome.file);
+    const QString layout = layout_name(*outcome.layout);
+    QString text = outcome.records == 1
+                       ? SaveReport::tr("Save file: %1, %2 layout, 1 record\n").arg(file, layout)
+                       : SaveReport::tr("Save file: %1, %2 layout, %L3 records\n").arg(file, layout).arg(outcome.records);
+    text += SaveReport::tr("Chips: %1\n").arg(chips_text(writing));
+    text += SaveReport::tr("Backup: %1, %2 layout, the blocks below as they were\n")
                 .arg(escape_controls(writing.backup), layout_name(outcome.backup_layout));
     QStringList blocks;
     for (const flash::BlockRecord& block : writing.blocks)
         blocks << block_text(block);
-    text += QStringLiteral("Blocks: %1\n").arg(blocks.isEmpty() ? QStringLiteral("none") : blocks.join(QStringLiteral(", ")));
-    text += QStringLiteral("Of them: %1 erased and programmed, %2 programmed, %3 skipped (already as the save)\n")
+    text += SaveReport::tr("Blocks: %1\n").arg(blocks.isEmpty() ? SaveReport::tr("none") : blocks.join(QStringLiteral(", ")));
+    text += SaveReport::tr("Of them: %1 erased and programmed, %2 programmed, %3 skipped (already as the save)\n")
                 .arg(erased)
                 .arg(programmed)
                 .arg(skipped);
-    text += QStringLiteral("Bytes programmed: %1\n").arg(writing.bytes_programmed);
-    return text + QStringLiteral("Written and verified.\n");
+    text += SaveReport::tr("Bytes programmed: %L1\n").arg(writing.bytes_programmed);
+    return text + SaveReport::tr("Written and verified.\n");
 }
 
 QStringList save_restore_failure_lines(const saves::RestoreOutcome& outcome, const QString& backup)
@@ -195,13 +201,13 @@ QString save_backup_text(const saves::SaveBackupOutcome& outcome)
 {
     const backup::BackupOutcome& read = outcome.read;
     // Names the user gave and the cartridge's title are shown as they are, made safe for a terminal.
-    QString text = QStringLiteral("File: %1\n").arg(escape_controls(outcome.file));
-    text += QStringLiteral("Cartridge: %1, %2 in its flash chips\n")
+    QString text = SaveReport::tr("File: %1\n").arg(escape_controls(outcome.file));
+    text += SaveReport::tr("Cartridge: %1, %2 in its flash chips\n")
                 .arg(escape_controls(read.title), size_text(read.size));
     if (read.verified)
-        text += QStringLiteral("Verified: the image is %1.\n").arg(image_text(*read.verified));
+        text += SaveReport::tr("Verified: the image is %1.\n").arg(image_text(*read.verified));
     else
-        text += QStringLiteral("Verified: no list of known images has this image; a second read gave the same "
+        text += SaveReport::tr("Verified: no list of known images has this image; a second read gave the same "
                                "bytes.\n");
     text += outcome.clean.isEmpty() ? blocks_text(outcome.blocks) : clean_text(outcome);
     return text + records_text(outcome.records);
@@ -215,36 +221,36 @@ QString save_backup_failure_text(const saves::SaveBackupOutcome& outcome)
     case SaveBackupStatus::Unread:
         return failure_text(outcome.read);
     case SaveBackupStatus::NotFlash:
-        return QStringLiteral("No flash chip answered: the cartridge is a mask ROM or its chip is unknown, so it "
+        return SaveReport::tr("No flash chip answered: the cartridge is a mask ROM or its chip is unknown, so it "
                               "holds no save.");
     case SaveBackupStatus::CleanUnreadable:
-        return QStringLiteral("%1 could not be read: %2").arg(outcome.clean, outcome.reason);
+        return SaveReport::tr("%1 could not be read: %2").arg(outcome.clean, outcome.reason);
     case SaveBackupStatus::CleanOtherSize:
-        return QStringLiteral("%1 has %2 bytes and the cartridge %3: it is not an image of this cartridge.")
+        return SaveReport::tr("%1 has %L2 bytes and the cartridge %L3: it is not an image of this cartridge.")
             .arg(outcome.clean)
             .arg(outcome.clean_size)
             .arg(outcome.read.size);
     case SaveBackupStatus::CleanOtherGame:
-        return QStringLiteral("%1 has another header than the cartridge: it is an image of another game or "
+        return SaveReport::tr("%1 has another header than the cartridge: it is an image of another game or "
                               "version.")
             .arg(outcome.clean);
     case SaveBackupStatus::OtherGame:
-        return QStringLiteral("The cartridge's header is not the image's: it holds another game or version than the "
+        return SaveReport::tr("The cartridge's header is not the image's: it holds another game or version than the "
                               "image the save is for. Nothing was written.");
     case SaveBackupStatus::Unplannable:
-        return QStringLiteral("No save file Mednafen loads can hold this save: %1; nothing was written.")
+        return SaveReport::tr("No save file Mednafen loads can hold this save: %1; nothing was written.")
             .arg(outcome.reason);
     case SaveBackupStatus::FileExists:
-        return QStringLiteral("%1 exists; give --force to replace it.").arg(outcome.file);
+        return SaveReport::tr("%1 exists; give --force to replace it.").arg(outcome.file);
     case SaveBackupStatus::FileFailed:
-        return QStringLiteral("%1 could not be written: %2").arg(outcome.file, outcome.reason);
+        return SaveReport::tr("%1 could not be written: %2").arg(outcome.file, outcome.reason);
     case SaveBackupStatus::FileNotReplaceable:
         return not_replaced_text(outcome.file, outcome.reason);
     case SaveBackupStatus::FileIsClean:
-        return QStringLiteral("%1 is the clean image itself; the save goes to another file. Nothing was written.")
+        return SaveReport::tr("%1 is the clean image itself; the save goes to another file. Nothing was written.")
             .arg(outcome.file);
     case SaveBackupStatus::Stopped:
-        return QStringLiteral("Stopped; nothing was written.");
+        return SaveReport::tr("Stopped; nothing was written.");
     }
     return {};
 }

@@ -15,6 +15,7 @@
 #include "cli/run_end.h"
 #include "cli/save_report.h"
 #include "cli/stop_signals.h"
+#include "cli/words.h"
 #include "runs/save_restore_run.h"
 
 namespace orvik::cli {
@@ -24,9 +25,9 @@ int run_restore_save(const Options& options, const Streams& streams)
     const SaveTarget target = restore_save_target(options);
     if (!target.refusal.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage, target.refusal,
-                      QStringLiteral(" See orvik-cart --help."));
+                      CommandLine::tr(" See orvik-cart --help."));
     CartridgeCommand command(options, streams.err);
-    FlashPrinter printer(streams.err, command.bar(), *streams.stop, "the save");
+    FlashPrinter printer(streams.err, command.bar(), *streams.stop, FlashPrinter::kSave);
     // Mednafen's save keeps its folder as Mednafen has it: the backup goes
     // into the current folder, named after the image.
     const QString backup = !options.backup_to.isEmpty() || !target.mednafen

@@ -4,12 +4,19 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+
+#include "cli/columns.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 
 namespace orvik::cli {
 
 namespace {
+
+struct Usage {
+    Q_DECLARE_TR_FUNCTIONS(Usage)
+};
 
 using Row = std::pair<QString, QString>;  // what is typed, and what it does
 
@@ -27,30 +34,19 @@ QString typed(const QCommandLineOption& option)
     return text;
 }
 
-// Lines of --help stay within a terminal's 80 columns.
-constexpr int kLineWidth = 79;
-
-// words, broken into lines of at most width characters (a longer word stands alone).
-QStringList wrapped(const QString& words, int width)
+// Text broken into lines of at most width columns.
+QString paragraphs(const QString& text, int width)
 {
-    QStringList lines;
-    QString line;
-    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
-            lines << line;
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    return lines << line;
+    return wrapped(text, width).join(QLatin1Char('\n'));
 }
 
-QString table(const std::vector<Row>& rows, int width)
+// The rows' first column width columns wide, each line at most line_width.
+QString table(const std::vector<Row>& rows, int width, int line_width)
 {
     const QString indent(2 + width, QLatin1Char(' '));
     QString text;
     for (const auto& [left, right] : rows) {
-        const QStringList lines = wrapped(right, kLineWidth - indent.size());
+        const QStringList lines = wrapped(right, line_width - indent.size());
         text += QStringLiteral("  ") + left.leftJustified(width) + lines.join(QLatin1Char('\n') + indent)
                 + QLatin1Char('\n');
     }
@@ -59,28 +55,33 @@ QString table(const std::vector<Row>& rows, int width)
 
 }  // namespace
 
-QString usage_text()
+QString usage_text(int columns)
 {
+    // The last column stays free, as a terminal wraps a line that fills it;
+    // paragraphs keep one more free, as plain text does.
+    const int line_width = columns - 1;
+    const int paragraph_width = columns - 2;
     std::vector<Row> command_rows;
     for (const Command& command : commands()) {
         const QString arguments = QLatin1String(command.arguments);
         command_rows.emplace_back(QLatin1String(command.name) + (arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments),
-                                  QLatin1String(command.summary));
+                                  Usage::tr(command.summary));
     }
     // The options of every command, then those of each command that has its own.
-    std::vector<std::pair<QString, std::vector<Row>>> option_groups = {{QStringLiteral("Options"), {}}};
+    std::vector<std::pair<QString, std::vector<Row>>> option_groups = {{Usage::tr("Options"), {}}};
     for (const Command& command : commands()) {
         std::vector<Row> rows;
         for (const OptionSpec& spec : option_specs()) {
             if (spec.command && belongs_to(spec, command.name))
-                rows.emplace_back(typed(spec.option), spec.option.description());
+                rows.emplace_back(typed(spec.option), Usage::tr(spec.option.description().toUtf8().constData()));
         }
         if (!rows.empty())
-            option_groups.emplace_back(QStringLiteral("Options of ") + QLatin1String(command.name), rows);
+            option_groups.emplace_back(Usage::tr("Options of %1").arg(QLatin1String(command.name)), rows);
     }
     for (const OptionSpec& spec : option_specs()) {
         if (!spec.command)
-            option_groups.front().second.emplace_back(typed(spec.option), spec.option.description());
+            option_groups.front().second.emplace_back(typed(spec.option),
+                                                      Usage::tr(spec.option.description().toUtf8().constData()));
     }
 
     int width = 0;
@@ -90,29 +91,30 @@ QString usage_text()
         for (const Row& row : group.second)
             width = std::max(width, static_cast<int>(row.first.size()) + 2);
     }
-    QString text = QStringLiteral("Usage: orvik-cart [options] <command>\n"
-                                  "\n"
-                                  "Reads the Orvik USB cartridge reader from a terminal or a script.\n"
-                                  "\n"
-                                  "Commands:\n")
-                   + table(command_rows, width);
+    QString text = paragraphs(Usage::tr("Usage: orvik-cart [options] <command>\n"
+                                        "\n"
+                                        "Reads the Orvik USB cartridge reader from a terminal or a script.\n"
+                                        "\n"
+                                        "Commands:\n"),
+                              paragraph_width)
+                   + table(command_rows, width, line_width);
     for (const auto& [heading, rows] : option_groups)
-        text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width);
+        text += QLatin1Char('\n') + heading + QStringLiteral(":\n") + table(rows, width, line_width);
     return text
-           + QStringLiteral("\n"
-                            "Exit status: 0 success; 1 the reader or the cartridge could not be read, a\n"
-                            "command did not reach the reader or its reply could not be read, or the run\n"
-                            "was stopped (backup, backup-save: also reads that differ, or a DUMP.ROM\n"
-                            "shorter than the cartridge; flash, restore-save: also a failure once writing\n"
-                            "began; diagnose: also a reader the cartridge commands cannot find or read); 2\n"
-                            "a usage error (backup, backup-save: also an existing FILE without --force, one\n"
-                            "--force does not replace or one the command reads, and diagnose an existing\n"
-                            "--report FILE; backup: a size that only --size can tell; flash, restore-save:\n"
-                            "anything refused before a change); 3 the output could not be written.\n"
-                            "With --json, standard output holds one JSON object, also for these errors.\n"
-                            "Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and\n"
-                            "restore-save finish the block they write, or, at a second Ctrl-C, stop before\n"
-                            "it is programmed where that has not begun.\n");
+           + QLatin1Char('\n') + paragraphs(Usage::tr(
+               "Exit status: 0 success; 1 the reader or the cartridge could not be read, a command did not reach the "
+               "reader or its reply could not be read, or the run was stopped (backup, backup-save: also reads that "
+               "differ, or a DUMP.ROM shorter than the cartridge; flash, restore-save: also a failure once writing "
+               "began; diagnose: also a reader the cartridge commands cannot find or read); 2 a usage error (backup, "
+               "backup-save: also an existing FILE without --force, one --force does not replace or one the command "
+               "reads, and diagnose an existing --report FILE; backup: a size that only --size can tell; flash, "
+               "restore-save: anything refused before a change); 3 the output could not be written."), paragraph_width)
+           + QLatin1Char('\n') + paragraphs(Usage::tr(
+               "With --json, standard output holds one JSON object, also for these errors."), paragraph_width)
+           + QLatin1Char('\n') + paragraphs(Usage::tr(
+               "Ctrl-C, SIGTERM and SIGHUP stop a command at its next safe point: flash and restore-save finish the "
+               "block they write, or, at a second Ctrl-C, stop before it is programmed where that has not begun."), paragraph_width)
+           + QLatin1Char('\n');
 }
 
 QString version_text()

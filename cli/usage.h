@@ -5,7 +5,9 @@
 
 namespace orvik::cli {
 
-QString usage_text();
+// The help, its lines within columns: a terminal's 80, or the COLUMNS a
+// caller gives (help2man takes it whole for a manual page).
+QString usage_text(int columns = 80);
 // "orvik-cart" and the project's version.
 QString version_text();
 

@@ -9,6 +9,7 @@
 #include "cli/refusal.h"
 #include "cli/terminal_text.h"
 #include "cli/verify_report.h"
+#include "cli/words.h"
 
 namespace orvik::cli {
 
@@ -35,8 +36,8 @@ int run_verify(const Options& options, const Streams& streams)
 {
     if (options.arguments.isEmpty())
         return refuse(options, *streams.out, streams.err, kExitUsage,
-                      QStringLiteral("Missing IMAGE: the image file to compare the cartridge with."),
-                      QStringLiteral(" See orvik-cart --help."));
+                      CommandLine::tr("Missing IMAGE: the image file to compare the cartridge with."),
+                      CommandLine::tr(" See orvik-cart --help."));
     std::vector<backup::KnownImage> known;
     if (int refused = 0; !known_images(options, streams, known, refused))
         return refused;

@@ -1,5 +1,6 @@
 #include "cli/verify_report.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include "cli/backup_report.h"
@@ -9,25 +10,27 @@ namespace orvik::cli {
 
 namespace {
 
+struct VerifyReport {
+    Q_DECLARE_TR_FUNCTIONS(VerifyReport)
+};
+
 QString block_text(const DifferingBlock& block)
 {
     const QString range = QStringLiteral("%1-%2").arg(offset_text(block.address), offset_text(block.address + block.size - 1));
     const QString where = block.chip < 0 ? range
-                                         : QStringLiteral("chip %1 block %2 (%3)").arg(block.chip).arg(block.block).arg(range);
-    return QStringLiteral("%1: %2 %3, first at %4")
-        .arg(where)
-        .arg(block.bytes)
-        .arg(block.bytes == 1 ? QStringLiteral("byte differs") : QStringLiteral("bytes differ"))
-        .arg(offset_text(block.first));
+                                         : VerifyReport::tr("chip %1 block %2 (%3)").arg(block.chip).arg(block.block).arg(range);
+    if (block.bytes == 1)
+        return VerifyReport::tr("%1: 1 byte differs, first at %2").arg(where, offset_text(block.first));
+    return VerifyReport::tr("%1: %L2 bytes differ, first at %3").arg(where).arg(block.bytes).arg(offset_text(block.first));
 }
 
 QString holds_text(const Beyond& beyond)
 {
     if (beyond.erased)
-        return QStringLiteral("all 0xFF, as an erased flash chip holds");
+        return VerifyReport::tr("all 0xFF, as an erased flash chip holds");
     if (beyond.zero)
-        return QStringLiteral("all 0x00");
-    return QStringLiteral("data");
+        return VerifyReport::tr("all 0x00");
+    return VerifyReport::tr("data");
 }
 
 QJsonValue beyond_json(const std::optional<Beyond>& beyond)
@@ -46,33 +49,33 @@ QString verify_text(const VerifyOutcome& outcome)
 {
     const backup::BackupOutcome& read = outcome.read;
     // The image's name is the user's, and the title the cartridge's: any text.
-    QString text = QStringLiteral("Image: %1, %2\n").arg(escape_controls(outcome.image), size_text(outcome.image_size));
+    QString text = VerifyReport::tr("Image: %1, %2\n").arg(escape_controls(outcome.image), size_text(outcome.image_size));
     const QString title = read.title.isEmpty() ? read.header.header_title : read.title;
-    text += QStringLiteral("Cartridge: %1, %2, from %3\n")
+    text += VerifyReport::tr("Cartridge: %1, %2, from %3\n")
                 .arg(escape_controls(title), size_text(read.size), source_text(read.size_source));
     text += sums_text(*read.sums);
     if (read.verified)
-        text += QStringLiteral("Known: the cartridge holds %1.\n").arg(image_text(*read.verified));
+        text += VerifyReport::tr("Known: the cartridge holds %1.\n").arg(image_text(*read.verified));
     if (outcome.status == VerifyStatus::Same)
-        return text + QStringLiteral("Same: the cartridge holds the image, byte for byte.\n");
+        return text + VerifyReport::tr("Same: the cartridge holds the image, byte for byte.\n");
 
     const std::size_t count = outcome.blocks.size();
     if (count == 0)
-        text += QStringLiteral("Different: the first %1 are the same, but the sizes differ.\n")
+        text += VerifyReport::tr("Different: the first %1 are the same, but the sizes differ.\n")
                     .arg(size_text(std::min(read.size, outcome.image_size)));
     else
-        text += QStringLiteral("Different: %1 %2:\n").arg(count).arg(count == 1 ? QStringLiteral("block differs")
-                                                                                 : QStringLiteral("blocks differ"));
+        text += count == 1 ? VerifyReport::tr("Different: 1 block differs:\n")
+                           : VerifyReport::tr("Different: %L1 blocks differ:\n").arg(count);
     for (std::size_t i = 0; i < count && i < kBlocksListed; ++i)
         text += QStringLiteral("  %1\n").arg(block_text(outcome.blocks[i]));
     if (count > kBlocksListed)
-        text += QStringLiteral("  and %1 more\n").arg(count - kBlocksListed);
+        text += VerifyReport::tr("  and %L1 more\n").arg(count - kBlocksListed);
     if (outcome.cartridge_beyond)
-        text += QStringLiteral("The cartridge holds %1 more from %2, past the image's end: %3.\n")
+        text += VerifyReport::tr("The cartridge holds %1 more from %2, past the image's end: %3.\n")
                     .arg(size_text(outcome.cartridge_beyond->size), offset_text(outcome.cartridge_beyond->from),
                          holds_text(*outcome.cartridge_beyond));
     if (outcome.image_beyond)
-        text += QStringLiteral("The image holds %1 more from %2, past the cartridge's end: %3.\n")
+        text += VerifyReport::tr("The image holds %1 more from %2, past the cartridge's end: %3.\n")
                     .arg(size_text(outcome.image_beyond->size), offset_text(outcome.image_beyond->from),
                          holds_text(*outcome.image_beyond));
     return text;
@@ -81,7 +84,7 @@ QString verify_text(const VerifyOutcome& outcome)
 QString verify_failure_text(const VerifyOutcome& outcome)
 {
     if (outcome.status == VerifyStatus::ImageUnreadable)
-        return QStringLiteral("%1 cannot be compared with: %2.").arg(outcome.image, outcome.reason);
+        return VerifyReport::tr("%1 cannot be compared with: %2.").arg(outcome.image, outcome.reason);
     return failure_text(outcome.read);
 }
 

@@ -28,9 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link, with the versions they need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Japanese game titles need a font that has them; orvik-reader-sim mounts
-# with fusermount3, which only the simulated reader needs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fuse3")
+# Japanese game titles and the Japanese interface need a font that has them;
+# Qt's own translations word the standard dialogs' buttons in the person's
+# language; orvik-reader-sim mounts with fusermount3, which only the
+# simulated reader needs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qttranslations5-l10n, fuse3")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 

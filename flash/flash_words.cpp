@@ -1,5 +1,7 @@
 #include "flash/flash_words.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -12,6 +14,10 @@
 namespace orvik::flash {
 
 namespace {
+
+struct FlashWords {
+    Q_DECLARE_TR_FUNCTIONS(FlashWords)
+};
 
 // Every block the plan writes was written and verified.
 bool written_all(const FlashOutcome& outcome)
@@ -38,7 +44,7 @@ QString identifier_text(const backup::FlashIdentifier& id)
 
 QString block_text(const BlockRecord& block)
 {
-    return QStringLiteral("chip %1 block %2 (%3-%4)")
+    return FlashWords::tr("chip %1 block %2 (%3-%4)")
         .arg(block.chip)
         .arg(block.index)
         .arg(address_text(block.address), address_text(block.address + block.size - 1));
@@ -51,7 +57,7 @@ QString chips_text(const FlashOutcome& outcome)
     if (outcome.probe.second)
         ids.push_back(*outcome.probe.second);
     for (std::size_t i = 0; i < outcome.chip_sizes.size() && i < ids.size(); ++i)
-        chips << QStringLiteral("chip %1 %2, %3 KiB").arg(i).arg(identifier_text(ids[i])).arg(outcome.chip_sizes[i] / 1024);
+        chips << FlashWords::tr("chip %1 %2, %L3 KiB").arg(i).arg(identifier_text(ids[i])).arg(outcome.chip_sizes[i] / 1024);
     return chips.join(QStringLiteral("; "));
 }
 
@@ -87,68 +93,68 @@ QString failure_reason(const FlashOutcome& outcome, const QString& source, const
         return {};
     case FlashStatus::NoReader:
         if (!reason.isEmpty())
-            return QStringLiteral("The reader could not be had: %1.").arg(reason);
-        return QStringLiteral("No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin "
+            return FlashWords::tr("The reader could not be had: %1.").arg(reason);
+        return FlashWords::tr("No reader found: no removable drive has a volume label and an O-DRIVER.DMP that begin "
                               "with NGP or GEN.");
     case FlashStatus::ImageUnreadable:
-        return QStringLiteral("The image could not be read: %1.").arg(escape_controls(reason));
+        return FlashWords::tr("The image could not be read: %1.").arg(escape_controls(reason));
     case FlashStatus::ImageEmpty:
-        return QStringLiteral("%1 is empty: there is nothing to write.").arg(image);
+        return FlashWords::tr("%1 is empty: there is nothing to write.").arg(image);
     case FlashStatus::ImageTooLarge:
         if (outcome.chip_sizes.empty())
-            return QStringLiteral("%1 is larger than any cartridge (%2 KiB).").arg(image).arg(device::kLargestCartridge / 1024);
-        return QStringLiteral("%1 is %2 bytes, more than the cartridge's flash chips hold (%3 bytes).")
+            return FlashWords::tr("%1 is larger than any cartridge (%L2 KiB).").arg(image).arg(device::kLargestCartridge / 1024);
+        return FlashWords::tr("%1 is %L2 bytes, more than the cartridge's flash chips hold (%L3 bytes).")
             .arg(image)
             .arg(outcome.image_size)
             .arg(std::accumulate(outcome.chip_sizes.begin(), outcome.chip_sizes.end(), 0u));
     case FlashStatus::WindowUnreadable:
-        return QStringLiteral("DUMP.ROM could not be read%1; nothing was changed.").arg(because(reason));
+        return FlashWords::tr("DUMP.ROM could not be read%1; nothing was changed.").arg(because(reason));
     case FlashStatus::CommandFailed:
-        return QStringLiteral("A command could not be sent to the reader%1, so what the cartridge's chips would "
+        return FlashWords::tr("A command could not be sent to the reader%1, so what the cartridge's chips would "
                               "answer is not known: check that the reader is plugged in and that its drive can be "
                               "written. Nothing was changed.")
             .arg(because(reason));
     case FlashStatus::NotFlash: {
         // Chip 1 is asked only behind a known chip 0.
         const bool first = device::flash_chip_size(outcome.probe.first[0], outcome.probe.first[1]) == 0;
-        return QStringLiteral("The cartridge has no flash chip that can be written: chip %1 answered %2, which is no "
+        return FlashWords::tr("The cartridge has no flash chip that can be written: chip %1 answered %2, which is no "
                               "known flash chip (a mask ROM cartridge answers its own bytes). Nothing was changed.")
             .arg(first ? 0 : 1)
             .arg(identifier_text(first || !outcome.probe.second ? outcome.probe.first : *outcome.probe.second));
     }
     case FlashStatus::CommandsNotTaken:
-        return QStringLiteral("A flash chip did not answer the identifier read and the reset as it did a moment "
+        return FlashWords::tr("A flash chip did not answer the identifier read and the reset as it did a moment "
                               "before, so the reader or the chip does not take the commands writing needs. Nothing "
                               "was changed.");
     case FlashStatus::BackupExists:
-        return QStringLiteral("%1 exists; %2. Nothing was changed.").arg(escape_controls(outcome.backup), rename_backup);
+        return FlashWords::tr("%1 exists; %2. Nothing was changed.").arg(escape_controls(outcome.backup), rename_backup);
     case FlashStatus::BackupFailed:
-        return QStringLiteral("The backup could not be written: %1. Nothing was changed.").arg(escape_controls(reason));
+        return FlashWords::tr("The backup could not be written: %1. Nothing was changed.").arg(escape_controls(reason));
     case FlashStatus::ReadsDiffer:
-        return QStringLiteral("Two reads of the cartridge differ, first at offset %1, so no backup of it can be "
+        return FlashWords::tr("Two reads of the cartridge differ, first at offset %1, so no backup of it can be "
                               "trusted. Nothing was changed; cleaning the cartridge's contacts may help.")
             .arg(address_text(outcome.offset));
     case FlashStatus::Stopped:
         if (const BlockRecord* left = block_in(outcome, BlockRecord::State::Interrupted))
-            return QStringLiteral("Stopped at a second request once the erase of %1 had ended; that block was left "
+            return FlashWords::tr("Stopped at a second request once the erase of %1 had ended; that block was left "
                                   "erased, not programmed.")
                 .arg(block_text(*left));
-        return outcome.changes_began ? QStringLiteral("Stopped after the block in progress was written and verified.")
-                                     : QStringLiteral("Stopped; nothing was changed.");
+        return outcome.changes_began ? FlashWords::tr("Stopped after the block in progress was written and verified.")
+                                     : FlashWords::tr("Stopped; nothing was changed.");
     case FlashStatus::DeviceFailed:
         if (written_all(outcome))
-            return QStringLiteral("The reader failed%1 while the written range was read for the last comparison.")
+            return FlashWords::tr("The reader failed%1 while the written range was read for the last comparison.")
                 .arg(because(reason));
-        return QStringLiteral("The reader failed%1; writing stopped at once.").arg(because(reason));
+        return FlashWords::tr("The reader failed%1; writing stopped at once.").arg(because(reason));
     case FlashStatus::BlockFailed: {
         const BlockRecord* block = block_in(outcome, BlockRecord::State::Failed);
-        return QStringLiteral("%1 still differs from %2 at %3 after a second try; the chip was reset and writing "
+        return FlashWords::tr("%1 still differs from %2 at %3 after a second try; the chip was reset and writing "
                               "stopped.")
             .arg(block ? block_text(*block) : QString(), source, address_text(outcome.offset));
     }
     case FlashStatus::EraseTimedOut: {
         const BlockRecord* block = block_in(outcome, BlockRecord::State::Failed);
-        return QStringLiteral("%1 was still erasing after %2 s, twice the slowest erase of these chips; writing "
+        return FlashWords::tr("%1 was still erasing after %L2 s, twice the slowest erase of these chips; writing "
                               "stopped. The chip may go on erasing: unplug the reader and plug it in again before "
                               "the cartridge is put back.")
             .arg(block ? block_text(*block) : QString())
@@ -156,26 +162,26 @@ QString failure_reason(const FlashOutcome& outcome, const QString& source, const
     }
     case FlashStatus::Protected: {
         const BlockRecord* block = block_in(outcome, BlockRecord::State::Protected);
-        return QStringLiteral("%1 is write-protected: it ignored every erase and program. Writing stopped; the block "
+        return FlashWords::tr("%1 is write-protected: it ignored every erase and program. Writing stopped; the block "
                               "holds what it held.")
             .arg(block ? block_text(*block) : QString());
     }
     case FlashStatus::FinalDiffers:
-        return QStringLiteral("The last comparison of the written range found the cartridge differs from %1 at %2.")
+        return FlashWords::tr("The last comparison of the written range found the cartridge differs from %1 at %2.")
             .arg(source, address_text(outcome.offset));
     case FlashStatus::Declined:
-        return QStringLiteral("The change was not confirmed; nothing was changed.");
+        return FlashWords::tr("The change was not confirmed; nothing was changed.");
     case FlashStatus::ChangedWhileAsked:
-        return QStringLiteral("The cartridge no longer holds what was backed up, first at offset %1: it was changed "
+        return FlashWords::tr("The cartridge no longer holds what was backed up, first at offset %1: it was changed "
                               "or replaced while the question was open. Nothing was changed.")
             .arg(address_text(outcome.offset));
     case FlashStatus::NotAProgram:
-        return QStringLiteral("%1 does not look like a NEO GEO Pocket program: %2. Nothing was changed.")
+        return FlashWords::tr("%1 does not look like a NEO GEO Pocket program: %2. Nothing was changed.")
             .arg(image, image_faults_text(outcome.image_check));
     case FlashStatus::SaveFileGiven:
-        return QStringLiteral("%1 is a save file, not an image. Nothing was changed.").arg(image);
+        return FlashWords::tr("%1 is a save file, not an image. Nothing was changed.").arg(image);
     case FlashStatus::CartridgeChanged:
-        return QStringLiteral("The cartridge no longer holds what was last written onto it, first at offset %1: it "
+        return FlashWords::tr("The cartridge no longer holds what was last written onto it, first at offset %1: it "
                               "was swapped or changed since. Nothing was changed.")
             .arg(address_text(outcome.offset));
     }
@@ -187,7 +193,7 @@ QStringList cartridge_state_lines(const FlashOutcome& outcome, const QString& pu
     QStringList lines;
     if (!outcome.changes_began) {
         if (outcome.backup_written)
-            lines << QStringLiteral("The backup is in %1.").arg(escape_controls(outcome.backup));
+            lines << FlashWords::tr("The backup is in %1.").arg(escape_controls(outcome.backup));
         return lines;
     }
     QStringList written;
@@ -195,15 +201,15 @@ QStringList cartridge_state_lines(const FlashOutcome& outcome, const QString& pu
         if (block.state == BlockRecord::State::Written)
             written << block_text(block);
     }
-    lines << (written.isEmpty() ? QStringLiteral("Blocks written: none.")
-                                : QStringLiteral("Blocks written: %1.").arg(written.join(QStringLiteral(", "))));
+    lines << (written.isEmpty() ? FlashWords::tr("Blocks written: none.")
+                                : FlashWords::tr("Blocks written: %1.").arg(written.join(QStringLiteral(", "))));
     if (const BlockRecord* half = outcome.half_written())
-        lines << QStringLiteral("May be half-written: %1%2; erase and write it again.")
+        lines << FlashWords::tr("May be half-written: %1%2; erase and write it again.")
                      .arg(block_text(*half),
-                          half->system ? QStringLiteral(", the system block, which the console tests at every boot")
+                          half->system ? FlashWords::tr(", the system block, which the console tests at every boot")
                                        : QString());
-    lines << QStringLiteral("Every other block holds what it held before.");
-    lines << QStringLiteral("To put the cartridge back as it was: %1").arg(escape_controls(put_back));
+    lines << FlashWords::tr("Every other block holds what it held before.");
+    lines << FlashWords::tr("To put the cartridge back as it was: %1").arg(escape_controls(put_back));
     return lines;
 }
 
@@ -211,7 +217,7 @@ QString system_block_left_alone(const FlashOutcome& outcome)
 {
     if (!outcome.system_block_differs)
         return {};
-    return QStringLiteral("The image differs from the cartridge in the system block, which the console tests at every "
+    return FlashWords::tr("The image differs from the cartridge in the system block, which the console tests at every "
                           "boot; it was left as it is.");
 }
 

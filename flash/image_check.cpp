@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "cartridge/cartridge_header.h"
@@ -15,6 +16,10 @@
 namespace orvik::flash {
 
 namespace {
+
+struct ImageFaults {
+    Q_DECLARE_TR_FUNCTIONS(ImageFaults)
+};
 
 // What the console's start-up compares at the cartridge's first byte.
 constexpr const char* kLicences[] = {"COPYRIGHT BY SNK CORPORATION", " LICENSED BY SNK CORPORATION"};
@@ -39,36 +44,36 @@ std::uint32_t u32_at(const unsigned char* bytes)
 
 QString licences_text()
 {
-    return QStringLiteral("\"%1\" or \"%2\"").arg(QLatin1String(kLicences[0]), QLatin1String(kLicences[1]));
+    return ImageFaults::tr("\"%1\" or \"%2\"").arg(QLatin1String(kLicences[0]), QLatin1String(kLicences[1]));
 }
 
 QString fault_text(const ImageCheck& check, ImageFault fault)
 {
     switch (fault) {
     case ImageFault::SaveFile:
-        return QStringLiteral("it is a save file (it begins with the save format's mark), not an image");
+        return ImageFaults::tr("it is a save file (it begins with the save format's mark), not an image");
     case ImageFault::LicenceMissing:
-        return QStringLiteral("it does not begin with the licence text the console checks at start-up (%1)")
+        return ImageFaults::tr("it does not begin with the licence text the console checks at start-up (%1)")
             .arg(licences_text());
     case ImageFault::LicenceWrong:
-        return QStringLiteral("its licence text reads \"%1\", where the console checks for %2")
+        return ImageFaults::tr("its licence text reads \"%1\", where the console checks for %2")
             .arg(escape_controls(QString::fromLatin1(check.licence)), licences_text());
     case ImageFault::LicenceCut:
-        return QStringLiteral("it ends after %1 bytes, inside the licence text the console checks").arg(check.size);
+        return ImageFaults::tr("it ends after %L1 bytes, inside the licence text the console checks").arg(check.size);
     case ImageFault::HeaderCut:
-        return QStringLiteral("it ends after %1 bytes, inside the header (its fields take the first %2)")
+        return ImageFaults::tr("it ends after %L1 bytes, inside the header (its fields take the first %L2)")
             .arg(check.size)
             .arg(kHeaderFields);
     case ImageFault::StartOutside:
-        return QStringLiteral("its start address %1 is outside the cartridge's window on the console's bus "
+        return ImageFaults::tr("its start address %1 is outside the cartridge's window on the console's bus "
                               "(0x200000-0x3fffff, and 0x800000-0x9fffff for a second chip)")
             .arg(address_text(check.start));
     case ImageFault::StartPastImage:
-        return QStringLiteral("its start address %1 lies past the image's end (%2 bytes)")
+        return ImageFaults::tr("its start address %1 lies past the image's end (%L2 bytes)")
             .arg(address_text(check.start))
             .arg(check.size);
     case ImageFault::UnknownSystem:
-        return QStringLiteral("its system byte is 0x%1, which the console does not know (0x00 monochrome, 0x10 "
+        return ImageFaults::tr("its system byte is 0x%1, which the console does not know (0x00 monochrome, 0x10 "
                               "colour)")
             .arg(check.system, 2, 16, QLatin1Char('0'));
     }
@@ -130,7 +135,7 @@ QString image_faults_text(const ImageCheck& check)
     QStringList clauses;
     for (const ImageFault fault : check.faults)
         clauses << fault_text(check, fault);
-    return clauses.join(QStringLiteral("; "));
+    return clauses.join(ImageFaults::tr("; "));
 }
 
 }  // namespace orvik::flash

@@ -9,15 +9,16 @@ namespace orvik {
 namespace {
 
 // The detection run is DumpThread's, the cartridge report the window's.
-QString detection(const char* text)
-{
-    return QCoreApplication::translate("DumpThread", text);
-}
-
-QString report(const char* text)
-{
-    return QCoreApplication::translate("Gui", text);
-}
+struct DumpThread {
+    Q_DECLARE_TR_FUNCTIONS(DumpThread)
+};
+struct Gui {
+    Q_DECLARE_TR_FUNCTIONS(Gui)
+};
+// What only a terminal and the manager show.
+struct LogNotices {
+    Q_DECLARE_TR_FUNCTIONS(LogNotices)
+};
 
 }  // namespace
 
@@ -25,64 +26,64 @@ EntryWords entryWords(const Entry& entry)
 {
     switch (entry.kind) {
     case EntryKind::OpeningDevice:
-        return {detection("Open device..."), {}, {}};
+        return {DumpThread::tr("Open device..."), {}, {}};
     case EntryKind::NoDevice:
-        return {detection("Can not open device."), {}, {}};
+        return {DumpThread::tr("Can not open device."), {}, {}};
     case EntryKind::VolumeLabel:
-        return {detection("Find: "), entry.text, {}};
+        return {DumpThread::tr("Find: "), entry.text, {}};
     case EntryKind::Firmware:
-        return {detection("Firmware: "), entry.text, {}};
+        return {DumpThread::tr("Firmware: "), entry.text, {}};
     case EntryKind::ReadingSerial:
-        return {detection("Read serial number..."), {}, {}};
+        return {DumpThread::tr("Read serial number..."), {}, {}};
     case EntryKind::SerialNumber:
-        return {detection("SN: "), entry.text, {}};
+        return {DumpThread::tr("SN: "), entry.text, {}};
     case EntryKind::BoardModel:
         // The board lines were never translated.
         return {QStringLiteral("PCB TYPE is:"), entry.text, {}};
     case EntryKind::BoardWordsHeading:
-        return {detection("FW: "), {}, {}};
+        return {DumpThread::tr("FW: "), {}, {}};
     case EntryKind::BoardWord:
         return {{}, QString::number(entry.number, 16), {}};
     case EntryKind::NoLabelledDevice:
-        return {report("Can not found device."), {}, {}};
+        return {Gui::tr("Can not found device."), {}, {}};
     case EntryKind::DeviceHeading:
-        return {report("--Device information--"), {}, {}};
+        return {Gui::tr("--Device information--"), {}, {}};
     case EntryKind::DeviceName:
-        return {report("Device: "), entry.text, {}};
+        return {Gui::tr("Device: "), entry.text, {}};
     case EntryKind::IdentifierUnread:
-        return {report("Can not Detected Cartridge info."), {}, {}};
+        return {Gui::tr("Can not Detected Cartridge info."), {}, {}};
     case EntryKind::FlashHeading:
-        return {report("--Flash cart information--"), {}, {}};
+        return {Gui::tr("--Flash cart information--"), {}, {}};
     case EntryKind::BrisekFlash:
-        return {report("Flash type: Brisek."), {}, {}};
+        return {Gui::tr("Flash type: Brisek."), {}, {}};
     case EntryKind::OrvikV1Flash:
-        return {report("Flash type: Orvik V1."), {}, {}};
+        return {Gui::tr("Flash type: Orvik V1."), {}, {}};
     case EntryKind::FlashSize:
-        return {report("Flash size: 32mbit."), {}, {}};
+        return {Gui::tr("Flash size: 32mbit."), {}, {}};
     case EntryKind::HeaderUnreadable:
-        return {report("Can not detected cartridge info\n"), {}, {}};
+        return {Gui::tr("Can not detected cartridge info\n"), {}, {}};
     case EntryKind::BlankCartridge:
-        return {report("Cartridge is blank or no cartridge!"), {}, {}};
+        return {Gui::tr("Cartridge is blank or no cartridge!"), {}, {}};
     case EntryKind::GameHeading:
-        return {report("--Game cart information--"), {}, {}};
+        return {Gui::tr("--Game cart information--"), {}, {}};
     case EntryKind::EnglishTitle:
-        return {report("Description: "), entry.text, {}};
+        return {Gui::tr("Description: "), entry.text, {}};
     case EntryKind::NativeTitle:
     case EntryKind::HeaderTitle:
-        return {report("Title: "), entry.text, {}};
+        return {Gui::tr("Title: "), entry.text, {}};
     case EntryKind::GameSize:
-        return {report("SIZE: "), QString::number(entry.number / 1024), report("KB")};
+        return {Gui::tr("SIZE: "), QString::number(entry.number / 1024), Gui::tr("KB")};
     case EntryKind::System:
-        return {report("System: "), entry.text, {}};
+        return {Gui::tr("System: "), entry.text, {}};
     case EntryKind::Gap:
     case EntryKind::Separator:
         return {};
     case EntryKind::WaitingForReader:
-        return {QStringLiteral("Waiting for a reader..."), {}, {}};
+        return {LogNotices::tr("Waiting for a reader..."), {}, {}};
     case EntryKind::ReaderBusy:
         return {device::reader_busy_wait().count() == 1
-                    ? QStringLiteral("The reader is busy with another run; waiting up to 1 second...")
-                    : QStringLiteral("The reader is busy with another run; waiting up to %1 seconds...")
+                    ? LogNotices::tr("The reader is busy with another run; waiting up to 1 second...")
+                    : LogNotices::tr("The reader is busy with another run; waiting up to %L1 seconds...")
                           .arg(device::reader_busy_wait().count()),
                 {}, {}};
     case EntryKind::SystemError:

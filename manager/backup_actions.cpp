@@ -39,10 +39,10 @@ struct SizeChoice {
     std::uint32_t bytes;
 };
 constexpr SizeChoice kSizes[] = {
-    {QT_TR_NOOP("512 KiB (4 Mbit)"), 0x80000},
-    {QT_TR_NOOP("1 MiB (8 Mbit)"), 0x100000},
-    {QT_TR_NOOP("2 MiB (16 Mbit)"), 0x200000},
-    {QT_TR_NOOP("4 MiB (32 Mbit)"), 0x400000},
+    {QT_TRANSLATE_NOOP("orvik::manager::ManagerWindow", "512 KiB (4 Mbit)"), 0x80000},
+    {QT_TRANSLATE_NOOP("orvik::manager::ManagerWindow", "1 MiB (8 Mbit)"), 0x100000},
+    {QT_TRANSLATE_NOOP("orvik::manager::ManagerWindow", "2 MiB (16 Mbit)"), 0x200000},
+    {QT_TRANSLATE_NOOP("orvik::manager::ManagerWindow", "4 MiB (32 Mbit)"), 0x400000},
 };
 
 // The backups' note: the cartridge is read a second time when no list has its image.

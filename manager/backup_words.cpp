@@ -13,9 +13,10 @@ namespace {
 
 using backup::BackupStatus;
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("BackupWords", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 QString offsetText(std::uint32_t offset)

@@ -1,5 +1,6 @@
 #include "manager/cartridge_panel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "device/cartridge_layout.h"
@@ -10,9 +11,10 @@ namespace orvik::manager {
 
 namespace {
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return CartridgePanel::tr(text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 QString sourceText(backup::SizeSource source)

@@ -15,9 +15,10 @@ namespace orvik::manager {
 
 namespace {
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ChangeConfirmation", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ QString changeDetails(const PlannedChange& change)
     else
         details = change.blocks_to_erase == 1
                       ? tr("1 block will be erased and %1 written.").arg(sizeText(change.bytes_to_write))
-                      : tr("%1 blocks will be erased and %2 written.")
+                      : tr("%L1 blocks will be erased and %2 written.")
                             .arg(change.blocks_to_erase)
                             .arg(sizeText(change.bytes_to_write));
     details += QLatin1Char(' ')

@@ -31,7 +31,7 @@ namespace orvik::manager {
 
 namespace {
 
-const char* const kImageFilter = QT_TRANSLATE_NOOP("ManagerWindow", "NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)");
+const char* const kImageFilter = QT_TRANSLATE_NOOP("orvik::manager::ManagerWindow", "NEO GEO Pocket images (*.ngc *.ngp *.npc *.bin);;All files (*)");
 
 // Where the image Mednafen runs for a cartridge is remembered, by its title.
 QString imageKey(const QString& title)

@@ -10,14 +10,16 @@
 #include "backup/system_path.h"
 #include "files/input_file.h"
 #include "log/escaped_text.h"
+#include "manager/mnemonic.h"
 
 namespace orvik::manager {
 
 namespace {
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ImageQuestions", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 QString nameOf(const QString& file)
@@ -35,7 +37,7 @@ MessageDialog* ask(QWidget* parent, const QString& title, const QString& text, c
     auto* question = new MessageDialog(kind, title, split < 0 ? text : text.left(split),
                                        split < 0 ? QString() : text.mid(split + 2), parent);
     QPushButton* go = question->addButton(action, QDialogButtonBox::AcceptRole);
-    go->setAccessibleName(QString(action).remove(QLatin1Char('&')).remove(QStringLiteral("…")));
+    go->setAccessibleName(withoutMnemonic(action).remove(QStringLiteral("…")));
     go->setAutoDefault(false);
     QPushButton* cancel = question->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setDefault(true);

@@ -20,7 +20,7 @@ QString logText(const Entry& entry)
         text.chop(1);
     // The report says the same size for every flash chip it knows.
     if (entry.kind == EntryKind::FlashSize)
-        text += QCoreApplication::translate("LogText", " (the report's fixed words for any flash chip; this cartridge's "
+        text += QCoreApplication::translate("orvik::manager", " (the report's fixed words for any flash chip; this cartridge's "
                                                        "size is in the Cartridge panel)");
     return text;
 }

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "manager/interface_font.h"
 #include "manager/manager_window.h"
 #include "manager/stop_signals.h"
+#include "translations/interface_language.h"
 #ifdef Q_OS_WIN
 #include "manager/windows_dark_mode.h"
 #endif
@@ -35,6 +37,8 @@ int answerOptions(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     nameApplication();
+    // Qt's own words (the options' descriptions) with the tool's.
+    const orvik::Translations translations(orvik::interface_locale());
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "main", "Orvik Cart Manager: backs up NEO GEO Pocket cartridges in the Orvik USB cartridge reader, verified "
@@ -66,6 +70,8 @@ int main(int argc, char** argv)
     nameApplication();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvik Cart Manager"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvik_cart_manager"));
+    const orvik::Translations translations(orvik::interface_locale());
+    orvik::manager::fitFontToLanguage(translations.language());
     orvik::manager::ManagerWindow window;
     // A signal stops a run as the session's end does, then the program ends.
     orvik::manager::StopSignals stops;

@@ -21,6 +21,7 @@
 #include "manager/log_text.h"
 #include "manager/log_view.h"
 #include "manager/message_dialog.h"
+#include "manager/mnemonic.h"
 #include "manager/progress_text.h"
 #include "manager/reader_panel.h"
 #include "manager/run_panel.h"
@@ -148,7 +149,7 @@ QSize ManagerWindow::defaultSize() const
 QPushButton* ManagerWindow::buttonFor(QAction* action)
 {
     auto* button = new QPushButton(action->text(), this);
-    button->setAccessibleName(action->text().remove(QLatin1Char('&')).remove(QStringLiteral("…")));
+    button->setAccessibleName(withoutMnemonic(action->text()).remove(QStringLiteral("…")));
     button->setAccessibleDescription(action->toolTip());
     button->setToolTip(action->toolTip());
     button->setEnabled(action->isEnabled());

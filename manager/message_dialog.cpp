@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "manager/mnemonic.h"
 #include "manager/wrapped_label.h"
 
 namespace orvik::manager {
@@ -98,7 +99,7 @@ void MessageDialog::setDetails(const QString& details)
 QPushButton* MessageDialog::addButton(const QString& text, QDialogButtonBox::ButtonRole role)
 {
     QPushButton* button = buttons_->addButton(text, role);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setAccessibleName(withoutMnemonic(text));
     return button;
 }
 

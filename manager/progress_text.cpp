@@ -8,9 +8,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ProgressText", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 // Before this the pace says little.
@@ -39,8 +40,8 @@ QString phaseText(RunPhase phase)
 QString timeText(std::chrono::seconds left)
 {
     if (left < 60s)
-        return tr("about %1 s left").arg(std::max<long long>(1, left.count()));
-    return tr("about %1 min left").arg((left.count() + 30) / 60);
+        return tr("about %L1 s left").arg(std::max<long long>(1, left.count()));
+    return tr("about %L1 min left").arg((left.count() + 30) / 60);
 }
 
 }  // namespace
@@ -59,10 +60,10 @@ QString sizeText(std::uint64_t bytes)
 {
     // A few bytes to program are said as bytes, not as 0 KiB.
     if (bytes > 0 && bytes < 1024)
-        return tr("%1 bytes").arg(bytes);
+        return tr("%L1 bytes").arg(bytes);
     if (bytes < 1024 * 1024)
-        return tr("%1 KiB").arg(bytes / 1024);
-    return tr("%1 MiB").arg(static_cast<double>(bytes) / (1024 * 1024), 0, 'f', 1);
+        return tr("%L1 KiB").arg(bytes / 1024);
+    return tr("%L1 MiB").arg(static_cast<double>(bytes) / (1024 * 1024), 0, 'f', 1);
 }
 
 QString titleText(RunPhase phase, std::uint64_t done, std::uint64_t total)
@@ -78,7 +79,7 @@ QString progressText(RunPhase phase, std::uint64_t done, std::uint64_t total, st
         return phaseText(phase) + QStringLiteral("…");
     QString text = tr("%1: %2 of %3").arg(phaseText(phase), sizeText(done), sizeText(total));
     if (left)
-        text += QStringLiteral(", ") + timeText(*left);
+        text += tr(", %1").arg(timeText(*left));
     return text;
 }
 

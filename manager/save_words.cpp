@@ -16,9 +16,10 @@ namespace {
 using saves::RestoreStatus;
 using saves::SaveBackupStatus;
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("SaveWords", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 QString fileText(const QString& file)
@@ -28,7 +29,7 @@ QString fileText(const QString& file)
 
 QString recordsText(std::size_t records)
 {
-    return records == 1 ? tr("1 record") : tr("%1 records").arg(records);
+    return records == 1 ? tr("1 record") : tr("%L1 records").arg(records);
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ RunResult restoreResult(const saves::RestoreOutcome& outcome, const RunEnd& end)
     const QString nothing = tr(" Nothing was sent to the cartridge.");
     switch (outcome.status) {
     case RestoreStatus::Restored: {
-        const QString blocks = blockCountsText(outcome.writing, tr("%1 already as the save"));
+        const QString blocks = blockCountsText(outcome.writing, tr("%L1 already as the save"));
         const QString written = blocks.isEmpty()
                                     ? tr("%1 (%2) is on the cartridge, which held it already.")
                                           .arg(file, recordsText(outcome.records))

@@ -1,5 +1,6 @@
 #include "manager/stop_signals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #ifdef Q_OS_UNIX
@@ -39,7 +40,7 @@ QString nameOf(int signal)
     case SIGHUP:
         return QStringLiteral("SIGHUP");
     }
-    return QStringLiteral("signal %1").arg(signal);
+    return QCoreApplication::translate("orvik::manager", "signal %1").arg(signal);
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ namespace orvik::manager {
 
 namespace {
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("VerifyWords", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 QString offsetText(std::uint32_t offset)

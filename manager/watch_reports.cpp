@@ -16,7 +16,7 @@ void WatchReports::image_waited(const flash::ImageWait& wait)
 
 void WatchReports::rewriting(std::uint32_t)
 {
-    say_(QCoreApplication::translate("WatchReports", "%1 changed: writing the blocks that differ.")
+    say_(QCoreApplication::translate("orvik::manager", "%1 changed: writing the blocks that differ.")
              .arg(escape_controls(QFileInfo(image_).fileName())),
          {});
 }

@@ -13,9 +13,10 @@ namespace orvik::manager {
 
 namespace {
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("WatchWords", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 QString nameOf(const QString& file)
@@ -60,8 +61,8 @@ QString watchWaitText(const flash::ImageWait& wait, const QString& image)
 QString rewrittenText(const flash::FlashOutcome& outcome)
 {
     const flash::BlockCounts counts = flash::block_counts(outcome);
-    return tr("%1 %2 written again and verified. Blocks: %3 erased and programmed, %4 programmed alone, %5 already "
-              "as the image; %6 bytes programmed.")
+    return tr("%1 %2 written again and verified. Blocks: %L3 erased and programmed, %L4 programmed alone, %L5 already "
+              "as the image; %L6 bytes programmed.")
         .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), nameOf(outcome.image))
         .arg(counts.erased)
         .arg(counts.programmed)
@@ -71,7 +72,7 @@ QString rewrittenText(const flash::FlashOutcome& outcome)
 
 RunResult watchResult(const flash::WatchOutcome& outcome, const RunEnd& end)
 {
-    const QString again = outcome.writes == 1 ? tr("1 new build was written") : tr("%1 new builds were written").arg(outcome.writes);
+    const QString again = outcome.writes == 1 ? tr("1 new build was written") : tr("%L1 new builds were written").arg(outcome.writes);
     const QString backup = end.backup_removed
                                ? tr("The backup made before the question was removed again, as nothing was written.")
                                : tr("What the cartridge held before the watch is in %1.")

@@ -16,9 +16,10 @@ namespace {
 using flash::FlashStatus;
 using Question = RunEnd::Question;
 
+// lupdate takes the words of free functions in their namespace's context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("WriteWords", text);
+    return QCoreApplication::translate("orvik::manager", text);
 }
 
 QString fileText(const QString& file)
@@ -79,9 +80,9 @@ QString blockCountsText(const flash::FlashOutcome& outcome, const QString& skipp
     const flash::BlockCounts counts = flash::block_counts(outcome);
     QStringList parts;
     if (counts.erased > 0)
-        parts << tr("%1 erased and programmed").arg(counts.erased);
+        parts << tr("%L1 erased and programmed").arg(counts.erased);
     if (counts.programmed > 0)
-        parts << tr("%1 programmed without an erase").arg(counts.programmed);
+        parts << tr("%L1 programmed without an erase").arg(counts.programmed);
     if (counts.skipped > 0)
         parts << skipped.arg(counts.skipped);
     return parts.join(QStringLiteral(", "));
@@ -107,7 +108,7 @@ RunResult writeResult(const flash::FlashOutcome& outcome, const RunEnd& end)
 {
     if (outcome.status != FlashStatus::Written)
         return unwrittenResult(outcome, tr("the image"), tr("Write image…"), end);
-    const QString blocks = blockCountsText(outcome, tr("%1 already as the image"));
+    const QString blocks = blockCountsText(outcome, tr("%L1 already as the image"));
     QStringList details = {
         blocks.isEmpty() ? tr("%1 is on the cartridge, which held it already.").arg(fileText(outcome.image))
                          : tr("%1 is on the cartridge. Blocks: %2; %3 programmed.")

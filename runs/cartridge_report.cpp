@@ -19,10 +19,10 @@ namespace orvik::cartridge {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Gui", text);
-}
+// The report is the window's.
+struct Gui {
+    Q_DECLARE_TR_FUNCTIONS(Gui)
+};
 
 constexpr unsigned char kToshiba = 0x98;
 constexpr unsigned char kFlashDevice = 0x2F;
@@ -42,7 +42,7 @@ bool is_blank(const unsigned char* block)
 
 QString systemName(std::int32_t system)
 {
-    return system == static_cast<std::int32_t>(kColourSystem) ? tr("Color") : tr("Monochrome");
+    return system == static_cast<std::int32_t>(kColourSystem) ? Gui::tr("Color") : Gui::tr("Monochrome");
 }
 
 CartridgeReport run_cartridge_report(EntrySink& sink)

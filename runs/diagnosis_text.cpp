@@ -1,5 +1,6 @@
 #include "runs/diagnosis_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -243,6 +244,59 @@ void add_cartridge(QStringList& lines, const Diagnosis& found)
                                                    "a dirty contact)"));
 }
 
+// The verdict as the sources write it: for the translations, and for the report.
+const char* summary_text(const Diagnosis& found)
+{
+    switch (diagnosis_verdict(found)) {
+    case DiagnosisVerdict::NoReader:
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "No reader was found: check that it is plugged in and its drive mounted (on Linux, "
+                                 "a removable drive, or a folder given with ORVIK_DRIVES), then run the check again.");
+    case DiagnosisVerdict::ReaderBusy:
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "Another program kept the reader busy the whole time: let it finish, then run the "
+                                 "check again.");
+    case DiagnosisVerdict::Stopped:
+        return QT_TRANSLATE_NOOP("Diagnosis", "The check was stopped before its end; what it found is below.");
+    case DiagnosisVerdict::NotAnswering:
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "The reader was found but does not answer every command (the errors below say why): "
+                                 "nothing can be read from it.");
+    case DiagnosisVerdict::NotLabelled:
+        return found.label_found
+                   ? QT_TRANSLATE_NOOP("Diagnosis",
+                                       "Detect finds this reader, but the cartridge commands find another drive "
+                                       "first: only one reader may be attached, or give the drive with --drive.")
+                   : QT_TRANSLATE_NOOP("Diagnosis",
+                                       "Detect finds this reader, but the cartridge commands do not: its volume label "
+                                       "and its identity must both begin with NGP or GEN.");
+    case DiagnosisVerdict::WindowUnreadable:
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "The reader answers its commands, but DUMP.ROM could not be read (the errors below "
+                                 "say why): backups would fail.");
+    case DiagnosisVerdict::NoHeader:
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "The reader works, but no cartridge header could be read: put the cartridge in "
+                                 "again, its contacts clean. An empty slot or a blank cartridge reads this way too.");
+    case DiagnosisVerdict::BackupsOnly:
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "This reader is ready for backups; writing untested: the chip did not answer the "
+                                 "identifier read (a mask ROM cartridge answers so).");
+    case DiagnosisVerdict::RewriteRefused:
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "This reader is ready for backups; writing would be refused: it did not carry out "
+                                 "a command file written over in place, which writing relies on.");
+    case DiagnosisVerdict::Ready:
+        return found.probe.second_base == SecondBase::Mirror
+                   ? QT_TRANSLATE_NOOP("Diagnosis",
+                                                      "This reader is ready for backups and for writing. Its bus "
+                                                      "shows chip 0 again at 0x200000, which the tool tells from a "
+                                                      "second chip.")
+                                  : QT_TRANSLATE_NOOP("Diagnosis", "This reader is ready for backups and for writing.");
+    }
+    return "";
+}
+
 }  // namespace
 
 QString command_kind(std::uint16_t code)
@@ -263,50 +317,19 @@ QString command_kind(std::uint16_t code)
 
 QString diagnosis_summary(const Diagnosis& found)
 {
-    switch (diagnosis_verdict(found)) {
-    case DiagnosisVerdict::NoReader:
-        return QStringLiteral("No reader was found: check that it is plugged in and its drive mounted (on Linux, "
-                              "a removable drive, or a folder given with ORVIK_DRIVES), then run the check again.");
-    case DiagnosisVerdict::ReaderBusy:
-        return QStringLiteral("Another program kept the reader busy the whole time: let it finish, then run the "
-                              "check again.");
-    case DiagnosisVerdict::Stopped:
-        return QStringLiteral("The check was stopped before its end; what it found is below.");
-    case DiagnosisVerdict::NotAnswering:
-        return QStringLiteral("The reader was found but does not answer every command (the errors below say why): "
-                              "nothing can be read from it.");
-    case DiagnosisVerdict::NotLabelled:
-        return found.label_found
-                   ? QStringLiteral("Detect finds this reader, but the cartridge commands find another drive "
-                                    "first: only one reader may be attached, or give the drive with --drive.")
-                   : QStringLiteral("Detect finds this reader, but the cartridge commands do not: its volume label "
-                                    "and its identity must both begin with NGP or GEN.");
-    case DiagnosisVerdict::WindowUnreadable:
-        return QStringLiteral("The reader answers its commands, but DUMP.ROM could not be read (the errors below say "
-                              "why): backups would fail.");
-    case DiagnosisVerdict::NoHeader:
-        return QStringLiteral("The reader works, but no cartridge header could be read: put the cartridge in again, "
-                              "its contacts clean. An empty slot or a blank cartridge reads this way too.");
-    case DiagnosisVerdict::BackupsOnly:
-        return QStringLiteral("This reader is ready for backups; writing untested: the chip did not answer the "
-                              "identifier read (a mask ROM cartridge answers so).");
-    case DiagnosisVerdict::RewriteRefused:
-        return QStringLiteral("This reader is ready for backups; writing would be refused: it did not carry out a "
-                              "command file written over in place, which writing relies on.");
-    case DiagnosisVerdict::Ready:
-        return found.probe.second_base == SecondBase::Mirror
-                   ? QStringLiteral("This reader is ready for backups and for writing. Its bus shows chip 0 again at "
-                                    "0x200000, which the tool tells from a second chip.")
-                   : QStringLiteral("This reader is ready for backups and for writing.");
-    }
-    return {};
+    return QCoreApplication::translate("Diagnosis", summary_text(found));
+}
+
+QString diagnosis_summary_in_english(const Diagnosis& found)
+{
+    return QString::fromUtf8(summary_text(found));
 }
 
 QString diagnosis_report(const Diagnosis& found)
 {
     QStringList lines;
     lines << QStringLiteral("Orvik Cart Driver: reader diagnosis")
-          << QStringLiteral("Verdict: %1").arg(diagnosis_summary(found)) << QString()
+          << QStringLiteral("Verdict: %1").arg(diagnosis_summary_in_english(found)) << QString()
           << QStringLiteral("Tool: Orvik Cart Driver %1").arg(found.version)
           << QStringLiteral("System: %1").arg(escape_controls(found.system)) << QString();
     if (found.letter_found || found.label_found) {

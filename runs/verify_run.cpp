@@ -1,5 +1,7 @@
 #include "runs/verify_run.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 
@@ -13,6 +15,10 @@
 namespace orvik {
 
 namespace {
+
+struct VerifyRun {
+    Q_DECLARE_TR_FUNCTIONS(VerifyRun)
+};
 
 constexpr std::uint32_t kUnit = 0x10000;  // a cartridge without known chips is told in 64 KiB
 
@@ -86,7 +92,7 @@ VerifyOutcome run_verify(const VerifyRequest& request, backup::BackupObserver& o
         return outcome;
     }
     if (image.empty() || image.size() > device::kLargestCartridge) {
-        outcome.reason = image.empty() ? QStringLiteral("it is empty") : QStringLiteral("it is larger than any cartridge");
+        outcome.reason = image.empty() ? VerifyRun::tr("it is empty") : VerifyRun::tr("it is larger than any cartridge");
         outcome.status = VerifyStatus::ImageUnreadable;
         return outcome;
     }

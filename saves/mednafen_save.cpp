@@ -5,6 +5,7 @@
 #include <unistd.h>
 #endif
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,6 +20,10 @@
 namespace orvik::saves {
 
 namespace {
+
+struct MednafenWords {
+    Q_DECLARE_TR_FUNCTIONS(MednafenWords)
+};
 
 // The licence text, the start address, the game's number, version and
 // system, and its title: what tells one game and version from another.
@@ -52,10 +57,10 @@ BaseFolder base_folder()
     const QString program = QStandardPaths::findExecutable(QStringLiteral("mednafen"));
     if (!program.isEmpty())
         return {QFileInfo(program).absolutePath(), {}};
-    return {{}, QStringLiteral("Mednafen's folder could not be found: MEDNAFEN_HOME and HOME are not set and no "
+    return {{}, MednafenWords::tr("Mednafen's folder could not be found: MEDNAFEN_HOME and HOME are not set and no "
                                "mednafen.exe is on the PATH. Set MEDNAFEN_HOME to the folder Mednafen is in.")};
 #else
-    return {{}, QStringLiteral("Mednafen's folder could not be found: MEDNAFEN_HOME and HOME are not set and the "
+    return {{}, MednafenWords::tr("Mednafen's folder could not be found: MEDNAFEN_HOME and HOME are not set and the "
                                "user has no home folder. Set MEDNAFEN_HOME to Mednafen's folder.")};
 #endif
 }
@@ -84,18 +89,18 @@ MednafenSave mednafen_save_for(const QString& image)
     std::string bytes;
     platform::Error unread;
     if (!files::read_input_file(backup::system_path(image), device::kLargestCartridge, &bytes, &unread)) {
-        save.error = QStringLiteral("%1 could not be read: %2.").arg(image, systemErrorText(unread));
+        save.error = MednafenWords::tr("%1 could not be read: %2.").arg(image, systemErrorText(unread));
         return save;
     }
     const QByteArray contents(bytes.data(), static_cast<int>(bytes.size()));
     if (contents.isEmpty() || contents.size() > static_cast<int>(device::kLargestCartridge)) {
-        save.error = QStringLiteral("%1 is no image of a cartridge: it holds %2 bytes.").arg(image).arg(contents.size());
+        save.error = MednafenWords::tr("%1 is no image of a cartridge: it holds %L2 bytes.").arg(image).arg(contents.size());
         return save;
     }
     if (flash::check_image(reinterpret_cast<const unsigned char*>(contents.constData()),
                            static_cast<std::size_t>(contents.size()))
             .save_file()) {
-        save.error = QStringLiteral("%1 is a save file, not the image Mednafen runs.").arg(image);
+        save.error = MednafenWords::tr("%1 is a save file, not the image Mednafen runs.").arg(image);
         return save;
     }
     save.header = contents.left(kHeaderFields);
@@ -108,7 +113,7 @@ MednafenSave mednafen_save_for(const QString& image)
     const QString settings = QDir(base.path).filePath(QStringLiteral("mednafen.cfg"));
     const QString naming = setting(settings, QStringLiteral("filesys.fname_sav"), kDefaultNaming);
     if (naming != kDefaultNaming) {
-        save.error = QStringLiteral("Mednafen is set to name saves \"%1\" (filesys.fname_sav in %2); only its "
+        save.error = MednafenWords::tr("Mednafen is set to name saves \"%1\" (filesys.fname_sav in %2); only its "
                                     "default, %3, is known here.")
                          .arg(naming, QDir::toNativeSeparators(settings), kDefaultNaming);
         return save;
@@ -134,7 +139,8 @@ QString looked_text(const MednafenSave& save)
     QStringList files;
     for (const QString& file : save.looked)
         files << QDir::toNativeSeparators(file);
-    return QStringLiteral("looked for %1").arg(files.join(QStringLiteral(" and ")));
+    return files.size() == 2 ? MednafenWords::tr("looked for %1 and %2").arg(files.at(0), files.at(1))
+                             : MednafenWords::tr("looked for %1").arg(files.join(QStringLiteral(", ")));
 }
 
 }  // namespace orvik::saves

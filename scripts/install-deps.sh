@@ -7,6 +7,10 @@ purpose="${1:-test}"
 packages=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools
+    # The translations: lupdate and lrelease, and their CMake macros; the
+    # locales' sources, from which the translated manual pages' locales are
+    # made.
+    qttools5-dev qttools5-dev-tools locales
     libgtest-dev libgmock-dev googletest
     libfuse3-dev fuse3
     # The block-level reader: loop devices, a kernel file system and its
@@ -32,6 +36,8 @@ if [[ "$purpose" == test || "$purpose" == windows ]]; then
     # programs' icons (icotool); the zip and the installer; signing them.
     packages+=(mingw-w64 g++-mingw-w64-x86-64-posix debian-archive-keyring dpkg-dev xz-utils make perl icoutils zip nsis
         osslsigncode)
+    # Qt's own translations go into the release.
+    packages+=(qttranslations5-l10n)
     # The hashes' and the zip reader's libraries for Windows.
     packages+=(libgcrypt-mingw-w64-dev libz-mingw-w64-dev)
 fi
@@ -49,6 +55,8 @@ if [[ "$purpose" == test ]]; then
     packages+=(desktop-file-utils appstream lintian x11-utils)
     # A Latin-1 locale built for the letter checks.
     packages+=(locales)
+    # The manager in Japanese: its font, and Qt's own translations.
+    packages+=(fonts-ipafont-gothic qttranslations5-l10n)
     # A real client of save files: the save tests run Mednafen headless.
     packages+=(mednafen)
 fi
@@ -56,8 +64,9 @@ if [[ "$purpose" == bench ]]; then
     packages+=(libbenchmark-dev zlib1g-dev x11-utils strace)
 fi
 if [[ "$purpose" == run ]]; then
-    # Japanese game titles in the log.
-    packages+=(fonts-ipafont-gothic)
+    # Japanese game titles in the log and the Japanese interface; Qt's own
+    # translations for the standard dialogs.
+    packages+=(fonts-ipafont-gothic qttranslations5-l10n)
 fi
 
 missing=()

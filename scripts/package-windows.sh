@@ -83,6 +83,13 @@ mkdir -p "$release/platforms" "$release/styles" "$release/licences/qt" "$release
 cp "$build"/stage/bin/*.exe "$release/"
 cp "$qt/plugins/platforms/qwindows.dll" "$release/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$release/styles/"
+# Qt's own translations, for the standard dialogs' buttons in each language
+# the tool speaks: Debian's (qttranslations5-l10n), as a .qm file is the same
+# on every system. The programs look for them in translations\ beside them.
+mkdir -p "$release/translations"
+for language in $(cache_value ORVIK_LANGUAGES | tr ';' ' '); do
+    cp "/usr/share/qt5/translations/qtbase_$language.qm" "$release/translations/"
+done
 
 # The DLLs the programs and plugins load, and those these load, from Qt, from
 # MinGW's runtime and from Debian's mingw-w64 libraries (zlib, libgcrypt and
@@ -139,7 +146,9 @@ orvik-cart-driver.exe   the detector window: Detect finds the reader and
 orvik-cart.exe          the command line, for a command prompt:
                         orvik-cart --help
 
-The reader is a removable drive; no driver is needed.
+The reader is a removable drive; no driver is needed. The manager and
+orvik-cart speak Windows' language where it is Japanese, German, French or
+Spanish, and English otherwise.
 
 Orvik Cart Driver is free software under the GNU General Public License,
 version 3 or later (licences\\COPYING.txt). It uses Qt $qt_version, under the

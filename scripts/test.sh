@@ -46,6 +46,10 @@ fi
 scripts/install-deps.sh test
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# The tests read the tool's English and the C locale's plain numbers; those
+# of another language set ORVIK_LANGUAGE themselves.
+export LC_ALL=C.UTF-8 LANGUAGE=
+unset ORVIK_LANGUAGE
 # Where a window shows on Xvfb: the tool draws nothing with OpenGL, and no
 # test may depend on the machine's GL stack.
 export QT_XCB_GL_INTEGRATION=none

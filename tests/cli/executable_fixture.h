@@ -62,6 +62,10 @@ protected:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ORVIK_DRIVES", drives.isNull() ? "E=" + folder() : drives);
+        if (!language.isEmpty())
+            environment.insert("ORVIK_LANGUAGE", language);
+        // --help as a terminal of 80 columns has it.
+        environment.remove("COLUMNS");
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(work());
     }
@@ -112,6 +116,7 @@ protected:
     }
 
     QTemporaryDir root;
+    QString language;  // ORVIK_LANGUAGE, where a test sets it
 };
 
 #ifndef _WIN32

@@ -10,6 +10,7 @@
 
 #include <chrono>
 
+#include "cli/columns.h"
 #include "cli/front_end.h"
 #include "tests/cli/executable_fixture.h"
 
@@ -59,6 +60,55 @@ TEST_F(ExecutableTest, JsonParses)
     EXPECT_EQ(report.value("verdict").toString(), "failure");
     EXPECT_EQ(report.value("complete").toBool(true), false);
     EXPECT_EQ(cart.err, "FW:NGP ORVIK v1.02\norvik-cart: the run is incomplete: DUMP.ROM: No such file or directory\n");
+}
+
+// A Japanese desktop reads the log, the messages and --help in Japanese; a
+// script reads the same JSON as everywhere.
+TEST_F(ExecutableTest, InJapaneseTheWordsAreJapaneseAndTheJsonTheSame)
+{
+    const QByteArray english_cart = run({"cart", "--json"}).out;
+    const QByteArray english_usage = run({"detect", "--drive", "EF", "--json"}).out;
+    language = "ja";
+
+    const ProcessRun cart = run({"cart"});
+    EXPECT_EQ(cart.status, cli::kExitUnreadable);
+    EXPECT_EQ(QString::fromUtf8(cart.out),
+              QString::fromUtf8("--デバイス情報--\nデバイス: NGP ORVIK v1.02\n\nカートリッジの情報を検出できません。\n"));
+    EXPECT_TRUE(QString::fromUtf8(cart.err).startsWith(QString::fromUtf8("FW:NGP ORVIK v1.02\norvik-cart: 実行が完了していません: ")))
+        << cart.err.toStdString();
+    EXPECT_EQ(run({"cart", "--json"}).out, english_cart);
+
+    const ProcessRun usage = run({"detect", "--drive", "EF"});
+    EXPECT_EQ(usage.status, cli::kExitUsage);
+    EXPECT_EQ(QString::fromUtf8(usage.err),
+              QString::fromUtf8("orvik-cart: ドライブ 'EF' が正しくありません: A から Z までの 1 文字を指定してください。"
+                                "orvik-cart --help を参照してください。\n"));
+    EXPECT_EQ(run({"detect", "--drive", "EF", "--json"}).out, english_usage);
+
+}
+
+// --help in every language the tool speaks: translated, and within a
+// terminal's 80 columns, Japanese characters taking two.
+TEST_F(ExecutableTest, HelpInEachLanguageFitsATerminal)
+{
+    const struct {
+        const char* language;
+        const char* first_line;
+    } cases[] = {
+        {"ja", "使い方: orvik-cart [options] <command>"},
+        {"de", "Aufruf: orvik-cart [options] <command>"},
+        {"fr", "Usage\u00a0: orvik-cart [options] <command>"},
+        {"es", "Uso: orvik-cart [options] <command>"},
+    };
+    for (const auto& c : cases) {
+        language = c.language;
+        const ProcessRun help = run({"--help"});
+        EXPECT_EQ(help.status, cli::kExitSuccess);
+        const QStringList lines = QString::fromUtf8(help.out).split('\n');
+        EXPECT_EQ(lines.value(0), QString::fromUtf8(c.first_line)) << c.language;
+        for (const QString& line : lines)
+            EXPECT_LE(cli::columns(line), 79) << c.language << ": " << line.toStdString();
+    }
 }
 
 #ifndef _WIN32

@@ -47,6 +47,8 @@ TEST_F(FrontEndTest, UsageErrorsExitWithTwoAndOneLineOnStandardError)
 
 TEST_F(FrontEndTest, HelpAndVersionGoToStandardOutput)
 {
+    // As a terminal of 80 columns has it.
+    qunsetenv("COLUMNS");
     const CliRun help = run_cli({"--help"});
     EXPECT_EQ(help.status, cli::kExitSuccess);
     EXPECT_TRUE(help.out.startsWith("Usage: orvik-cart [options] <command>\n"));

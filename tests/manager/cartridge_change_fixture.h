@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "manager/mnemonic.h"
 #include "sim/flash_log.h"
 #include "sim/flash_settings.h"
 #include "tests/manager/manager_fixture.h"
@@ -73,7 +74,7 @@ protected:
             }
             box->keepBox()->setChecked(keep);
             for (QAbstractButton* button : box->buttons()) {
-                if (button->text().remove('&') == answer)
+                if (manager::withoutMnemonic(button->text()) == answer)
                     button->click();
             }
         });

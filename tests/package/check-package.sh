@@ -62,6 +62,7 @@ control_fields() {
     echo "Depends: $depends"
     [[ "$(field Section)" == utils ]] &&
         grep -qw fonts-ipafont-gothic <<<"$(field Recommends)" &&
+        grep -qw qttranslations5-l10n <<<"$(field Recommends)" &&
         # dpkg-shlibdeps found the libraries the programs link.
         grep -qw libqt5widgets5 <<<"$depends" &&
         grep -qw libfuse3-3 <<<"$depends"

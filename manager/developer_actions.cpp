@@ -43,7 +43,7 @@ QString imageKey(const QString& title)
 
 void ManagerWindow::addDeveloperActions(QMenu* file)
 {
-    save_to_mednafen_ = new QAction(tr("Save to &Mednafen…"), this);
+    save_to_mednafen_ = new QAction(tr("Save &to Mednafen…"), this);
     save_to_mednafen_->setToolTip(tr("Copy the cartridge's save to where Mednafen looks for the save of its image"));
     connect(save_to_mednafen_, &QAction::triggered, this, &ManagerWindow::saveToMednafen);
     restore_from_mednafen_ = new QAction(tr("Restore &from Mednafen…"), this);

@@ -2769,7 +2769,7 @@ Wählen Sie die Größe des Moduls, um es zu sichern:</translation>
 </translation>
     </message>
     <message>
-        <source>Save to &amp;Mednafen…</source>
+        <source>Save &amp;to Mednafen…</source>
         <translation>In Mednafen spei&amp;chern…</translation>
     </message>
     <message>

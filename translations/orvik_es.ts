@@ -2769,7 +2769,7 @@ Elija el tamaño del cartucho para copiarlo:</translation>
 </translation>
     </message>
     <message>
-        <source>Save to &amp;Mednafen…</source>
+        <source>Save &amp;to Mednafen…</source>
         <translation>G&amp;uardar para Mednafen…</translation>
     </message>
     <message>

@@ -2769,7 +2769,7 @@ Choisissez la taille de la cartouche pour la copier&#xa0;:</translation>
 </translation>
     </message>
     <message>
-        <source>Save to &amp;Mednafen…</source>
+        <source>Save &amp;to Mednafen…</source>
         <translation>Enre&amp;gistrer pour Mednafen…</translation>
     </message>
     <message>

@@ -2769,8 +2769,8 @@ Choose the cartridge&apos;s size to back it up:</source>
 </translation>
     </message>
     <message>
-        <source>Save to &amp;Mednafen…</source>
-        <translation>Mednafen へセーブ(&amp;M)…</translation>
+        <source>Save &amp;to Mednafen…</source>
+        <translation>Mednafen へセーブ(&amp;T)…</translation>
     </message>
     <message>
         <source>Copy the cartridge&apos;s save to where Mednafen looks for the save of its image</source>

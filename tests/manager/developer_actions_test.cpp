@@ -247,7 +247,7 @@ TEST_F(DeveloperActionsTest, ASaveGoesToMednafenAndBack)
                                   + QDir::toNativeSeparators(mednafen_save) + ".");
 
     // Asked no more: remembered.
-    action("Save to &Mednafen…")->trigger();
+    action("Save &to Mednafen…")->trigger();
     ASSERT_TRUE(waitForRunEnd());
     EXPECT_EQ(run->summary(), "Save backed up to " + QDir::toNativeSeparators(mednafen_save) + ".");
     EXPECT_TRUE(run->details().endsWith("Mednafen loads it when it runs " + QDir::toNativeSeparators(image) + "."))
@@ -275,8 +275,8 @@ TEST_F(DeveloperActionsTest, ASaveGoesToMednafenAndBack)
     // Again: Mednafen keeps a save, so a second question, Cancel its default.
     QString replace;
     answerBox("Cancel", &replace);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return action("Save to &Mednafen…")->isEnabled(); }, kPatience));
-    action("Save to &Mednafen…")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return action("Save &to Mednafen…")->isEnabled(); }, kPatience));
+    action("Save &to Mednafen…")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !replace.isEmpty() && !QApplication::activeModalWidget(); }, kPatience));
     EXPECT_EQ(replace, "Mednafen already keeps a save for homebrew.ngc in " + QDir::toNativeSeparators(mednafen_save)
                            + ". Replace it with the cartridge's?");

@@ -135,8 +135,17 @@ TEST_P(LanguageTest, EveryActionHasItsWordsAMnemonicAndAnAccessibleNameWithoutIt
     EXPECT_TRUE(action("&Write image…"));
     for (QAction* menu : window->menuBar()->actions()) {
         EXPECT_EQ(menu->text().count(QLatin1Char('&')), 1) << menu->text().toStdString();
-        for (QAction* item : menu->menu()->actions())
-            EXPECT_TRUE(item->isSeparator() || item->text().count(QLatin1Char('&')) == 1) << item->text().toStdString();
+        QSet<QChar> menu_keys;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString text = item->text();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(text.count(QLatin1Char('&')), 1) << "one mnemonic";
+            const QChar key = text.at(text.indexOf(QLatin1Char('&')) + 1).toLower();
+            EXPECT_FALSE(menu_keys.contains(key)) << "each key once in a menu";
+            menu_keys.insert(key);
+        }
     }
 }
 

@@ -240,8 +240,17 @@ TEST_F(ManagerWindowTest, EveryActionHasAMnemonicAndAnAccessibleName)
     }
     for (QAction* menu : window->menuBar()->actions()) {
         EXPECT_TRUE(menu->text().contains(QLatin1Char('&'))) << menu->text().toStdString();
-        for (QAction* action : menu->menu()->actions())
-            EXPECT_TRUE(action->isSeparator() || action->text().contains(QLatin1Char('&'))) << action->text().toStdString();
+        QSet<QChar> keys;
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->isSeparator())
+                continue;
+            SCOPED_TRACE(action->text().toStdString());
+            const int amp = action->text().indexOf(QLatin1Char('&'));
+            ASSERT_GE(amp, 0);
+            const QChar key = action->text().at(amp + 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << "each key once in a menu";
+            keys.insert(key);
+        }
     }
 }
 

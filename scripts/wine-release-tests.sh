@@ -175,9 +175,12 @@ served >"$linux/detect.served"
 ORVIK_DRIVES="E=$work/reader" "$native/cli/orvik-cart" cart --drive E --json >"$linux/cart.json"
 (cd "$linux" && ORVIK_DRIVES="E=$work/reader" "$native/cli/orvik-cart" backup image.ngc --drive E --json >backup.json)
 # What a terminal shows: both streams, without the spaces a console row ends in.
+# Numbers are written as the person's locale writes them; both sides are given
+# the one Wine takes from the system, US English, to compare their characters.
+console_language=en_US
 (
     cd "$linux"
-    export ORVIK_DRIVES="E=$work/reader"
+    export ORVIK_DRIVES="E=$work/reader" ORVIK_LANGUAGE="$console_language"
     "$native/cli/orvik-cart" cart --drive E 2>&1 | sed 's/ *$//' >cart.console
     "$native/cli/orvik-cart" backup "$japanese_file" --drive E 2>&1 | sed 's/ *$//' >backup.console
 )
@@ -280,7 +283,7 @@ check_release() {
 in_console() {
     local folder="$1" directory="$2" output="$3"
     shift 3
-    (cd "$directory" && LC_ALL=C.UTF-8 timeout 120 "$wine" "$folder/orvik-console-capture.exe" \
+    (cd "$directory" && LC_ALL=C.UTF-8 ORVIK_LANGUAGE="$console_language" timeout 120 "$wine" "$folder/orvik-console-capture.exe" \
         "$(windows_path "$directory/$output")" "$(windows_path "$folder/orvik-cart.exe")" "$@" >/dev/null 2>&1) ||
         fail "orvik-cart $* failed in a console"
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Refreshes the README's pictures: docs/main-window.png, the one the window
-# tour takes (scripts/run.sh --headless: Detect, then the cartridge report,
-# against the simulated reader), and docs/manager-window.png, the manager
+# Refreshes the pictures of the README and docs/user-guide.md:
+# docs/main-window.png, the one the window tour takes (scripts/run.sh
+# --headless: Detect, then the cartridge report, against the simulated
+# reader), and docs/manager-window.png, the manager
 # after the backup its tour makes, with the question before its write, the
 # window after the write it cancels, and the question and the result of a
 # close during a write.
